@@ -1,0 +1,32 @@
+# Debian packages the build, the tests and the program need. Sourced by
+# test.sh and run.sh: installs only what is missing, after one apt-get update.
+BRIX_PAKETE=(
+  g++ cmake make pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+  libcurl4-openssl-dev
+  kdegames-card-data-kf5
+  espeak-ng sox
+  ngircd
+  xvfb xauth
+)
+
+pakete_installieren() {
+  local fehlend=()
+  local p
+  for p in "${BRIX_PAKETE[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      fehlend+=("$p")
+    fi
+  done
+  if [ ${#fehlend[@]} -eq 0 ]; then
+    return 0
+  fi
+  local als=()
+  if [ "$(id -u)" -ne 0 ]; then
+    als=(sudo)
+  fi
+  echo "Installing: ${fehlend[*]}"
+  "${als[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${als[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+}
