@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/AblaufFelder.h"
 #include "core/Feld.h"
+#include "core/KIFelder.h"
 
 namespace brix {
 
@@ -83,7 +85,7 @@ struct Karte {
 
 // Ein Sitz am Tisch. Die Felder des Computerspielers, der Statistik und der
 // Seeger-Fabian-Zählung kommen in ihren eigenen Teilen dazu.
-struct SpielerDaten {
+struct SpielerDaten : SpielerKIFelder, SpielerAblaufFelder {
     std::string Name;            // höchstens 15 Zeichen
     bool Maennlich = true;       // "sein" statt "ihr"
     Feld<int, 1, 12> Blatt{};    // Kartenindizes in kanonischer Ordnung, 0 = leer
@@ -128,7 +130,7 @@ struct FarbEintrag {
 // Eintrag (Spielart t, Sitz s) der Ansagefelder: (t - 1) * 3 + s.
 constexpr int AnsageIndex(int spielart, int sitz) { return (spielart - 1) * 3 + sitz; }
 
-struct SpielDaten {
+struct SpielDaten : SpielKIFelder, SpielAblaufFelder {
     bool Wiederholung = false;
     int Spielart = KeinSpiel;
     int Geber = 0;
@@ -185,7 +187,7 @@ struct Namenstafeln {
     Feld<std::string, 0, 18> Zahlwort{};
 };
 
-struct Tisch {
+struct Tisch : TischKIFelder, TischAblaufFelder {
     Tisch();
 
     Feld<Karte, 1, 32> Karten{};

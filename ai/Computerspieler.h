@@ -1,0 +1,40 @@
+// Was der Spielablauf den Computerspieler fragt. Alle Entscheidungen hängen
+// nur vom Tischzustand ab: derselbe Tisch gibt auf jedem Rechner dieselbe Antwort.
+#pragma once
+
+#include "core/Tisch.h"
+
+namespace brix {
+
+// Bewertung aller drei Blätter nach dem Geben, vor dem Reizen.
+void BlaetterBewerten(Tisch& t);
+
+// Reizentscheidung eines Computersitzes für einen Wert: sagen bzw. halten (true)
+// oder passen (false).
+bool ReizwertHalten(Tisch& t, int sitz, int wert);
+
+// Skat aufnehmen (true) oder Hand spielen (false).
+bool SkatAufnehmen(Tisch& t, int sitz);
+
+// Nach dem Aufnehmen: wählt das Spiel und legt zwei Karten in den Skat
+// (Besitzer 4, Zustand 4); danach hält der Sitz zehn Karten.
+void Druecken(Tisch& t, int sitz);
+
+// Das Spiel, das der Computer-Alleinspieler ansagt.
+struct Ansage {
+    int Spielart = 0;
+    bool Hand = false;
+    bool SchneiderAngesagt = false;
+    bool SchwarzAngesagt = false;
+    bool Ouvert = false;
+};
+Ansage AnsageErmitteln(Tisch& t, int sitz);
+
+// Die Karte, die der Computersitz jetzt spielt: ein Platz 1..10 seines Blatts,
+// immer eine erlaubte Karte.
+int KarteWaehlen(Tisch& t, int sitz);
+
+// Vor dem Ausspielen des Computer-Alleinspielers: legt er seine Karten auf?
+bool AuflegenPruefen(Tisch& t);
+
+}  // namespace brix
