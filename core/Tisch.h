@@ -11,6 +11,7 @@
 #include "core/AblaufFelder.h"
 #include "core/Feld.h"
 #include "core/KIFelder.h"
+#include "core/SerienFelder.h"
 
 namespace brix {
 
@@ -85,7 +86,7 @@ struct Karte {
 
 // Ein Sitz am Tisch. Die Felder des Computerspielers, der Statistik und der
 // Seeger-Fabian-Zählung kommen in ihren eigenen Teilen dazu.
-struct SpielerDaten : SpielerKIFelder, SpielerAblaufFelder {
+struct SpielerDaten : SpielerKIFelder, SpielerAblaufFelder, SpielerSerienFelder {
     std::string Name;            // höchstens 15 Zeichen
     bool Maennlich = true;       // "sein" statt "ihr"
     Feld<int, 1, 12> Blatt{};    // Kartenindizes in kanonischer Ordnung, 0 = leer
@@ -187,7 +188,7 @@ struct Namenstafeln {
     Feld<std::string, 0, 18> Zahlwort{};
 };
 
-struct Tisch : TischKIFelder, TischAblaufFelder {
+struct Tisch : TischKIFelder, TischAblaufFelder, TischSerienFelder {
     Tisch();
 
     Feld<Karte, 1, 32> Karten{};
