@@ -120,6 +120,9 @@ void OfflineRegelnLesen(QSettings& s, Einstellungen& e);
 void EinstellungenSchreiben(QSettings& s, const Einstellungen& e, int rolle = 0,
                             int spielmodus = 1);
 
+// Schreibt den Chatstil (Chatfarbe, ChatBold, ChatItalic); das tut der Chat.
+void ChatstilSchreiben(QSettings& s, const Einstellungen& e);
+
 // Öffnet den Speicher des Benutzers (Organisation und Anwendung "Brix-Skat", INI).
 // Der Aufrufer besitzt das Objekt.
 QSettings* EinstellungsspeicherOeffnen();
