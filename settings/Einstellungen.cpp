@@ -256,6 +256,7 @@ Einstellungen Einstellungen::Vorgaben(const Startumgebung& u) {
         e.Name[s] = namen[s - 1];
         e.Maennlich[s] = maennlich[s - 1];
         e.Reizen[s] = true;
+        e.Mutig[s] = true;
         e.Wav[s] = u.Programmordner + stimmen[s - 1];
         e.Kanal[s] = kanal[s - 1];
         e.Volume[s] = u.Lautstaerke;
@@ -272,6 +273,7 @@ Einstellungen EinstellungenLesen(QSettings& s, const Startumgebung& u) {
     NamenBereinigen(e, d);
 
     e.HandVerlorenDoppelt = true;  // erst die Offline-Regeln oder der Dialog ändern es
+    for (int i = 1; i <= 3; ++i) e.Mutig[i] = true;
     if (!u.Soundgeraet) {
         e.Sprachausgabe = false;
         e.Geraeusche = false;
@@ -287,6 +289,7 @@ void OfflineRegelnLesen(QSettings& s, Einstellungen& e) {
     Leser l{s, true};
     AlleBesuchen(e, d, l);
     e.HandVerlorenDoppelt = !e.HandDoppelt;
+    for (int i = 1; i <= 3; ++i) e.Mutig[i] = e.Reizen[i];
 }
 
 void EinstellungenSchreiben(QSettings& s, const Einstellungen& e, int rolle, int spielmodus) {

@@ -65,7 +65,10 @@ struct Einstellungen {
     // Spieler (je Sitz 1..3)
     Feld<std::string, 1, 3> Name{};      // höchstens 15 Zeichen, ohne Leerzeichen am Ende
     Feld<bool, 1, 3> Maennlich{};        // Schlüssel "brixMännlich1".."3"
-    Feld<bool, 1, 3> Reizen{};
+    Feld<bool, 1, 3> Reizen{};           // gespeicherter Reizstil (wahr: mutig)
+    // Im Speicher: der Reizstil der Sitze (Spieler.Mutig). Nach dem Start alle
+    // wahr; OfflineRegelnLesen übernimmt Reizen1..3.
+    Feld<bool, 1, 3> Mutig{};
     std::string SpPic2;
     std::string SpPic3;
 
@@ -106,12 +109,12 @@ inline constexpr int HoechsteRunden = 96;
 // HandVerlorenDoppelt ist wahr, BGColor ist 6658149, ohne Soundgerät sind
 // Sprachausgabe, Geraeusche und SpracheSpieler1 aus, und Stimmordner aus einer
 // anderen Installation werden unter den Programmordner gelegt.
-// (Alle Sitze reizen danach mutig; das setzt der Spielablauf am Tisch.)
+// Alle Sitze reizen danach mutig (Mutig), gleich was Reizen1..3 sagt.
 Einstellungen EinstellungenLesen(QSettings& s, const Startumgebung& u = {});
 
 // Liest die Regeln erneut (Offline-Spiel gewählt): HandDoppelt (und daraus
 // HandVerlorenDoppelt), ZufallVorhand, ErsterGeber, Anfaengermodus, Augen,
-// Mausklick, KontraRe, Bockrunden, BockOption, Reizen1..3.
+// Mausklick, KontraRe, Bockrunden, BockOption, Reizen1..3 (und daraus Mutig).
 void OfflineRegelnLesen(QSettings& s, Einstellungen& e);
 
 // Schreibt die Einstellungen (nicht PartieEnde und nicht den Chatstil).

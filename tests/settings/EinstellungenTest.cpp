@@ -178,10 +178,13 @@ TEST_F(SpeicherTest, JederSchluesselUeberlebtSchreibenUndLesen) {
     EXPECT_FALSE(s->contains("Settings/brixMessenger"));
 
     Einstellungen r = EinstellungenLesen(*s, u);
+    EXPECT_FALSE(r.Reizen[2]);
+    EXPECT_TRUE(r.Mutig[2]) << "beim Start reizen alle mutig";
     EXPECT_TRUE(r.HandDoppelt);
     EXPECT_TRUE(r.HandVerlorenDoppelt) << "wirkt erst mit den Offline-Regeln";
     OfflineRegelnLesen(*s, r);
     EXPECT_FALSE(r.HandVerlorenDoppelt);
+    EXPECT_FALSE(r.Mutig[2]);
     r.BGColor = e.BGColor;  // beim Start immer die Tischfarbe
     EXPECT_EQ(Abbild(r, ordner.filePath("a.ini")), Abbild(e, ordner.filePath("b.ini")));
     EXPECT_EQ(r.Name[2], "Meier, Hans");
@@ -339,6 +342,7 @@ TEST_F(SpeicherTest, OfflineRegelnStellenDieEigenenRegelnWiederHer) {
     EXPECT_TRUE(e.KontraRe);
     EXPECT_EQ(e.BockOption, 79);
     EXPECT_TRUE(e.Reizen[3]);
+    EXPECT_TRUE(e.Mutig[3]);
     EXPECT_TRUE(e.HandVerlorenDoppelt);
     EXPECT_EQ(e.AbrNRunden, 5) << "die Rundenzahl gehört nicht zu den Offline-Regeln";
 }
