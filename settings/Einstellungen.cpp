@@ -311,8 +311,8 @@ void ChatstilSchreiben(QSettings& s, const Einstellungen& e) {
     AlleBesuchen(e, e, sch);
 }
 
-QSettings* EinstellungsspeicherOeffnen() {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brix-Skat"),
+std::unique_ptr<QSettings> EinstellungsspeicherOeffnen() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brix-Skat"),
                          QStringLiteral("Brix-Skat"));
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/Feld.h"
@@ -127,8 +128,7 @@ void EinstellungenSchreiben(QSettings& s, const Einstellungen& e, int rolle = 0,
 void ChatstilSchreiben(QSettings& s, const Einstellungen& e);
 
 // Öffnet den Speicher des Benutzers (Organisation und Anwendung "Brix-Skat", INI).
-// Der Aufrufer besitzt das Objekt.
-QSettings* EinstellungsspeicherOeffnen();
+std::unique_ptr<QSettings> EinstellungsspeicherOeffnen();
 
 // Überträgt, was Tischzustand, Spielwert und Computerspieler brauchen:
 // HandVerlorenDoppelt, KontraReErlaubt, Bockrunden und BockOption, die

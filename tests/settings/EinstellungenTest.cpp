@@ -392,3 +392,30 @@ TEST(EinstellungenAufTischTest, RegelnNamenUndKartensatzKommenAufDenTisch) {
 
 }  // namespace
 }  // namespace brix
+
+namespace brix {
+namespace {
+
+TEST(Einstellungsspeicher, LiegtUnterBrixSkatImIniFormat) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.path());
+    {
+        auto s = EinstellungsspeicherOeffnen();
+        EXPECT_EQ(s->format(), QSettings::IniFormat);
+        EXPECT_EQ(s->fileName(), ordner.filePath("Brix-Skat/Brix-Skat.ini"));
+        Einstellungen e = Einstellungen::Vorgaben();
+        e.AbrNRunden = 4;
+        EinstellungenSchreiben(*s, e);
+    }
+    auto s = EinstellungsspeicherOeffnen();
+    EXPECT_EQ(EinstellungenLesen(*s).AbrNRunden, 4);
+    QFile f(ordner.filePath("Brix-Skat/Brix-Skat.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.startsWith("[Settings]"));
+    EXPECT_TRUE(inhalt.contains("brixAbrNRunden=4"));
+}
+
+}  // namespace
+}  // namespace brix
