@@ -1,0 +1,198 @@
+// brix-skat: das Programm mit dem Tischfenster.
+//
+//   brix-skat [--seed N] [--offline] [--stiche N] [--groesse BxH]
+//             [--bildschirmfoto ORDNER]
+//
+// --offline wählt im Startfenster sofort "offline"; --stiche N spielt für die
+// Ansicht N Karten eines Grand vor; --bildschirmfoto legt Bilder des
+// Startfensters und des Tischfensters als PNG in den Ordner und beendet.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include "app/gui/Vorfuehrung.h"
+#include "core/Tisch.h"
+#include "ui/Einzelinstanz.h"
+#include "ui/Fensterplatz.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Infofenster.h"
+#include "ui/Kartenmotive.h"
+#include "ui/Menuepanel.h"
+#include "ui/Startfenster.h"
+
+using namespace brix;
+
+namespace {
+
+const Versionsangabe Version{0, 1, 0};
+
+void Foto(QWidget& w, const QString& ordner, const QString& name) {
+    if (ordner.isEmpty()) return;
+    QDir().mkpath(ordner);
+    w.grab().save(QDir(ordner).filePath(name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brix-Skat"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brix-Skat"));
+
+    QCommandLineParser cl;
+    cl.addHelpOption();
+    QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Startwert der Kartenverteilung"),
+                               QStringLiteral("N"));
+    QCommandLineOption offlineOpt(QStringLiteral("offline"), QStringLiteral("Gleich offline spielen"));
+    QCommandLineOption sticheOpt(QStringLiteral("stiche"), QStringLiteral("N Karten vorspielen"),
+                                 QStringLiteral("N"));
+    QCommandLineOption groesseOpt(QStringLiteral("groesse"), QStringLiteral("Fenstergröße BxH"),
+                                  QStringLiteral("BxH"));
+    QCommandLineOption fotoOpt(QStringLiteral("bildschirmfoto"),
+                               QStringLiteral("Bilder als PNG in den Ordner legen und beenden"),
+                               QStringLiteral("ORDNER"));
+    QCommandLineOption stilOpt(QStringLiteral("kartensatz"),
+                               QStringLiteral("1 deutsch, 2 französisch, 3 vierfarbig"),
+                               QStringLiteral("N"));
+    cl.addOptions({seedOpt, offlineOpt, sticheOpt, groesseOpt, fotoOpt, stilOpt});
+    cl.process(app);
+
+    // 1. Nur eine Instanz.
+    Einzelinstanz instanz;
+    if (!instanz.Erste()) {
+        QMessageBox::information(nullptr, QStringLiteral("Brix-Skat"),
+                                 QStringLiteral("Brix-Skat ist bereits gestartet!"));
+        return 0;
+    }
+
+    // Die Kartenmotive; ohne sie kein Spiel.
+    Kartenmotive motive;
+    if (!motive.Laden()) {
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Brix-Skat"),
+            QStringLiteral("Die Dateien mit den Kartenmotiven sind nicht auffindbar oder zerstört! "
+                           "Bitte deinstallieren Sie ") +
+                QStringLiteral("Brix-Skat") +
+                QStringLiteral(" und führen Sie danach das Setup erneut aus!"));
+        return 1;
+    }
+
+    std::uint32_t startwert = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+    if (cl.isSet(seedOpt)) startwert = cl.value(seedOpt).toUInt();
+
+    Tisch t;
+    NamenSetzen(t, KartensatzFranzoesisch);
+    t.Spieler[1].Name = "Spieler1";
+    t.Spieler[2].Name = "Computer1";
+    t.Spieler[3].Name = "Computer2";
+
+    Hauptfenster fenster(t, motive);
+    Anzeigeoptionen opt;
+    if (cl.isSet(stilOpt)) {
+        const int s = cl.value(stilOpt).toInt();
+        opt.Stil = s == 1 ? Kartenstil::Deutsch : s == 2 ? Kartenstil::Franzoesisch : Kartenstil::Turnier;
+    }
+    fenster.OptionenSetzen(opt);
+
+    // Lage des Fensters.
+    const QRect bildschirm = fenster.screen() ? fenster.screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    QSettings einst(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brix-Skat"),
+                    QStringLiteral("Brix-Skat"));
+    GespeicherteLage gespeichert = LageLesen(einst);
+    if (cl.isSet(groesseOpt)) {
+        const QStringList bxh = cl.value(groesseOpt).split(QLatin1Char('x'));
+        if (bxh.size() == 2) {
+            gespeichert.Vorhanden = true;
+            gespeichert.Zustand = 0;
+            gespeichert.Rechteck = QRect(0, 0, bxh[0].toInt(), bxh[1].toInt());
+        }
+    }
+    const Fensterlage lage = FensterlageBerechnen(gespeichert, bildschirm, false);
+    fenster.setGeometry(lage.Rechteck);
+    if (lage.Maximiert)
+        fenster.showMaximized();
+    else
+        fenster.show();
+
+    const QString fotoOrdner = cl.value(fotoOpt);
+    const int stiche = cl.value(sticheOpt).toInt();
+
+    auto offlineBeginnen = [&] {
+        fenster.setWindowTitle(QStringLiteral("Brix-Skat"));
+        KartenGeben(t, startwert);
+        fenster.VorhandSetzen(1);
+        if (stiche > 0) {
+            SpielAnsagenUndSpielen(t, Grand, stiche);
+        } else {
+            SpielAnsagenUndSpielen(t, Grand, 0);
+        }
+        fenster.TischAbraeumen();
+        fenster.AllesAnzeigen();
+        fenster.KartenAnspielbarMachen(false, t.AmSpiel != 1);
+        fenster.StatusTextSetzen(1, QStringLiteral("Du spielst Grand"));
+        fenster.StatusTextSetzen(2, QStringLiteral("%1. Stich").arg(t.Spiel.Stich));
+        fenster.SprechblaseZeigen(2, QStringLiteral("Viel Glück!"));
+        fenster.SprechblaseZeigen(3, QStringLiteral("Na dann zeig mal,⏎was Du kannst!"));
+        fenster.LabPassenAktuallisieren(2, false, QStringLiteral("passte"));
+        fenster.LabPassenAktuallisieren(3, false, QStringLiteral("reizte bis 18"));
+        fenster.AmSpielHervorheben();
+    };
+
+    VorfuehrungAnschliessen(fenster);
+
+    if (cl.isSet(offlineOpt) || !fotoOrdner.isEmpty()) {
+        if (!fotoOrdner.isEmpty()) {
+            Startfenster start(&fenster);
+            fenster.setWindowTitle(StartTitel(Version));
+            start.show();
+            QCoreApplication::processEvents();
+            Foto(start, fotoOrdner, QStringLiteral("startfenster.png"));
+            start.WahlAbschliessen(1);
+        }
+        offlineBeginnen();
+        if (!fotoOrdner.isEmpty()) {
+            QCoreApplication::processEvents();
+            Foto(fenster, fotoOrdner, QStringLiteral("tischfenster.png"));
+            fenster.Menue()->Oeffnen(fenster.mapToGlobal(QPoint(0, fenster.height() - 35)));
+            QCoreApplication::processEvents();
+            Foto(*fenster.Menue(), fotoOrdner, QStringLiteral("menue.png"));
+            return 0;
+        }
+        return app.exec();
+    }
+
+    // Das Startfenster.
+    auto* start = new Startfenster(&fenster);
+    start->setAttribute(Qt::WA_DeleteOnClose);
+    fenster.setWindowTitle(StartTitel(Version));
+    QObject::connect(start, &Startfenster::InfoGewuenscht, start, [start] {
+        Infofenster info(Version, start);
+        info.exec();
+    });
+    QObject::connect(start, &Startfenster::Gewaehlt, start, [start](int index) {
+        if (index >= 2) {
+            QMessageBox::information(start, QStringLiteral("Brix-Skat"),
+                                     QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
+                                                    "Verfügung. Bitte spiele offline gegen den Computer."));
+        }
+    });
+    QObject::connect(start, &Startfenster::Geschlossen, &fenster, [&](int modus) {
+        if (modus == 0) {
+            fenster.close();
+            return;
+        }
+        offlineBeginnen();
+    });
+    QObject::connect(fenster.mnuInfo, &QAction::triggered, &fenster, [&fenster] {
+        Infofenster info(Version, &fenster);
+        info.exec();
+    });
+    start->show();
+    start->move(fenster.geometry().center() - QPoint(start->width() / 2, start->height() / 2));
+    return app.exec();
+}

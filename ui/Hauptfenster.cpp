@@ -1,0 +1,962 @@
+#include "ui/Hauptfenster.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/Kartennamen.h"
+#include "core/Tisch.h"
+#include "ui/BrixButton.h"
+#include "ui/Fensterplatz.h"
+#include "ui/Kartenbild.h"
+#include "ui/Menuepanel.h"
+#include "ui/Symbole.h"
+#include "ui/TischLayout.h"
+
+namespace brix {
+
+namespace L = layout;
+
+// Der Hintergrund eines Namensschilds: normaler oder hervorgehobener Rahmen.
+class Namensschild : public QWidget {
+public:
+    explicit Namensschild(QWidget* eltern) : QWidget(eltern) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void HervorhebenSetzen(bool an) {
+        if (an == hervor_) return;
+        hervor_ = an;
+        update();
+    }
+    bool Hervorgehoben() const { return hervor_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QLinearGradient gr(r.topLeft(), r.bottomLeft());
+        gr.setColorAt(0, QColor(250, 246, 228, 235));
+        gr.setColorAt(1, QColor(222, 214, 184, 235));
+        p.setBrush(gr);
+        p.setPen(hervor_ ? QPen(QColor(230, 170, 20), 3) : QPen(QColor(50, 70, 50), 1.2));
+        p.drawRoundedRect(r.adjusted(hervor_ ? 0.5 : 0, hervor_ ? 0.5 : 0, hervor_ ? -0.5 : 0,
+                                     hervor_ ? -0.5 : 0),
+                          6, 6);
+    }
+
+private:
+    bool hervor_ = false;
+};
+
+// Die Sprechblase eines Gegners; der Zipfel zeigt zu seiner Spalte.
+class Sprechblase : public QWidget {
+public:
+    Sprechblase(int sitz, QWidget* eltern) : QWidget(eltern), sitz_(sitz) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        text_ = new QLabel(this);
+        text_->setAlignment(Qt::AlignCenter);
+        text_->setWordWrap(true);
+        QFont f = text_->font();
+        f.setPixelSize(13);
+        f.setBold(true);
+        text_->setFont(f);
+        text_->setStyleSheet(QStringLiteral("color: #202020; background: transparent;"));
+        text_->setObjectName(QStringLiteral("labSprechblasenText%1").arg(sitz));
+    }
+    void TextSetzen(const QString& t) {
+        QString s = t;
+        s.replace(QChar(0x23CE), QLatin1Char('\n'));  // ⏎ steht für einen Zeilenumbruch
+        text_->setText(s);
+    }
+    QString Text() const { return text_->text(); }
+    static constexpr int Koerper = 46;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        // Der Text ist waagrecht zentriert, seine senkrechte Mitte 21 Pixel
+        // unter der Oberkante.
+        const int h = 42;
+        text_->setGeometry(8, 21 - h / 2, width() - 16, h);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF k(1, 1, width() - 2, Koerper);
+        QPainterPath pfad;
+        pfad.addRoundedRect(k, 14, 14);
+        QPainterPath zipfel;
+        const double x = sitz_ == 2 ? 18 : width() - 18;
+        const double dx = sitz_ == 2 ? -12 : 12;
+        zipfel.moveTo(x, k.bottom() - 4);
+        zipfel.lineTo(x + dx, height() - 2);
+        zipfel.lineTo(x + (sitz_ == 2 ? 16 : -16), k.bottom() - 4);
+        zipfel.closeSubpath();
+        pfad = pfad.united(zipfel);
+        p.setPen(QPen(QColor(60, 60, 60), 1.3));
+        p.setBrush(QColor(255, 255, 250, 240));
+        p.drawPath(pfad);
+    }
+
+private:
+    int sitz_;
+    QLabel* text_;
+};
+
+namespace {
+
+QLabel* NeuesLabel(QWidget* eltern, const QString& name, int pixel, bool fett,
+                   const QString& farbe = QStringLiteral("#1a1a1a")) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(farbe));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+// Ein gekacheltes Filzmuster über der Tischfarbe, einmal erzeugt.
+QPixmap FilzKachel(const QColor& grund) {
+    QImage bild(128, 128, QImage::Format_RGB32);
+    QRandomGenerator zufall(4711);  // festes Muster, nicht die Spielzufallsquelle
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const int d = static_cast<int>(zufall.bounded(17)) - 8;
+            bild.setPixel(x, y, qRgb(std::clamp(grund.red() + d, 0, 255),
+                                     std::clamp(grund.green() + d + 2, 0, 255),
+                                     std::clamp(grund.blue() + d, 0, 255)));
+        }
+    return QPixmap::fromImage(bild);
+}
+
+int BildschirmHoehe(const QWidget* w) {
+    const QScreen* s = w->screen();
+    return s ? s->geometry().height() : 1000;
+}
+int BildschirmBreite(const QWidget* w) {
+    const QScreen* s = w->screen();
+    return s ? s->geometry().width() : 1600;
+}
+
+}  // namespace
+
+Hauptfenster::Hauptfenster(Tisch& tisch, Kartenmotive& motive, QWidget* eltern)
+    : QWidget(eltern), t_(tisch), motive_(motive) {
+    setObjectName(QStringLiteral("formhauptform"));
+    setWindowTitle(QStringLiteral("Brix-Skat"));
+    setMinimumSize(600, 450);
+    Aufbauen();
+    HintergrFBSetzen();
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::OptionenSetzen(const Anzeigeoptionen& o) {
+    const bool farbe = o.Tischfarbe != opt_.Tischfarbe;
+    opt_ = o;
+    if (farbe) textur_ = QPixmap();
+    HintergrFBSetzen();
+    AllesAnzeigen();
+}
+
+void Hauptfenster::Aufbauen() {
+    // Gegnerspalten: die oberste Karte (22 bzw. 32) zuerst, damit jede
+    // tiefere Karte über der vorigen liegt.
+    for (int s = 2; s <= 3; ++s) {
+        auto* c = new QWidget(this);
+        c->setObjectName(QStringLiteral("picKarten%1").arg(s));
+        c->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picKarten[s] = c;
+        const int oben = s == 2 ? 22 : 32;
+        for (int nr = oben; nr > oben - 10; --nr) {
+            auto* k = new Kartenbild(c);
+            k->setObjectName(QStringLiteral("picHauptkarte%1").arg(nr));
+            k->setEnabled(false);
+            k->hide();
+            picHauptkarte[nr] = k;
+        }
+    }
+    // Die Hand: Platz 12 liegt links, jede Karte rechts davon darüber.
+    for (int slot = 12; slot >= 1; --slot) {
+        auto* k = new Kartenbild(this);
+        k->setObjectName(QStringLiteral("ckHauptkarte%1").arg(slot));
+        k->setEnabled(false);
+        k->hide();
+        connect(k, &Kartenbild::Klick, this, [this, slot] { emit KarteGeklickt(slot); });
+        connect(k, &Kartenbild::MausRunter, this,
+                [this, slot](int taste, int, int, int) { Handkartendruck(slot, taste); });
+        connect(k, &Kartenbild::MausHoch, this,
+                [this, slot](int, int, int, int) { Handkartenlos(slot); });
+        ckHauptkarte[slot] = k;
+    }
+    for (int i = 1; i <= 2; ++i) {
+        imgSkat[i] = new Kartenbild(this);
+        imgSkat[i]->setObjectName(QStringLiteral("imgSkat%1").arg(i));
+        imgSkat[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imgSkat[i]->hide();
+    }
+    for (int s = 1; s <= 3; ++s) {
+        AusgespKarteKlein[s] = new Kartenbild(this);
+        AusgespKarteKlein[s]->setObjectName(QStringLiteral("AusgespKarteKlein%1").arg(s));
+        AusgespKarteKlein[s]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        AusgespKarteKlein[s]->hide();
+    }
+    imgwalk = new Kartenbild(this);
+    imgwalk->setObjectName(QStringLiteral("imgwalk"));
+    imgwalk->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgwalk->hide();
+
+    for (int s = 1; s <= 3; ++s) {
+        imgAnzeige[s] = new Namensschild(this);
+        imgAnzeige[s]->setObjectName(QStringLiteral("imgAnzeige%1").arg(s));
+        labSpielername[s] = NeuesLabel(this, QStringLiteral("labSpielername%1").arg(s), 14, true);
+        labAugenanzeige[s] = NeuesLabel(this, QStringLiteral("labAugenanzeige%1").arg(s), 12, false,
+                                        QStringLiteral("#303a30"));
+        labPassen[s] = NeuesLabel(this, QStringLiteral("labPassen%1").arg(s), 12, false,
+                                  QStringLiteral("#7a1010"));
+        labAugenanzeige[s]->hide();
+        labPassen[s]->hide();
+        imgTrumpfsymbol[s] = NeuesLabel(this, QStringLiteral("imgTrumpfsymbol%1").arg(s), 12, false);
+        imgTrumpfsymbol[s]->hide();
+    }
+    imgSpielstufe = NeuesLabel(this, QStringLiteral("imgSpielstufe"), 12, false);
+    imgSpielstufe->hide();
+    imgRe = NeuesLabel(this, QStringLiteral("imgRe"), 12, true, QStringLiteral("#a00000"));
+    imgRe->setText(QStringLiteral("Re"));
+    imgRe->hide();
+
+    for (int s = 2; s <= 3; ++s) {
+        imgSprechblase[s] = new Sprechblase(s, this);
+        imgSprechblase[s]->setObjectName(QStringLiteral("imgSprechblase%1").arg(s));
+        imgSprechblase[s]->hide();
+    }
+
+    auto aktion = [this](const QString& name, const QString& text) {
+        auto* b = new BrixButton(text, this);
+        b->setObjectName(name);
+        QFont f = b->font();
+        f.setPixelSize(13);
+        f.setBold(true);
+        b->setFont(f);
+        b->resize(96, 26);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+        return b;
+    };
+    cmdAufgeben = aktion(QStringLiteral("cmdAufgeben"), QStringLiteral("&Aufgeben"));
+    cmdAufdecken = aktion(QStringLiteral("cmdAufdecken"), QStringLiteral("A&uflegen"));
+    cmdRest = aktion(QStringLiteral("cmdRest"), QStringLiteral("&Rest abg."));
+    cmdKontra = aktion(QStringLiteral("cmdKontra"), QStringLiteral("&Kontra"));
+    cmdRe = aktion(QStringLiteral("cmdRe"), QStringLiteral("&Re"));
+    cmdKontra->resize(76, 26);
+    cmdRe->resize(56, 26);
+
+    static const char* const tasten[12] = {"&1", "&2", "&3", "&4", "&5", "&6",
+                                           "&7", "&8", "&9", "&0", "&B", "&A"};
+    for (int slot = 1; slot <= 12; ++slot) {
+        auto* b = new BrixButton(QString::fromLatin1(tasten[slot - 1]), this);
+        b->setObjectName(QStringLiteral("cmdKarte%1").arg(slot));
+        QFont f = b->font();
+        f.setPixelSize(11);
+        b->setFont(f);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->FokusrahmenSetzen(0);
+        b->resize(20, 20);
+        b->hide();
+        connect(b, &QAbstractButton::clicked, this, [this, slot] {
+            if (ckHauptkarte[slot]->isVisible() && ckHauptkarte[slot]->isEnabled())
+                emit KarteGeklickt(slot);
+        });
+        cmdKarte[slot] = b;
+    }
+
+    lblBock = NeuesLabel(this, QStringLiteral("lblBock"), 13, true, QStringLiteral("#fff4c0"));
+    lblBock->hide();
+    lblTurnierspiele = NeuesLabel(this, QStringLiteral("lblTurnierspiele"), 13, true,
+                                  QStringLiteral("#fff4c0"));
+    lblTurnierspiele->hide();
+    lblSpielZaehlt = NeuesLabel(this, QStringLiteral("lblSpielZaehlt"), 13, true,
+                                QStringLiteral("#ffd040"));
+    lblSpielZaehlt->setText(QStringLiteral("★"));
+    lblSpielZaehlt->setToolTip(QStringLiteral("Spiel wird in Bestenlisten berücksichtigt"));
+    lblSpielZaehlt->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    lblSpielZaehlt->hide();
+    lblRestore = NeuesLabel(this, QStringLiteral("lblRestore"), 16, true, QStringLiteral("#ffffff"));
+    lblRestore->setText(
+        QStringLiteral("Bitte warten ! Die Spielsituation vor dem Spielabbruch wird wiederhergestellt."));
+    lblRestore->setAlignment(Qt::AlignCenter);
+    lblRestore->hide();
+    lblEnde = NeuesLabel(this, QStringLiteral("lblEnde"), 18, true, QStringLiteral("#ffffff"));
+    lblEnde->setText(QStringLiteral("Programm wird beendet... Bitte warten!"));
+    lblEnde->setAlignment(Qt::AlignCenter);
+    lblEnde->hide();
+
+    // Befehle.
+    auto befehl = [this](const QString& name, const QString& text) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        addAction(a);
+        return a;
+    };
+    mnuNeuePartie = befehl(QStringLiteral("mnuNeuePartie"), QStringLiteral("&Neue Partie"));
+    mnuLaden = befehl(QStringLiteral("mnuLaden"), QStringLiteral("Partie &laden..."));
+    mnuSpeichern = befehl(QStringLiteral("mnuSpeichern"), QStringLiteral("Partie &speichern unter..."));
+    mnuEinstellungen = befehl(QStringLiteral("mnuEinstellungen"), QStringLiteral("&Einstellungen ..."));
+    mnuSpielstand = befehl(QStringLiteral("mnuSpielstand"), QStringLiteral("S&pielstand"));
+    mnuLetzterStich = befehl(QStringLiteral("mnuLetzterStich"), QStringLiteral("&Letzter Stich"));
+    mnuTipp = befehl(QStringLiteral("mnuTipp"), QStringLiteral("&Tipp"));
+    mnuAutomatik = befehl(QStringLiteral("mnuAutomatik"), QStringLiteral("Au&tomatisch weiterspielen"));
+    mnuTon = befehl(QStringLiteral("mnuTon"), QStringLiteral("&Ton"));
+    mnuRangliste = befehl(QStringLiteral("mnuRangliste"), QStringLiteral("&Rangliste"));
+    mnuHomepage = befehl(QStringLiteral("mnuHomepage"), QStringLiteral("&Homepage"));
+    mnuForum = befehl(QStringLiteral("mnuForum"), QStringLiteral("&Forum"));
+    mnuInfo = befehl(QStringLiteral("mnuInfo"), QStringLiteral("In&fo über Brix-Skat..."));
+    mnuFileExit = befehl(QStringLiteral("mnuFileExit"), QStringLiteral("&Beenden"));
+    mnuLetzterStich->setEnabled(false);
+    mnuTipp->setEnabled(false);
+    mnuAutomatik->setEnabled(false);
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    for (QAction* a : {mnuEinstellungen, mnuSpielstand, mnuLetzterStich, mnuTipp, mnuAutomatik})
+        connect(a, &QAction::changed, this, &Hauptfenster::IconLetzterStichAktuallisieren);
+
+    // Statusleiste.
+    picStatus = new QWidget(this);
+    picStatus->setObjectName(QStringLiteral("picStatus"));
+    picStatus->setAutoFillBackground(true);
+    QPalette pal = picStatus->palette();
+    QLinearGradient gr(0, 0, 0, L::StatusleisteHoehe);
+    gr.setColorAt(0, QColor(62, 84, 62));
+    gr.setColorAt(1, QColor(36, 52, 36));
+    pal.setBrush(QPalette::Window, gr);
+    picStatus->setPalette(pal);
+    imgMenue = new BrixButton(QStringLiteral("Menü"), this);
+    imgMenue->setObjectName(QStringLiteral("imgMenue"));
+    imgMenue->setIcon(SymbolMalen(Symbol::Menue, 18));
+    imgMenue->setIconSize(QSize(18, 18));
+    imgMenue->FokusrahmenSetzen(0);
+    imgMenue->setFocusPolicy(Qt::NoFocus);
+    for (int i = 1; i <= 2; ++i) {
+        labStatus[i] = NeuesLabel(this, QStringLiteral("labStatus%1").arg(i), 13, false,
+                                  QStringLiteral("#f0f0e0"));
+    }
+    SymbolleisteAufbauen();
+
+    menue_ = new Menuepanel(this);
+    connect(imgMenue, &QAbstractButton::clicked, this, [this] {
+        const QRect bar = L::Statusleiste(width(), height());
+        menue_->Oeffnen(mapToGlobal(QPoint(0, bar.y())));
+    });
+}
+
+void Hauptfenster::SymbolleisteAufbauen() {
+    struct Eintrag {
+        int nr;
+        brix::Symbol bild;
+        const char* tipp;
+    };
+    static const Eintrag eintraege[] = {
+        {0, brix::Symbol::TonAn, "Ton ausschalten"},     {7, brix::Symbol::TonAus, "Ton einschalten"},
+        {1, brix::Symbol::Optionen, "Optionen"},         {2, brix::Symbol::Spielliste, "Spielliste"},
+        {3, brix::Symbol::LetzterStich, "Letzter Stich"}, {4, brix::Symbol::Vorschlag, "Karte vorschlagen"},
+        {5, brix::Symbol::Autoplay, "Autoplay"},         {6, brix::Symbol::Stop, "Stop"},
+    };
+    for (const Eintrag& e : eintraege) {
+        auto* b = new BrixButton(this);
+        b->setObjectName(QStringLiteral("imgSymbol%1").arg(e.nr));
+        b->setIcon(SymbolMalen(e.bild, 21));
+        b->setIconSize(QSize(21, 21));
+        b->setToolTip(QString::fromUtf8(e.tipp));
+        b->FokusrahmenSetzen(0);
+        b->setFocusPolicy(Qt::NoFocus);
+        imgSymbol[e.nr] = b;
+    }
+    connect(imgSymbol[0], &QAbstractButton::clicked, mnuTon, &QAction::trigger);
+    connect(imgSymbol[7], &QAbstractButton::clicked, mnuTon, &QAction::trigger);
+    connect(imgSymbol[1], &QAbstractButton::clicked, mnuEinstellungen, &QAction::trigger);
+    connect(imgSymbol[2], &QAbstractButton::clicked, mnuSpielstand, &QAction::trigger);
+    connect(imgSymbol[3], &QAbstractButton::clicked, mnuLetzterStich, &QAction::trigger);
+    connect(imgSymbol[4], &QAbstractButton::clicked, this, &Hauptfenster::KarteVorschlagen);
+    connect(imgSymbol[5], &QAbstractButton::clicked, mnuAutomatik, &QAction::trigger);
+    connect(imgSymbol[6], &QAbstractButton::clicked, mnuAutomatik, &QAction::trigger);
+    IconLetzterStichAktuallisieren();
+}
+
+QWidget* Hauptfenster::Schild(int sitz) { return imgAnzeige[sitz]; }
+QWidget* Hauptfenster::Blase(int sitz) { return imgSprechblase[sitz]; }
+
+QPixmap Hauptfenster::Vorderseite(int karte) { return motive_.Vorderseite(opt_.Stil, karte); }
+QPixmap Hauptfenster::Rueckseite() { return motive_.Rueckseite(opt_.Deckblatt); }
+
+bool Hauptfenster::IstOffen(int sitz, bool offen) const {
+    if (sitz == 1 || offen) return true;
+    return sitz == t_.Spiel.Alleinspieler && (t_.Spiel.Aufgelegt || t_.Spiel.Ouvert);
+}
+
+// --- Lage der Karten ---
+
+QRect Hauptfenster::Spaltenrechteck(int sitz) const {
+    return L::Spalte(sitz, width(), S_, opt_.SpielerlisteBreite, schritt_, UnterstesSichtbares(sitz),
+                     IstOffen(sitz, false));
+}
+
+int Hauptfenster::UnterstesSichtbares(int sitz) const {
+    // j = 1 oberste (Platz 10) .. 10 unterste (Platz 1).
+    const int basis = sitz == 2 ? 12 : 22;
+    for (int j = 10; j >= 1; --j) {
+        const Kartenbild* k = picHauptkarte[basis + 11 - j];
+        if (!k->isHidden()) return j;
+    }
+    return 0;
+}
+
+void Hauptfenster::KartenAnordnen(bool mitSkat, bool nurSpieler1, bool ausResize) {
+    const int W = width(), H = height(), Lb = opt_.SpielerlisteBreite;
+    S_ = L::Skalierung(W, Lb > 0, opt_.TwipsProPixel);
+    R_ = L::Handzeile(H);
+    schritt_ = L::Spaltenschritt(S_, H, BildschirmHoehe(this));
+    mitSkat_ = mitSkat;
+    const int anzahl = mitSkat ? 12 : 10;
+
+    if (vorschlagHeben_) {
+        VorschlagHeben();
+        return;
+    }
+
+    Feld<bool, 1, 12> sichtbar{};
+    for (int slot = 1; slot <= 12; ++slot) {
+        sichtbar[slot] = !ckHauptkarte[slot]->isHidden();
+        if (ausResize) ckHauptkarte[slot]->hide();
+    }
+    for (int slot = 1; slot <= 12; ++slot) {
+        Kartenbild* k = ckHauptkarte[slot];
+        if (slot > anzahl) {
+            k->hide();
+            continue;
+        }
+        const int karte = t_.Spieler[1].Blatt[slot];
+        const bool imSkat = karte > 0 && t_.Karten[karte].Besitzer == ImSkat;
+        k->setGeometry(L::HandX(W, S_, Lb, slot, anzahl), imSkat ? R_ - L::Hubhoehe : R_, L::KarteB,
+                       L::KarteH);
+    }
+    if (ausResize)
+        for (int slot = 1; slot <= anzahl; ++slot) ckHauptkarte[slot]->setVisible(sichtbar[slot]);
+
+    if (!nurSpieler1) {
+        for (int s = 2; s <= 3; ++s) {
+            const int basis = s == 2 ? 12 : 22;
+            for (int j = 1; j <= 10; ++j) {
+                Kartenbild* k = picHauptkarte[basis + 11 - j];
+                int x = 0;
+                if (opt_.Linksb) x = (s == 2 ? -1 : 1) * L::Bogenversatz(11 - j);
+                k->setGeometry(x, L::SpaltenKarteY(j, schritt_), L::KarteB, L::KarteH);
+            }
+            picKarten[s]->setGeometry(Spaltenrechteck(s));
+        }
+    }
+    KnoepfeAnordnen();
+}
+
+void Hauptfenster::KartenAnzeigen(int sitz, bool mitSkat, bool einzeln, bool offen) {
+    (void)einzeln;
+    if (sitz < 1 || sitz > 3) return;
+    const SpielerDaten& sp = t_.Spieler[sitz];
+    const bool face = IstOffen(sitz, offen);
+    const int plaetze = sitz == 1 && mitSkat ? 12 : 10;
+    for (int slot = plaetze; slot >= 1; --slot) {
+        Kartenbild* bild = sitz == 1 ? ckHauptkarte[slot] : picHauptkarte[(sitz == 2 ? 12 : 22) + slot];
+        const int karte = sp.Blatt[slot];
+        bool zeigen = false;
+        if (karte >= 1 && karte <= 32) {
+            const Karte& c = t_.Karten[karte];
+            zeigen = (c.Zustand == ZustandHand || c.Zustand == ZustandSkat || c.Zustand == 0) &&
+                     !c.Gewaehlt;
+        }
+        if (!zeigen) {
+            bild->hide();
+            bild->KarteSetzen(0);
+            continue;
+        }
+        bild->KarteSetzen(karte);
+        bild->BildSetzen(face ? Vorderseite(karte) : Rueckseite());
+        bild->setToolTip(sitz == 1 || face ? QString::fromStdString(KartenName(karte)) : QString());
+        bild->show();
+    }
+    if (sitz == 1) {
+        for (int slot = plaetze + 1; slot <= 12; ++slot) ckHauptkarte[slot]->hide();
+        KnoepfeAnzeigen();
+    } else {
+        picKarten[sitz]->setGeometry(Spaltenrechteck(sitz));
+        picKarten[sitz]->show();
+    }
+}
+
+void Hauptfenster::KartenSpieler1Sortieren(int spielart) {
+    ansichtsspielart_ = spielart;
+    KartenFuerSpielart(t_, spielart);
+    const bool mitSkat = t_.Phase == 2;
+    BlattAufbauen(t_, 1, spielart, mitSkat, false);
+    KartenAnordnen(mitSkat, true);
+    KartenAnzeigen(1, mitSkat);
+}
+
+void Hauptfenster::KartenAnspielbarMachen(bool mitSkat, bool sperren) {
+    const int anzahl = mitSkat ? 12 : 10;
+    for (int slot = 1; slot <= 12; ++slot) {
+        ckHauptkarte[slot]->setEnabled(slot <= anzahl && !sperren);
+        ckHauptkarte[slot]->setCursor(slot <= anzahl && !sperren ? Qt::PointingHandCursor
+                                                                 : Qt::ArrowCursor);
+    }
+}
+
+void Hauptfenster::KartenSperren(bool mitSkat) {
+    (void)mitSkat;
+    KartenAnspielbarMachen(true, true);
+}
+
+void Hauptfenster::Handkartendruck(int slot, int taste) {
+    if (taste != 1) return;
+    if (t_.Phase == 4 && t_.AmSpiel != 1) return;
+    Kartenbild* k = ckHauptkarte[slot];
+    k->move(k->x(), R_ - L::Hubhoehe);
+}
+
+void Hauptfenster::Handkartenlos(int slot) {
+    Kartenbild* k = ckHauptkarte[slot];
+    const int karte = t_.Spieler[1].Blatt[slot];
+    const bool imSkat = karte > 0 && t_.Karten[karte].Besitzer == ImSkat;
+    k->move(k->x(), imSkat ? R_ - L::Hubhoehe : R_);
+}
+
+void Hauptfenster::VorschlagHeben() {
+    vorschlagHeben_ = false;
+    for (int slot = 1; slot <= 12; ++slot) {
+        const int karte = t_.Spieler[1].Blatt[slot];
+        if (karte < 1 || karte > 32 || !t_.Karten[karte].Tipp) continue;
+        t_.Karten[karte].Tipp = false;
+        ckHauptkarte[slot]->move(ckHauptkarte[slot]->x(), R_ - L::Hubhoehe);
+        return;
+    }
+}
+
+// --- Schilder, Namen, Augen ---
+
+void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
+    (void)offen;
+    const int W = width(), H = height(), Lb = opt_.SpielerlisteBreite;
+    const int anzahl = mitSkat_ ? 12 : 10;
+    const int links = L::HandX(W, S_, Lb, anzahl, anzahl);
+    for (int s = 1; s <= 3; ++s) {
+        const QRect spalte = s == 1 ? QRect() : Spaltenrechteck(s);
+        const QRect r = L::Namensschild(s, W, H, Lb, links, spalte, schritt_, opt_.TwipsProPixel);
+        imgAnzeige[s]->setGeometry(r);
+        imgAnzeige[s]->show();
+        const int nx = r.x() + (s == 2 ? 4 : 5);
+        const int breite = r.width() - (nx - r.x()) - 38;
+        labSpielername[s]->setGeometry(nx, r.y() + 2, breite, 17);
+        labAugenanzeige[s]->setGeometry(nx, r.y() + 2 + 17 + 1, breite + 30, 15);
+        labPassen[s]->setGeometry(labAugenanzeige[s]->geometry());
+        const int tx = s == 3 ? W - Lb - 34 : r.x() + r.width() - 34;
+        imgTrumpfsymbol[s]->setGeometry(tx, r.y() + 3, 24, 24);
+        imgAnzeige[s]->lower();
+    }
+    if (t_.Spiel.Alleinspieler >= 1 && t_.Spiel.Alleinspieler <= 3) {
+        const QRect ts = imgTrumpfsymbol[t_.Spiel.Alleinspieler]->geometry();
+        imgSpielstufe->setGeometry(ts.x() + 10, ts.y() + 12, 22, 16);
+        imgRe->setGeometry(ts.x() - 24, ts.y() + 16, 22, 16);
+    }
+
+    // Aktionsknöpfe rechts neben dem Schild von Sitz 1.
+    const QRect schild1 = imgAnzeige[1]->geometry();
+    const int rang = lblSpielZaehlt->isVisible() ? lblSpielZaehlt->width() : 0;
+    QRect a = L::AufgebenKnopf(schild1, cmdAufgeben->size(), rang);
+    if (t_.Partie.BockSpiele > 0 && lblBock->isVisible()) a.moveBottom(lblBock->y() - 3);
+    cmdAufgeben->setGeometry(a);
+    cmdAufdecken->setGeometry(a);
+    cmdKontra->setGeometry(L::RechtsDaneben(a, cmdKontra->size(), 3));
+    cmdRe->setGeometry(cmdKontra->geometry().translated(cmdKontra->width() + 3, 0));
+    cmdRest->setGeometry(L::RechtsDaneben(a, cmdRest->size(), 4));
+    lblSpielZaehlt->setGeometry(schild1.right() + 6, schild1.y() + 8, 22, 22);
+    const int th = QFontMetrics(lblTurnierspiele->font()).height();
+    lblTurnierspiele->setGeometry(schild1.x(), schild1.y() - th * 3 / 2, 400, th);
+    NamenAktuallisieren();
+    AugenAnzeigen();
+    TrumpfAnzeigeAktuallisieren();
+}
+
+void Hauptfenster::NamenAktuallisieren() {
+    for (int s = 1; s <= 3; ++s) {
+        labSpielername[s]->setText(QString::fromStdString(t_.Spieler[s].Name));
+        labSpielername[s]->show();
+        labSpielername[s]->raise();
+    }
+    if (t_.Phase < 4) {
+        for (int s = 1; s <= 3; ++s) imgAnzeige[s]->HervorhebenSetzen(s == vorhand_);
+    } else {
+        AmSpielHervorheben();
+    }
+}
+
+void Hauptfenster::AmSpielHervorheben() {
+    for (int s = 1; s <= 3; ++s) imgAnzeige[s]->HervorhebenSetzen(s == t_.AmSpiel);
+}
+
+void Hauptfenster::AugenAnzeigen() {
+    const bool an = opt_.Augen && t_.Phase == 4 && t_.Spiel.Spielart != KeinSpiel;
+    for (int s = 1; s <= 3; ++s) {
+        labAugenanzeige[s]->setText(QStringLiteral("%1 Augen").arg(t_.Spieler[s].Augen));
+        labAugenanzeige[s]->setVisible(an && !passenSichtbar_[s]);
+        labAugenanzeige[s]->raise();
+    }
+}
+
+void Hauptfenster::AugenEntfernen() {
+    for (int s = 1; s <= 3; ++s) labAugenanzeige[s]->hide();
+}
+
+void Hauptfenster::LabPassenAnzeigen(bool entfernen) {
+    for (int s = 1; s <= 3; ++s) {
+        labPassen[s]->clear();
+        passenSichtbar_[s] = false;
+        labPassen[s]->setVisible(!entfernen);
+    }
+    if (entfernen) AugenAnzeigen();
+}
+
+void Hauptfenster::LabPassenAktuallisieren(int sitz, bool auchSpieler, const QString& text) {
+    if (sitz < 1 || sitz > 3 || (sitz == 1 && !auchSpieler)) return;
+    labPassen[sitz]->setText(text);
+    passenSichtbar_[sitz] = !text.isEmpty();
+    labPassen[sitz]->setVisible(!text.isEmpty());
+    labPassen[sitz]->raise();
+    if (passenSichtbar_[sitz]) labAugenanzeige[sitz]->hide();
+}
+
+void Hauptfenster::TrumpfAnzeigeAktuallisieren() {
+    for (int s = 1; s <= 3; ++s) imgTrumpfsymbol[s]->hide();
+    imgSpielstufe->hide();
+    const int a = t_.Spiel.Alleinspieler, art = t_.Spiel.Spielart;
+    if (a < 1 || a > 3 || art < SpielKaro || art > GrandOuvert) return;
+    imgTrumpfsymbol[a]->setPixmap(motive_.Trumpfsymbol(opt_.Stil, art, 24));
+    imgTrumpfsymbol[a]->show();
+    imgTrumpfsymbol[a]->raise();
+    Stufe stufe = Stufe::Keine;
+    if (art == NullOuvertHand)
+        stufe = Stufe::OuvertHand;
+    else if (t_.Spiel.Ouvert || art == NullOuvert || art == GrandOuvert)
+        stufe = Stufe::Ouvert;
+    else if (t_.Spiel.SchwarzAngesagt)
+        stufe = Stufe::Schwarz;
+    else if (t_.Spiel.SchneiderAngesagt)
+        stufe = Stufe::Schneider;
+    else if (t_.Spiel.Hand || art == NullHand)
+        stufe = Stufe::Hand;
+    if (stufe != Stufe::Keine) {
+        imgSpielstufe->setPixmap(StufeMalen(stufe));
+        const QRect ts = imgTrumpfsymbol[a]->geometry();
+        imgSpielstufe->setGeometry(ts.x() + 8, ts.y() + 12, 24, 14);
+        imgSpielstufe->show();
+        imgSpielstufe->raise();
+    }
+}
+
+void Hauptfenster::IconLetzterStichAktuallisieren() {
+    if (!imgSymbol[0]) return;
+    imgSymbol[3]->setEnabled(mnuLetzterStich->isEnabled());
+    imgSymbol[2]->setEnabled(mnuSpielstand->isEnabled());
+    imgSymbol[1]->setEnabled(mnuEinstellungen->isEnabled());
+    imgSymbol[4]->setEnabled(mnuTipp->isEnabled() && opt_.Anfaengermodus && !t_.Spiel.Wertung);
+    if (!opt_.TonGeraet) {
+        imgSymbol[0]->hide();
+        imgSymbol[7]->show();
+        imgSymbol[7]->setEnabled(false);
+        mnuTon->setEnabled(false);
+    } else {
+        imgSymbol[0]->setVisible(opt_.Ton);
+        imgSymbol[7]->setVisible(!opt_.Ton);
+        imgSymbol[7]->setEnabled(true);
+        imgSymbol[0]->setToolTip(QStringLiteral("Ton ausschalten"));
+        imgSymbol[7]->setToolTip(QStringLiteral("Ton einschalten"));
+    }
+    const bool auto_ = t_.Automatik;
+    imgSymbol[5]->setVisible(!auto_ && mnuAutomatik->isVisible());
+    imgSymbol[6]->setVisible(auto_ && mnuAutomatik->isVisible());
+    imgSymbol[5]->setEnabled(mnuAutomatik->isEnabled());
+    imgSymbol[6]->setEnabled(mnuAutomatik->isEnabled());
+}
+
+// --- Sprechblasen, Statusleiste ---
+
+void Hauptfenster::SprechblasenAnordnen() {
+    for (int s = 2; s <= 3; ++s) {
+        const QRect spalte = Spaltenrechteck(s);
+        const int b = std::clamp(static_cast<int>(190 * S_), 180, 240);
+        imgSprechblase[s]->setGeometry(L::Sprechblase(s, spalte, QSize(b, L::BlaseH)));
+    }
+}
+
+void Hauptfenster::SprechblaseZeigen(int sitz, const QString& text) {
+    if (sitz < 2 || sitz > 3) return;
+    imgSprechblase[sitz]->TextSetzen(text);
+    imgSprechblase[sitz]->show();
+    imgSprechblase[sitz]->raise();
+}
+
+void Hauptfenster::SprechblaseVerbergen(int sitz) {
+    if (sitz >= 2 && sitz <= 3) imgSprechblase[sitz]->hide();
+}
+
+void Hauptfenster::StatusLeisteAnpassen() {
+    const int W = width(), H = height();
+    picStatus->setGeometry(L::Statusleiste(W, H));
+    imgMenue->setGeometry(L::Menueknopf(W, H));
+    for (int i = 1; i <= 2; ++i) labStatus[i]->setGeometry(L::Statustext(i, W, H));
+    for (int nr = 0; nr <= 7; ++nr) imgSymbol[nr]->setGeometry(L::Symbolknopf(nr, W, H));
+    picStatus->lower();
+    imgMenue->raise();
+    for (int i = 1; i <= 2; ++i) labStatus[i]->raise();
+    for (int nr = 0; nr <= 7; ++nr) imgSymbol[nr]->raise();
+}
+
+void Hauptfenster::StatusTextSetzen(int nr, const QString& text) {
+    if (nr < 1 || nr > 2) return;
+    labStatus[nr]->setText(text);
+    labStatus[nr]->setToolTip(text);
+}
+
+void Hauptfenster::BockTextSetzen(const QString& text) {
+    lblBock->setText(text);
+    lblBock->setVisible(!text.isEmpty());
+    const QRect schild1 = imgAnzeige[1]->geometry();
+    const QFontMetrics fm(lblBock->font());
+    lblBock->setGeometry(schild1.right() + 6, schild1.y() - 2, fm.horizontalAdvance(text) + 8,
+                         fm.height());
+    NamenAugenTrumpfAnordnen();
+}
+
+void Hauptfenster::EndeTextZeigen(bool an) {
+    lblEnde->setGeometry(0, height() / 2 - 20, width(), 40);
+    lblEnde->setVisible(an);
+    lblEnde->raise();
+}
+
+void Hauptfenster::WiederherstellenTextZeigen(bool an) {
+    lblRestore->setGeometry(0, height() / 2 - 60, width(), 30);
+    lblRestore->setVisible(an);
+    lblRestore->raise();
+}
+
+// --- Skat, Stich, Knöpfe, Hintergrund ---
+
+void Hauptfenster::SkatkartenZeigen(bool offen) {
+    const QRect spalte3 = L::Spalte(3, width(), S_, opt_.SpielerlisteBreite, schritt_);
+    for (int i = 1; i <= 2; ++i) {
+        imgSkat[i]->move(L::SkatPlatz(i, width(), opt_.SpielerlisteBreite, spalte3.y(), schritt_));
+        imgSkat[i]->resize(L::KarteB, L::KarteH);
+        const int karte = t_.Skat[i];
+        if (offen && (karte < 1 || karte > 32)) {
+            imgSkat[i]->hide();
+            continue;
+        }
+        imgSkat[i]->KarteSetzen(offen ? karte : 0);
+        imgSkat[i]->BildSetzen(offen ? Vorderseite(karte) : Rueckseite());
+        imgSkat[i]->show();
+    }
+}
+
+void Hauptfenster::SkatkartenVerbergen() {
+    for (int i = 1; i <= 2; ++i) imgSkat[i]->hide();
+}
+
+void Hauptfenster::KnoepfeAnordnen() {
+    for (int slot = 1; slot <= 12; ++slot)
+        cmdKarte[slot]->setGeometry(L::Tastaturknopf(ckHauptkarte[slot]->geometry()));
+}
+
+void Hauptfenster::KnoepfeAnzeigen() {
+    for (int slot = 1; slot <= 12; ++slot) {
+        const bool an = opt_.Tastatur && !ckHauptkarte[slot]->isHidden();
+        cmdKarte[slot]->setVisible(an);
+        if (an) cmdKarte[slot]->raise();
+    }
+}
+
+void Hauptfenster::HintergrFBSetzen() {
+    if (opt_.Hintergrundtextur && textur_.isNull()) textur_ = FilzKachel(opt_.Tischfarbe);
+    update();
+}
+
+void Hauptfenster::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    if (opt_.Hintergrundtextur && !textur_.isNull())
+        p.drawTiledPixmap(rect(), textur_);
+    else
+        p.fillRect(rect(), opt_.Tischfarbe);
+    QWidget::paintEvent(e);
+}
+
+void Hauptfenster::StichLeeren() {
+    for (int s = 1; s <= 3; ++s) AusgespKarteKlein[s]->hide();
+}
+
+void Hauptfenster::Pause(int ms) {
+    if (ms <= 0 || schliesst_ || (abbruch_ && abbruch_())) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop schleife;
+    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+void Hauptfenster::KarteZumStich(int sitz, int stich, int position, int slot) {
+    if (sitz < 1 || sitz > 3 || stich < 1 || stich > 10 || position < 1 || position > 3) return;
+    const int karte = t_.Stiche[stich].Karten[position];
+    if (karte < 1 || karte > 32) return;
+    const int W = width(), H = height();
+    const QPoint ziel = L::StichPlatz(sitz, W, H, opt_.SpielerlisteBreite, QSize(L::KarteB, L::KarteH),
+                                      BildschirmBreite(this));
+    Kartenbild* quelle = nullptr;
+    QPoint start = ziel;
+    if (slot >= 1 && slot <= 12) {
+        if (sitz == 1) {
+            quelle = ckHauptkarte[slot];
+            start = quelle->pos();
+        } else if (slot <= 10) {
+            quelle = picHauptkarte[(sitz == 2 ? 12 : 22) + slot];
+            start = quelle->pos() + picKarten[sitz]->pos();
+        }
+    }
+    if (quelle) quelle->hide();
+    if (sitz != 1) picKarten[sitz]->setGeometry(Spaltenrechteck(sitz));
+    if (sitz == 1) KnoepfeAnzeigen();
+
+    const bool fliegen = opt_.Animation && (!opt_.InternetModus || opt_.AnimationOnlineErlaubt);
+    if (fliegen) {
+        const int G = std::clamp(opt_.Grafik, 1, 5);
+        const int dx = (ziel.x() - start.x()) / (G * 40);
+        const int dy = (ziel.y() - start.y()) / (G * 40);
+        const int warte = std::max(1, 6 / G);
+        imgwalk->BildSetzen(Vorderseite(karte));
+        imgwalk->resize(L::KarteB, L::KarteH);
+        imgwalk->raise();
+        int x = start.x(), y = start.y();
+        auto vorbei = [](int v, int schritt, int ende) { return schritt > 0 ? v > ende : v < ende; };
+        if (dx != 0 || dy != 0) {
+            imgwalk->move(x, y);
+            imgwalk->show();
+            while (!schliesst_ && !(abbruch_ && abbruch_())) {
+                if (dx != 0 ? vorbei(x, dx, ziel.x()) : vorbei(y, dy, ziel.y())) break;
+                imgwalk->move(dx != 0 ? x : start.x(), y);
+                Pause(warte);
+                if (dy != 0) {
+                    y += dy;
+                    if (vorbei(y, dy, ziel.y())) y = ziel.y();
+                }
+                if (dx != 0) x += dx;
+            }
+        }
+        imgwalk->hide();
+    }
+    Kartenbild* platz = AusgespKarteKlein[sitz];
+    platz->setGeometry(ziel.x(), ziel.y(), L::KarteB, L::KarteH);
+    platz->KarteSetzen(karte);
+    platz->BildSetzen(Vorderseite(karte));
+    platz->raise();
+    platz->show();
+}
+
+// --- Ganzer Tisch ---
+
+void Hauptfenster::TischAbraeumen() {
+    for (BrixButton* b : {cmdAufgeben, cmdAufdecken, cmdRest, cmdKontra, cmdRe}) b->hide();
+    imgRe->hide();
+    for (int s = 1; s <= 3; ++s) imgTrumpfsymbol[s]->hide();
+    imgSpielstufe->hide();
+    SkatkartenVerbergen();
+    StichLeeren();
+    StatusTextSetzen(1, QString());
+    StatusTextSetzen(2, QString());
+    for (int s = 1; s <= 3; ++s) {
+        labPassen[s]->clear();
+        passenSichtbar_[s] = false;
+    }
+    lblSpielZaehlt->hide();
+    for (int s = 2; s <= 3; ++s) SprechblaseVerbergen(s);
+}
+
+void Hauptfenster::AllesAnzeigen() {
+    const bool mitSkat = t_.Phase == 2;
+    KartenAnordnen(mitSkat, false, false);
+    for (int s = 1; s <= 3; ++s) KartenAnzeigen(s, s == 1 && mitSkat);
+    KartenAnordnen(mitSkat, false, false);
+    NamenAugenTrumpfAnordnen();
+    SprechblasenAnordnen();
+    StatusLeisteAnpassen();
+    IconLetzterStichAktuallisieren();
+    // Der laufende Stich.
+    StichLeeren();
+    const int nr = t_.Spiel.Stich;
+    if (t_.Phase == 4 && nr >= 1 && nr <= 10) {
+        const Stich& st = t_.Stiche[nr];
+        int sitz = st.Ausspieler;
+        for (int pos = 1; pos <= 3 && sitz >= 1; ++pos, sitz = NaechsterSitz(sitz)) {
+            const int karte = st.Karten[pos];
+            if (karte < 1 || karte > 32 || t_.Karten[karte].Zustand != ZustandImStich) continue;
+            Kartenbild* platz = AusgespKarteKlein[sitz];
+            platz->setGeometry(QRect(L::StichPlatz(sitz, width(), height(), opt_.SpielerlisteBreite,
+                                                   QSize(L::KarteB, L::KarteH), BildschirmBreite(this)),
+                                     QSize(L::KarteB, L::KarteH)));
+            platz->KarteSetzen(karte);
+            platz->BildSetzen(Vorderseite(karte));
+            platz->raise();
+            platz->show();
+        }
+    }
+}
+
+void Hauptfenster::resizeEvent(QResizeEvent*) {
+    if (isMinimized()) return;
+    StatusLeisteAnpassen();
+    KartenAnordnen(mitSkat_, false, true);
+    HintergrFBSetzen();
+    NamenAugenTrumpfAnordnen();
+    // Skat und Stich an ihre neuen Plätze.
+    const QRect spalte3 = L::Spalte(3, width(), S_, opt_.SpielerlisteBreite, schritt_);
+    for (int i = 1; i <= 2; ++i)
+        imgSkat[i]->move(L::SkatPlatz(i, width(), opt_.SpielerlisteBreite, spalte3.y(), schritt_));
+    for (int s = 1; s <= 3; ++s)
+        AusgespKarteKlein[s]->move(L::StichPlatz(s, width(), height(), opt_.SpielerlisteBreite,
+                                                 QSize(L::KarteB, L::KarteH), BildschirmBreite(this)));
+    SprechblasenAnordnen();
+    if (lblBock->isVisible()) BockTextSetzen(lblBock->text());
+    EndeTextZeigen(lblEnde->isVisible());
+    WiederherstellenTextZeigen(lblRestore->isVisible());
+}
+
+void Hauptfenster::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit TischGeklickt();
+    QWidget::mousePressEvent(e);
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* e) {
+    emit SchliessenAngefragt();
+    schliesst_ = true;
+    if (menue_) menue_->hide();
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brix-Skat"),
+                QStringLiteral("Brix-Skat"));
+    LageSchreiben(s, *this);
+    e->accept();
+}
+
+}  // namespace brix

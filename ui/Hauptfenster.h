@@ -1,0 +1,219 @@
+// Das Tischfenster formhauptform: der grüne Kartentisch mit der Hand des
+// Benutzers unten, den Kartenspalten der Gegner links und rechts, Stich und
+// Skat in der Mitte, Namensschildern, Sprechblasen, Aktionsknöpfen und der
+// Statusleiste mit Menüknopf, Statustexten und Symbolleiste.
+//
+// Jede Anzeigeoperation ist eine eigene öffentliche Methode; der Spielablauf
+// ruft sie über seine Ansicht auf. Das Fenster liest den Tisch, den es zeigt,
+// und ändert ihn nur, wo eine Operation es ausdrücklich tut
+// (KartenSpieler1Sortieren baut das Blatt von Sitz 1 auf, die Tipp-Marke
+// wird beim Heben gelöscht).
+#pragma once
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "core/Feld.h"
+#include "ui/Kartenmotive.h"
+
+namespace brix {
+
+struct Tisch;
+class Kartenbild;
+class BrixButton;
+class Menuepanel;
+class Namensschild;
+class Sprechblase;
+
+// Was die Anzeige aus den Einstellungen braucht.
+struct Anzeigeoptionen {
+    Kartenstil Stil = Kartenstil::Turnier;
+    int Deckblatt = 2;
+    bool Linksb = false;             // Karten fächern
+    bool Tastatur = false;           // Tastaturknöpfe unter den Karten
+    bool Augen = false;              // Augen mitzählen
+    bool Animation = true;
+    int Grafik = 1;                  // 1..5
+    bool Hintergrundtextur = true;   // hfoBGBRIX
+    QColor Tischfarbe{101, 152, 101};
+    bool Ton = true;                 // Tonschalter
+    bool TonGeraet = true;           // ein Ausgabegerät ist vorhanden
+    bool Anfaengermodus = true;
+    bool InternetModus = false;
+    bool AnimationOnlineErlaubt = false;
+    double TwipsProPixel = 15.0;
+    int SpielerlisteBreite = 0;      // L: angedockte Spielerliste
+};
+
+class Hauptfenster : public QWidget {
+    Q_OBJECT
+
+public:
+    Hauptfenster(Tisch& tisch, Kartenmotive& motive, QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
+
+    Tisch& TischZustand() { return t_; }
+    Anzeigeoptionen& Optionen() { return opt_; }
+    void OptionenSetzen(const Anzeigeoptionen& o);
+
+    // --- Anzeigeoperationen ---
+    void KartenAnordnen(bool mitSkat = false, bool nurSpieler1 = false, bool ausResize = false);
+    void KartenAnzeigen(int sitz, bool mitSkat = false, bool einzeln = false, bool offen = false);
+    void KartenSpieler1Sortieren(int spielart);
+    void KartenAnspielbarMachen(bool mitSkat, bool sperren);
+    void KartenSperren(bool mitSkat);
+    void NamenAugenTrumpfAnordnen(bool offen = false);
+    void NamenAktuallisieren();
+    void AmSpielHervorheben();
+    void AugenAnzeigen();
+    void AugenEntfernen();
+    void LabPassenAnzeigen(bool entfernen);
+    void LabPassenAktuallisieren(int sitz, bool auchSpieler, const QString& text);
+    void SprechblasenAnordnen();
+    void StatusLeisteAnpassen();
+    void TrumpfAnzeigeAktuallisieren();
+    void IconLetzterStichAktuallisieren();
+    void SkatkartenZeigen(bool offen);
+    void SkatkartenVerbergen();
+    void KnoepfeAnordnen();
+    void KnoepfeAnzeigen();
+    void HintergrFBSetzen();
+    void KarteZumStich(int sitz, int stich, int position, int slot);
+    void StichLeeren();
+    // Die gehobene Karte des Vorschlags (Karte.Tipp) heben, sonst nichts bewegen.
+    void VorschlagHeben();
+
+    void SprechblaseZeigen(int sitz, const QString& text);
+    void SprechblaseVerbergen(int sitz);
+    void StatusTextSetzen(int nr, const QString& text);
+    void BockTextSetzen(const QString& text);
+    void EndeTextZeigen(bool an);
+    void WiederherstellenTextZeigen(bool an);
+    // Räumt den Tisch für ein neues Spiel ab.
+    void TischAbraeumen();
+    // Zeichnet den ganzen Tisch aus dem Tischzustand neu.
+    void AllesAnzeigen();
+
+    // Der Vorhand-Sitz für die Rahmenhervorhebung beim Geben und Reizen.
+    void VorhandSetzen(int sitz) { vorhand_ = sitz; }
+    // Geschwindigkeitsschalter: das Fenster wird geschlossen.
+    bool Schliesst() const { return schliesst_; }
+    // Optionaler Abbruch für Warteschleifen (Programmende).
+    void AbbruchSetzen(std::function<bool()> f) { abbruch_ = std::move(f); }
+
+    // Steuerelemente (für Ansicht, Tests, Bildschirmfotos).
+    Kartenbild* Handkarte(int slot) { return ckHauptkarte[slot]; }
+    Kartenbild* Gegnerkarte(int nr) { return picHauptkarte[nr]; }
+    QWidget* Gegnerspalte(int sitz) { return picKarten[sitz]; }
+    Kartenbild* Stichkarte(int sitz) { return AusgespKarteKlein[sitz]; }
+    Kartenbild* Skatkarte(int nr) { return imgSkat[nr]; }
+    QWidget* Schild(int sitz);
+    QLabel* Namenslabel(int sitz) { return labSpielername[sitz]; }
+    QLabel* Augenlabel(int sitz) { return labAugenanzeige[sitz]; }
+    QLabel* Passenlabel(int sitz) { return labPassen[sitz]; }
+    QLabel* Statuslabel(int nr) { return labStatus[nr]; }
+    BrixButton* Symbol(int nr) { return imgSymbol[nr]; }
+    BrixButton* Menueknopf() { return imgMenue; }
+    BrixButton* Tastaturknopf(int slot) { return cmdKarte[slot]; }
+    QWidget* Blase(int sitz);
+    Menuepanel* Menue() { return menue_; }
+    double Skalierung() const { return S_; }
+    int Handzeile() const { return R_; }
+
+    // Befehle der Menüs; der Spielablauf verbindet sich mit triggered/toggled.
+    QAction* mnuNeuePartie;
+    QAction* mnuLaden;
+    QAction* mnuSpeichern;
+    QAction* mnuEinstellungen;
+    QAction* mnuSpielstand;
+    QAction* mnuLetzterStich;
+    QAction* mnuTipp;
+    QAction* mnuAutomatik;
+    QAction* mnuTon;
+    QAction* mnuRangliste;
+    QAction* mnuHomepage;
+    QAction* mnuForum;
+    QAction* mnuInfo;
+    QAction* mnuFileExit;
+
+    BrixButton* cmdAufgeben;
+    BrixButton* cmdAufdecken;
+    BrixButton* cmdRest;
+    BrixButton* cmdKontra;
+    BrixButton* cmdRe;
+
+signals:
+    // Ein Klick auf die Handkarte im Platz slot (1..12).
+    void KarteGeklickt(int slot);
+    // Ein Klick auf den Tisch (Stich einsammeln nach Mausklick).
+    void TischGeklickt();
+    void KarteVorschlagen();
+    void SchliessenAngefragt();
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void Aufbauen();
+    void SymbolleisteAufbauen();
+    void SymbolAktualisieren();
+    QPixmap Vorderseite(int karte);
+    QPixmap Rueckseite();
+    bool IstOffen(int sitz, bool offen) const;
+    void Handkartendruck(int slot, int taste);
+    void Handkartenlos(int slot);
+    int UnterstesSichtbares(int sitz) const;
+    QRect Spaltenrechteck(int sitz) const;
+    void Pause(int ms);
+
+    Tisch& t_;
+    Kartenmotive& motive_;
+    Anzeigeoptionen opt_;
+
+    Feld<Kartenbild*, 1, 12> ckHauptkarte{};
+    Feld<QWidget*, 2, 3> picKarten{};
+    Feld<Kartenbild*, 13, 32> picHauptkarte{};
+    Feld<Kartenbild*, 1, 3> AusgespKarteKlein{};
+    Kartenbild* imgwalk = nullptr;
+    Feld<Kartenbild*, 1, 2> imgSkat{};
+    Feld<Namensschild*, 1, 3> imgAnzeige{};
+    Feld<QLabel*, 1, 3> labSpielername{};
+    Feld<QLabel*, 1, 3> labAugenanzeige{};
+    Feld<QLabel*, 1, 3> labPassen{};
+    Feld<QLabel*, 1, 3> imgTrumpfsymbol{};
+    QLabel* imgSpielstufe = nullptr;
+    QLabel* imgRe = nullptr;
+    Feld<Sprechblase*, 2, 3> imgSprechblase{};
+    Feld<BrixButton*, 1, 12> cmdKarte{};
+    QLabel* lblBock = nullptr;
+    QLabel* lblTurnierspiele = nullptr;
+    QLabel* lblSpielZaehlt = nullptr;
+    QLabel* lblRestore = nullptr;
+    QLabel* lblEnde = nullptr;
+    QWidget* picStatus = nullptr;
+    BrixButton* imgMenue = nullptr;
+    Feld<QLabel*, 1, 2> labStatus{};
+    Feld<BrixButton*, 0, 7> imgSymbol{};
+    Menuepanel* menue_ = nullptr;
+
+    double S_ = 1.0;
+    int R_ = 0;
+    double schritt_ = 30.0;
+    int ansichtsspielart_ = 0;
+    int vorhand_ = 0;
+    bool mitSkat_ = false;
+    bool vorschlagHeben_ = false;
+    bool schliesst_ = false;
+    Feld<bool, 1, 3> passenSichtbar_{};
+    std::function<bool()> abbruch_;
+    QPixmap textur_;
+};
+
+}  // namespace brix

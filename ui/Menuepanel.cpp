@@ -1,0 +1,98 @@
+#include "ui/Menuepanel.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "ui/BrixButton.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Symbole.h"
+
+namespace brix {
+
+Menuepanel::Menuepanel(Hauptfenster* fenster)
+    : QWidget(fenster, Qt::Popup | Qt::FramelessWindowHint), fenster_(fenster) {
+    setObjectName(QStringLiteral("formMenue"));
+    struct Def {
+        const char* text;
+        Symbol bild;
+        QAction* Hauptfenster::*befehl;
+    };
+    const Def defs[AnzahlEintraege] = {
+        {" &Neue Partie", Symbol::NeuePartie, &Hauptfenster::mnuNeuePartie},
+        {" Partie &laden", Symbol::Laden, &Hauptfenster::mnuLaden},
+        {" Partie &speichern", Symbol::Speichern, &Hauptfenster::mnuSpeichern},
+        {"&Optionen", Symbol::Optionen, &Hauptfenster::mnuEinstellungen},
+        {"S&pielliste", Symbol::Spielliste, &Hauptfenster::mnuSpielstand},
+        {"&Rangliste", Symbol::Rangliste, &Hauptfenster::mnuRangliste},
+        {"&Homepage", Symbol::Homepage, &Hauptfenster::mnuHomepage},
+        {"&Forum", Symbol::Forum, &Hauptfenster::mnuForum},
+        {"&Info", Symbol::Info, &Hauptfenster::mnuInfo},
+        {"&Beenden", Symbol::Beenden, &Hauptfenster::mnuFileExit},
+    };
+    const int breite = 210, hoehe = 38;
+    int y = 8;
+    for (int i = 1; i <= AnzahlEintraege; ++i) {
+        const Def& d = defs[i - 1];
+        auto* b = new BrixButton(QString::fromUtf8(d.text), this);
+        b->setObjectName(QStringLiteral("cmdMenue%1").arg(i));
+        b->setIcon(SymbolMalen(d.bild, 28));
+        b->setIconSize(QSize(28, 28));
+        QFont f = b->font();
+        f.setPixelSize(14);
+        f.setBold(true);
+        b->setFont(f);
+        if (i == 9) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
+        b->setGeometry(8, y, breite, hoehe);
+        y += hoehe + 4;
+        QAction* a = fenster_->*(d.befehl);
+        connect(b, &QAbstractButton::clicked, this, [this, a] {
+            hide();
+            if (a->isEnabled()) a->trigger();
+        });
+        eintraege_[i] = b;
+    }
+    resize(breite + 16, y + 4);
+}
+
+void Menuepanel::Zustaende() {
+    const bool partie = fenster_->mnuNeuePartie->isEnabled() && fenster_->mnuNeuePartie->isVisible();
+    for (int i = 1; i <= 3; ++i) eintraege_[i]->setEnabled(partie);
+    eintraege_[4]->setEnabled(fenster_->mnuEinstellungen->isEnabled());
+    eintraege_[5]->setEnabled(fenster_->mnuSpielstand->isEnabled());
+}
+
+void Menuepanel::Oeffnen(const QPoint& untenLinks) {
+    Zustaende();
+    move(untenLinks.x(), untenLinks.y() - height());
+    offenSeit_.start();
+    show();
+    raise();
+    activateWindow();
+    eintraege_[1]->setFocus();
+}
+
+void Menuepanel::closeEvent(QCloseEvent* e) {
+    if (offenSeit_.isValid() && offenSeit_.elapsed() < Schutzzeit) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void Menuepanel::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Menuepanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(46, 66, 46));
+    p.setPen(QColor(20, 30, 20));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace brix

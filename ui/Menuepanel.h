@@ -1,0 +1,43 @@
+// Das Menüpanel formMenue: ein randloses Feld über der Statusleiste mit
+// großen Symbolknöpfen. Jeder Eintrag schließt das Panel und führt den
+// Befehl des Tischfensters aus. Es schließt bei Fokusverlust oder Esc;
+// Schließwünsche in der ersten halben Sekunde zählen nicht.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include "core/Feld.h"
+
+namespace brix {
+
+class Hauptfenster;
+class BrixButton;
+
+class Menuepanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Menuepanel(Hauptfenster* fenster);
+
+    // Öffnet das Panel mit der linken unteren Ecke an diesem Bildschirmpunkt.
+    void Oeffnen(const QPoint& untenLinks);
+    BrixButton* Eintrag(int nr) { return eintraege_[nr]; }
+    static constexpr int AnzahlEintraege = 10;
+    // Für Tests: die Zeit seit dem Öffnen, ab der Schließen wirkt (ms).
+    static constexpr int Schutzzeit = 500;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void Zustaende();
+
+    Hauptfenster* fenster_;
+    Feld<BrixButton*, 1, AnzahlEintraege> eintraege_{};
+    QElapsedTimer offenSeit_;
+};
+
+}  // namespace brix
