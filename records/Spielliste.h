@@ -31,6 +31,8 @@ void SerieZuruecksetzen(Tisch& t);
 // nie über), Zähler, Bockbuchführung (BockBuchen), Punkte des Alleinspielers
 // (nicht bei ErgebnisErneut) und die Stände. Alleinspieler und Ergebnis kommen
 // aus t.Spiel. Bei einer Rekonstruktion (t.Rekonstruktion) bucht es nichts.
+// v ist GebuchterWert(t), vorher berechnet: das Bockspiel verdoppelt dort, und
+// BockSpiele zählt erst hier herunter.
 void SpielBuchen(Tisch& t, int v, std::string_view text);
 
 // Ob das beendete Spiel mit dem gebuchten Wert v eine Bockrunde auslöst

@@ -170,7 +170,7 @@ void AlleBesuchen(E& e, const Einstellungen& d, V& v) {
     v.zahl("Grafik", 0, e.Grafik, d.Grafik, 1, 5, G::Immer, !Offline);
     v.zahl("Kartensatz", 0, e.Kartensatz, d.Kartensatz, I32min, I32, G::Immer, !Offline);
     v.wahr("HerzRot", 0, e.HerzRot, d.HerzRot, G::Immer, !Offline);
-    v.zahl("Deckblatt", 0, e.Deckblatt, d.Deckblatt, I32min, I32, G::Immer, !Offline);
+    v.zahl("Deckblatt", 0, e.Deckblatt, d.Deckblatt, 1, I32, G::Immer, !Offline);
     v.zahl("BGColor", 0, e.BGColor, d.BGColor, 0, 0xFFFFFF, G::Immer, !Offline);
     v.wahr("Vollbild", 0, e.Vollbild, d.Vollbild, G::Immer, !Offline);
     v.wahr("TastaturBedienung", 0, e.TastaturBedienung, d.TastaturBedienung, G::Immer, !Offline);

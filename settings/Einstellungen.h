@@ -56,7 +56,7 @@ struct Einstellungen {
     int Grafik = 1;               // 1..5
     int Kartensatz = 2;           // 2 französisch, sonst deutsch
     bool HerzRot = false;
-    int Deckblatt = 2;
+    int Deckblatt = 2;            // Rückseite offline, ab 1
     std::int32_t BGColor = 6658149;
     bool Vollbild = false;
     bool TastaturBedienung = false;

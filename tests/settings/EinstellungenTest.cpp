@@ -262,6 +262,7 @@ TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerteErgebenDieVorgabe) {
          [](auto& e) { return e.Name[2] == "Hans-Christian "; }, "zu lang"},
         {"brixName3", "Müllerstöß-Äöüß", [](auto& e) { return e.Name[3] == "Müllerstöß-Äöüß"; },
          "15 Umlautzeichen"},
+        {"brixDeckblatt", "0", [](auto& e) { return e.Deckblatt == 2; }, "Rückseite 0"},
         {"brixBGColor", "255", [](auto& e) { return e.BGColor == 6658149; }, "Tischfarbe fest"},
         {"brixChatfarbe", "-5", [](auto& e) { return e.Chatfarbe == 0xFF0000; }, "Farbe negativ"},
         {"Messenger", "1", [](auto& e) { return e.Messenger; }, "ohne brix"},
