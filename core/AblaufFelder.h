@@ -60,7 +60,6 @@ struct TischAblaufFelder {
 
     // Einstellungen, die Ablauf, Kern und Computerspieler lesen (beim Start aus
     // dem Einstellungsspeicher übernommen).
-    bool KeineSpielabkuerzungen = false;  // "&Keine Spielabkürzungen"
     bool Anfaengermodus = true;
     bool KurzeDialoge = false;            // "Nur kurze Dialoge"
     bool Sprachausgabe = true;

@@ -4,7 +4,10 @@
 // ihre Schritte dann.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "flow/Ansicht.h"
 
 namespace brix {
 
@@ -37,6 +40,17 @@ public:
     virtual void Begruessen() = 0;
     // Wartet im Foyer, bis der Anwender an einem Tisch sitzt; false: zurück zum Offline-Spiel.
     virtual bool TischAbwarten() = 0;
+};
+
+// Entscheidungen eines entfernten Alleinspielers (Tischverbindung oder ein
+// nachgespieltes Protokoll). Der Ablauf fragt erst, wenn er sie braucht; eine
+// Tischverbindung wartet dabei mit der Wartehilfe.
+class Fernsitze {
+public:
+    virtual ~Fernsitze() = default;
+    virtual bool SkatAufnehmen(int sitz) = 0;
+    virtual std::array<int, 2> Gedrueckt(int sitz) = 0;  // Kartenindizes
+    virtual TaufeAntwort Ansage(int sitz) = 0;
 };
 
 }  // namespace brix

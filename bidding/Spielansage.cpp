@@ -1,0 +1,151 @@
+#include "bidding/Spielansage.h"
+
+#include "core/Spielwert.h"
+
+namespace brix {
+
+std::array<bool, 11> AngeboteneSpielarten(bool hand, int reizwert) {
+    std::array<bool, 11> a{};
+    for (int f = SpielKaro; f <= SpielKreuz; ++f) a[static_cast<std::size_t>(f)] = true;
+    a[Grand] = true;
+    if (hand) {
+        a[GrandOuvert] = true;
+        a[NullHand] = reizwert <= 35;
+        a[NullOuvertHand] = reizwert <= 59;
+    } else {
+        a[Null] = reizwert <= 23;
+        a[NullOuvert] = reizwert <= 46;
+    }
+    return a;
+}
+
+int SpielartVorauswahl(int letzte, bool hand, int reizwert) {
+    int v = letzte;
+    if (v == Null && (reizwert > 23 || hand)) {
+        if (hand)
+            v = reizwert < 36 ? NullHand : NullOuvertHand;
+        else
+            v = NullOuvert;
+    }
+    const auto angeboten = AngeboteneSpielarten(hand, reizwert);
+    if (v >= 1 && v <= 10 && angeboten[static_cast<std::size_t>(v)]) return v;
+    // Nur angebotene Spielarten vorwählen.
+    if (hand && v == NullOuvert && angeboten[NullOuvertHand]) return NullOuvertHand;
+    if (hand && v == Null && angeboten[NullHand]) return NullHand;
+    if (!hand && v == NullHand && angeboten[Null]) return Null;
+    if (!hand && v == NullOuvertHand && angeboten[NullOuvert]) return NullOuvert;
+    if (!hand && v == GrandOuvert) return Grand;
+    return Grand;
+}
+
+TaufeAntwort AnsageBereinigen(const TaufeAntwort& e, bool hand) {
+    TaufeAntwort a = e;
+    if (IstNullart(a.Spielart)) {
+        a.SchneiderAngesagt = a.SchwarzAngesagt = false;
+        a.Ouvert = a.Spielart == NullOuvert || a.Spielart == NullOuvertHand;
+        return a;
+    }
+    if (a.Spielart == GrandOuvert) {
+        a.SchneiderAngesagt = a.SchwarzAngesagt = a.Ouvert = true;
+        return a;
+    }
+    if (!hand) a.SchneiderAngesagt = false;
+    if (!a.SchneiderAngesagt) a.SchwarzAngesagt = false;
+    if (!a.SchwarzAngesagt || a.Spielart == Grand) a.Ouvert = false;
+    return a;
+}
+
+int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+    const TaufeAntwort a = AnsageBereinigen(e, hand);
+    const int art = a.Spielart;
+    if (art < 1 || art > 10) return 0;
+    if (IstNullart(art)) return Grundwert(art);
+    const bool h = hand || art == GrandOuvert;
+    int v = Spielwert(t, sitz, art, true, false, false, h, a.SchneiderAngesagt,
+                      a.SchwarzAngesagt, a.Ouvert, false);
+    if (art != GrandOuvert) {
+        if (!a.SchneiderAngesagt) v += Grundwert(art);
+        if (!a.SchwarzAngesagt) v += Grundwert(art);
+    }
+    return v;
+}
+
+std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+    const TaufeAntwort a = AnsageBereinigen(e, hand);
+    const int art = a.Spielart;
+    if (art < 1 || art > 10) return std::string();
+    Wertangaben w;
+    w.MitSkat = true;
+    w.Hand = hand || art == GrandOuvert;
+    w.Schneider = true;
+    w.Schwarz = true;
+    w.SchneiderAngesagt = a.SchneiderAngesagt;
+    w.SchwarzAngesagt = a.SchwarzAngesagt;
+    w.Ouvert = a.Ouvert;
+    std::string s = Wertaufschluesselung(t, sitz, art, w);
+    if (IstFarbspiel(art)) s += " mal " + std::to_string(Grundwert(art));
+    return s;
+}
+
+std::string Wertpruefung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand, int reizwert) {
+    const TaufeAntwort a = AnsageBereinigen(e, hand);
+    const int v = IdealWert(t, sitz, a, hand);
+    if (v >= reizwert) return std::string();
+    std::string name = t.Namen.Spielname[a.Spielart];
+    if (IstNullart(a.Spielart))
+        name += "s";
+    else if (IstFarbspiel(a.Spielart))
+        name += "spiels";
+    return "Der Wert dieses " + name + " erreicht im Idealfall nur " + std::to_string(v) + ".\n(" +
+           IdealAufschluesselung(t, sitz, a, hand) +
+           ")\nDu bist jedoch verpflichtet, sofern Du dich nicht überreizt hast,\n"
+           "ein gültiges Spiel anzusagen, welches\n"
+           "mindestens dem gebotenen Reizwert von " +
+           std::to_string(reizwert) +
+           " entspricht!\nWähle daher bitte ein entsprechend höherwertiges Spiel!";
+}
+
+bool IrgendeinSpielReichtAus(Tisch& t, int sitz, bool hand, int reizwert) {
+    const auto angeboten = AngeboteneSpielarten(hand, reizwert);
+    const int stufen = t.Stufen;
+    bool reicht = false;
+    for (int art = 1; art <= 10 && !reicht; ++art) {
+        if (!angeboten[static_cast<std::size_t>(art)]) continue;
+        TaufeAntwort a;
+        a.Spielart = art;
+        if (IdealWert(t, sitz, a, hand) >= reizwert) reicht = true;
+        if (!reicht && hand && !IstNullart(art)) {
+            a.SchneiderAngesagt = a.SchwarzAngesagt = true;
+            a.Ouvert = IstFarbspiel(art);
+            if (IdealWert(t, sitz, a, hand) >= reizwert) reicht = true;
+        }
+    }
+    t.Stufen = stufen;
+    return reicht;
+}
+
+void AnsageUebernehmen(Tisch& t, int sitz, const TaufeAntwort& e) {
+    const TaufeAntwort a = AnsageBereinigen(e, t.Spiel.Hand);
+    SpielDaten& sp = t.Spiel;
+    sp.Spielart = a.Spielart;
+    sp.SchneiderAngesagt = a.SchneiderAngesagt;
+    sp.SchwarzAngesagt = a.SchwarzAngesagt;
+    sp.Ouvert = a.Ouvert;
+    if (a.Spielart == NullHand || a.Spielart == NullOuvertHand || a.Spielart == GrandOuvert)
+        sp.Hand = true;
+    if (a.Spielart == GrandOuvert || a.Spielart == NullOuvert || a.Spielart == NullOuvertHand)
+        sp.Ouvert = true;
+    if (a.Spielart >= 1 && a.Spielart <= 10 && sitz >= 1 && sitz <= 3) {
+        const int i = AnsageIndex(a.Spielart, sitz);
+        sp.SchneiderAnsagen[i] = sp.SchneiderAngesagt;
+        sp.SchwarzAnsagen[i] = sp.SchwarzAngesagt;
+        sp.OuvertAnsagen[i] = sp.Ouvert && !IstNullart(a.Spielart) && a.Spielart != GrandOuvert;
+        sp.HandMoeglich[i] = sp.Hand;
+    }
+}
+
+std::string SkatfrageText(const std::string& status1, int reizwert) {
+    return status1 + " und erhältst das Spiel bei " + std::to_string(reizwert) + "!\n";
+}
+
+}  // namespace brix

@@ -1,0 +1,44 @@
+// Was Skatfrage, Drücken und Spielansage des Anwenders entscheiden: welche
+// Spielarten angeboten werden, die Vorauswahl, die Prüfung der Ansage gegen
+// den Reizwert (mit dem Text der Ablehnung) und der Zustand nach der Ansage.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/Tisch.h"
+#include "flow/Ansicht.h"
+
+namespace brix {
+
+// Spielarten 1..10, die der Ansagedialog anbietet.
+std::array<bool, 11> AngeboteneSpielarten(bool hand, int reizwert);
+
+// Die vorgewählte Spielart (aus LetzteSpielwahl); immer eine angebotene.
+int SpielartVorauswahl(int letzteSpielwahl, bool hand, int reizwert);
+
+// Die Ansagen nach den Regeln des Dialogs (Nullspiele ohne, Grand ouvert mit
+// allen, Schwarz nur mit Schneider, offen nur mit Schwarz, Schneider nur Hand).
+TaufeAntwort AnsageBereinigen(const TaufeAntwort& a, bool hand);
+
+// Der Wert des Spiels im Idealfall: mit den Ansagen, dazu je ein Grundwert
+// für Schneider und Schwarz, wenn sie nicht angesagt sind (Farbe, Grand).
+int IdealWert(Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
+
+// Der Text der Wertaufschlüsselung im Idealfall (für Farbspiele mit " mal " und Grundwert).
+std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
+
+// Leer, wenn das Spiel den Reizwert im Idealfall erreicht, sonst der Text der
+// Ablehnung.
+std::string Wertpruefung(Tisch& t, int sitz, const TaufeAntwort& a, bool hand, int reizwert);
+
+// Erreicht irgendeine angebotene Spielart den Reizwert (auch mit Ansagen)?
+bool IrgendeinSpielReichtAus(Tisch& t, int sitz, bool hand, int reizwert);
+
+// Übernimmt die Ansage des Anwenders (oder eines Sitzes) in t.Spiel.
+void AnsageUebernehmen(Tisch& t, int sitz, const TaufeAntwort& a);
+
+// Der Text der Skatfrage: Statusfeld 1 + " und erhältst das Spiel bei " + Wert + "!".
+std::string SkatfrageText(const std::string& status1, int reizwert);
+
+}  // namespace brix

@@ -1,0 +1,22 @@
+// Was Reizen, Sprechblasen und Spielablauf gemeinsam brauchen: der Tisch, die
+// Ansicht, die eine Zufallsquelle, die eine Wartehilfe und die Entscheidungen
+// entfernter Sitze.
+#pragma once
+
+#include "core/Tisch.h"
+#include "flow/Anbindungen.h"
+#include "flow/Ansicht.h"
+#include "flow/Warten.h"
+#include "flow/Zufall.h"
+
+namespace brix {
+
+struct Ablaufkontext {
+    Tisch& T;
+    Ansicht& A;
+    Zufall& Z;
+    Wartehilfe& W;
+    Fernsitze* Fern = nullptr;  // entfernte Sitze (Tischverbindung, Nachspielen); nullptr offline
+};
+
+}  // namespace brix

@@ -1,0 +1,97 @@
+#include "flow/OhneFenster.h"
+
+#include <memory>
+
+#include "ai/Computerspieler.h"
+#include "bidding/Spielansage.h"
+#include "core/Stichregeln.h"
+
+namespace brix {
+
+ReizDialogAntwort AnsichtOhneFenster::ReizDialog(const ReizDialogDaten& d) {
+    if (Mitschreiben) Reizdialoge.push_back(d);
+    if (Reizen) return Reizen(d);
+    ReizDialogAntwort a;
+    if (d.NurPassen || d.Werte.empty()) return a;
+    const int w = d.Rolle == ReizRolle::Hoeren ? d.Werte.front() : d.Werte.front();
+    if (ReizwertHalten(t_, 1, w)) {
+        a.Passen = false;
+        a.Wert = w;
+    }
+    return a;
+}
+
+bool AnsichtOhneFenster::SkatAufnehmenFragen(const std::string& text) {
+    ++Skatfragen;
+    if (SkatFrage) return SkatFrage(text);
+    return SkatAufnehmen(t_, 1);
+}
+
+DrueckAntwort AnsichtOhneFenster::ZweiKartenDruecken(const DrueckDaten& d) {
+    if (Druecken) return Druecken(d);
+    // Der Computerspieler drückt auf einer Kopie des Tisches.
+    auto kopie = std::make_unique<Tisch>(t_);
+    ::brix::Druecken(*kopie, 1);
+    DrueckAntwort a;
+    int n = 0;
+    for (int c = 1; c <= 32 && n < 2; ++c)
+        if (t_.Karten[c].Besitzer == 1 && kopie->Karten[c].Besitzer == ImSkat)
+            a.Karten[static_cast<std::size_t>(n++)] = c;
+    // Zur Sicherheit: fehlt etwas, die zwei niedrigsten Karten des Blatts.
+    for (int p = 1; p <= 12 && n < 2; ++p) {
+        const int c = d.Karten[static_cast<std::size_t>(p - 1)];
+        if (c >= 1 && c <= 32 && c != a.Karten[0]) a.Karten[static_cast<std::size_t>(n++)] = c;
+    }
+    if (kopie->Spiel.Spielart >= 1 && kopie->Spiel.Spielart <= 10) a.Sortierspielart = kopie->Spiel.Spielart;
+    return a;
+}
+
+TaufeAntwort AnsichtOhneFenster::TrumpfBestimmen(const TaufeDaten& d) {
+    if (Mitschreiben) Taufen.push_back(d);
+    if (Taufe) return Taufe(d);
+    const Ansage c = AnsageErmitteln(t_, 1);
+    TaufeAntwort a;
+    a.Spielart = c.Spielart;
+    a.SchneiderAngesagt = c.SchneiderAngesagt;
+    a.SchwarzAngesagt = c.SchwarzAngesagt;
+    a.Ouvert = c.Ouvert;
+    const auto angeboten = [&](int art) { return art >= 1 && art <= 10 && d.Angeboten[static_cast<std::size_t>(art)]; };
+    if (!angeboten(a.Spielart) || (!t_.Spiel.KeinSpielReichtAus && a.Spielart != GrandOuvert &&
+                                   !Wertpruefung(t_, 1, a, d.Hand, d.Reizwert).empty())) {
+        // Die Wahl reicht nicht: die erste angebotene Spielart, die den Reizwert erreicht.
+        static const int folge[] = {Grand, SpielKreuz, SpielPik, SpielHerz, SpielKaro,
+                                    NullOuvert, NullOuvertHand, Null, NullHand, GrandOuvert};
+        TaufeAntwort b;
+        for (int art : folge) {
+            if (!angeboten(art)) continue;
+            b = TaufeAntwort{};
+            b.Spielart = art;
+            if (t_.Spiel.KeinSpielReichtAus || Wertpruefung(t_, 1, b, d.Hand, d.Reizwert).empty()) break;
+            if (d.Hand && !IstNullart(art)) {
+                b.SchneiderAngesagt = b.SchwarzAngesagt = true;
+                if (Wertpruefung(t_, 1, b, d.Hand, d.Reizwert).empty()) break;
+            }
+            b.Spielart = 0;
+        }
+        if (b.Spielart == 0) b.Spielart = angeboten(Grand) ? Grand : d.Vorauswahl;
+        a = b;
+    }
+    return a;
+}
+
+Anwenderzug AnsichtOhneFenster::AnwenderAmZug() {
+    if (Zug) return Zug();
+    Anwenderzug z;
+    z.Was = Anwenderzug::Karte;
+    z.Platz = KarteWaehlen(t_, 1);
+    if (z.Platz < 1 || z.Platz > 10 || !KarteErlaubt(t_, 1, t_.Spieler[1].Blatt[z.Platz])) {
+        for (int p = 1; p <= 10; ++p)
+            if (KarteErlaubt(t_, 1, t_.Spieler[1].Blatt[p])) {
+                z.Platz = p;
+                break;
+            }
+    }
+    return z;
+}
+
+}  // namespace brix

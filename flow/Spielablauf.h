@@ -1,0 +1,117 @@
+// Der Spielablauf: die Serie, darin ein Spiel nach dem anderen (Zurücksetzen,
+// Geber und Vorhand, Geben, Reizen, Skat und Drücken, Ansage, Kartenspiel)
+// und das Spielende mit Auswertung, Texten, Reaktionen und Buchung.
+//
+// Ein Faden, ereignisgetrieben: wo auf den Anwender, einen Dialog oder einen
+// entfernten Sitz gewartet wird, läuft die Wartehilfe. SpieleKarte holt eine
+// Karte und spielt rekursiv die folgenden, bis der Anwender am Zug ist oder das
+// Spiel endet. Das nächste Spiel beginnt Lauf() in einer Schleife (nicht in der
+// Rekursion), damit eine lange Serie den Stapel nicht wachsen lässt.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "flow/Kontext.h"
+
+namespace brix {
+
+struct Einstellungen;
+
+class Spielablauf {
+public:
+    explicit Spielablauf(Ablaufkontext& k);
+
+    // Die Schritte, die andere Teile ausfüllen; nullptr: übersprungen.
+    Startfenster* Start = nullptr;
+    Tischanbindung* Netz = nullptr;
+    Foyer* Lobby = nullptr;
+
+    // Nach jedem beendeten Spiel (nach der Buchung, vor dem Ergebnisfenster).
+    std::function<void(const Tisch&)> NachDemSpiel;
+
+    // Beim Nachspielen: Karten entfernter Sitze müssen bedienen.
+    bool StrengePruefung = false;
+    // Ein Spiel, das nicht weitergehen kann (ungültige Karte, abgelehnter Zug):
+    // es endet ohne Buchung, Lauf() kehrt zurück.
+    bool Abgebrochen = false;
+    std::string Abbruchgrund;
+
+    // Spielt Serien, bis das Ergebnisfenster "Beenden" liefert oder Programmende gesetzt ist.
+    void Lauf();
+
+    void NeuePartieBeginnen();
+    void NeuesSpielBeginnen();
+    void SpielInitialisieren();
+    int GeberBestimmen();
+    int VorhandBestimmen();
+    void Austeilen();
+    void KartenspielBeginnen();
+    void SpieleKarte(int sitz, int platz = 0);
+    int AmSpielErmitteln() const;
+
+    // Klicks und Befehle des Anwenders.
+    void KarteKlick(int platz);
+    void StreckenKlick();     // "S&trecken" (Aufgabe des Alleinspielers)
+    void AufgebenKlick();     // "&Aufgeben"
+    void AufdeckenKlick();    // "A&uflegen"
+    void RestKlick();         // "&Rest abg."
+    void AutomatikUmschalten();
+    void TippKlick();
+    void NeuePartieMenue();
+
+    // Spielende.
+    void SpielBeenden();
+    bool Auswerten();
+    void RestDenGegnern();
+
+    // Die Texte des letzten Spielendes.
+    const std::string& Kopfzeile() const { return kopf_; }
+    const std::string& Aufschluesselung() const { return aufschluesselung_; }
+    const std::string& Listentext() const { return liste_; }
+    const std::string& Protokoll() const { return protokoll_; }
+    int LetzterWert() const { return wert_; }
+
+    // Die Texte aus dem Tischzustand (auch für Tests).
+    std::string KopfzeileBilden();
+    std::string AufschluesselungBilden(int v, std::string* ueberreiztListe = nullptr);
+
+private:
+    void ZumKartenspiel();  // Schritte 12-17 nach dem Reizen
+    bool AnwenderSkatUndAnsage();
+    bool AnsageDesAnwenders();
+    void ComputerSkatUndAnsage(int sitz);
+    void AnsageVerkuenden(int sitz);
+    void StichAbschliessen();
+    void AbkuerzungenAnbieten();
+    void AbkuerzungenAus();
+    void Auflegen(int sitz);
+    void DeklarantGibtAuf();
+    void GegnerGebenAuf();
+    void Reaktionen(bool gewonnen, int v);
+    void SpielZuEndeAbwarten();
+    void Abbrechen(const std::string& grund);
+    void Titel();
+    bool Abkuerzungen() const;
+    void Prot(const std::string& zeile);
+
+    Ablaufkontext& k_;
+    Tisch& t_;
+    Ansicht& a_;
+
+    std::string kopf_, aufschluesselung_, liste_, protokoll_;
+    int wert_ = 0;
+    Ergebniswahl wahl_ = Ergebniswahl::NaechstesSpiel;
+
+    // Angebotene Abkürzungen für den Anwender.
+    bool aufgebenAngeboten_ = false;
+    bool auflegenAngeboten_ = false;
+    bool restAngeboten_ = false;
+    bool aufgabeNachStich1_ = false;  // Aufgabe des Alleinspielers zu Stich 2 schon geprüft
+};
+
+// Übernimmt die Einstellungen in den Tisch: was Kern, Computerspieler und
+// Ablauf lesen.
+void EinstellungenUebernehmen(const Einstellungen& e, Tisch& t);
+
+}  // namespace brix
