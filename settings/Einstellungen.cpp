@@ -87,7 +87,8 @@ struct Leser {
         QString t;
         wert = vorgabe;
         bool b = false;
-        if (TextLesen(s, Schluessel(name, sitz), t) && WahrheitswertAusText(t, b)) wert = b;
+        // Ein Text, der kein Wahrheitswert ist ("ja"), lässt die Einstellung auf false.
+        if (TextLesen(s, Schluessel(name, sitz), t)) wert = WahrheitswertAusText(t, b) && b;
     }
     template <class Z>
     void zahl(const char* name, int sitz, Z& wert, Z vorgabe, qint64 min, qint64 max, Gruppe,
@@ -96,8 +97,17 @@ struct Leser {
         QString t;
         wert = vorgabe;
         qint64 z = 0;
-        if (TextLesen(s, Schluessel(name, sitz), t) && ZahlAusText(t, min, max, z))
-            wert = static_cast<Z>(z);
+        if (TextLesen(s, Schluessel(name, sitz), t)) {
+            // Keine Zahl: der Anfangswert 0; liegt der außerhalb der Grenzen oder
+            // die gelesene Zahl, gilt die Vorgabe.
+            bool ok = false;
+            const qlonglong roh = t.trimmed().toLongLong(&ok, 10);
+            if (!ok && 0 >= min && 0 <= max)
+                wert = static_cast<Z>(0);
+            else if (ok && ZahlAusText(t, min, max, z))
+                wert = static_cast<Z>(z);
+            (void)roh;
+        }
     }
     void text(const char* name, int sitz, std::string& wert, const std::string& vorgabe, Gruppe,
               bool offline) {
@@ -218,7 +228,7 @@ const QString MessengerSchluessel = QStringLiteral("Settings/Messenger");
 void MessengerLesen(QSettings& s, Einstellungen& e, const Einstellungen& d) {
     QString t;
     bool b = false;
-    e.Messenger = TextLesen(s, MessengerSchluessel, t) && WahrheitswertAusText(t, b) ? b : d.Messenger;
+    e.Messenger = TextLesen(s, MessengerSchluessel, t) ? (WahrheitswertAusText(t, b) && b) : d.Messenger;
 }
 
 // Namen: ohne Leerzeichen außen, höchstens 15 Zeichen; leer ergibt die Vorgabe.

@@ -222,7 +222,7 @@ struct Fall {
     const char* was;
 };
 
-TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerteErgebenDieVorgabe) {
+TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerte) {
     const std::vector<Fall> faelle = {
         {"brixAbrNRunden", "abc", [](auto& e) { return e.AbrNRunden == 12; }, "Text"},
         {"brixAbrNRunden", "97", [](auto& e) { return e.AbrNRunden == 12; }, "über 96"},
@@ -247,7 +247,8 @@ TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerteErgebenDieVorgabe) {
         {"brixIRCPort", "0", [](auto& e) { return e.IRCPort == 6668; }, "IRC-Port 0"},
         {"brixPartieEnde", "99999999999", [](auto& e) { return e.PartieEnde == 0; }, "zu groß"},
         {"brixPartieEnde", "-200", [](auto& e) { return e.PartieEnde == -200; }, "Grenze"},
-        {"brixAnfängermodus", "ja", [](auto& e) { return e.Anfaengermodus; }, "ja"},
+        {"brixAnfängermodus", "ja", [](auto& e) { return !e.Anfaengermodus; }, "kein Wahrheitswert: falsch"},
+        {"brixBockOption", "abc", [](auto& e) { return e.BockOption == 0; }, "keine Zahl: 0"},
         {"brixAugen", "ja", [](auto& e) { return !e.Augen; }, "ja, Vorgabe falsch"},
         {"brixAugen", "-1", [](auto& e) { return e.Augen; }, "-1 ist wahr"},
         {"brixAugen", "7", [](auto& e) { return e.Augen; }, "Zahl ist wahr"},
