@@ -37,4 +37,13 @@ int KarteWaehlen(Tisch& t, int sitz);
 // Vor dem Ausspielen des Computer-Alleinspielers: legt er seine Karten auf?
 bool AuflegenPruefen(Tisch& t);
 
+// Die Gegenspieler prüfen ein Auflegen: true, wenn der Alleinspieler mit
+// offenen Karten gegen jede Verteidigung alle restlichen Stiche bekommt.
+bool AuflegenAnerkennen(Tisch& t);
+
+// Nullspiel: kann der offene Null-Alleinspieler noch gefangen werden (aus
+// der Sicht des Gegenspielers sitz)? Setzt sonst Spiel.NullOuvertGeschenkt nicht;
+// das tut die Ausspielliste der Gegenspieler.
+bool NullFangbar(Tisch& t, int sitz);
+
 }  // namespace brix
