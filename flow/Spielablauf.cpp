@@ -389,7 +389,10 @@ void Spielablauf::NeuesSpielBeginnen() {
         GeberBestimmen();
         VorhandBestimmen();
         t_.Ansichtsspielart = Grand;
-        Austeilen();
+        if (Geben)
+            Geben(t_);
+        else
+            Austeilen();
         if (Netz != nullptr && t_.Rolle == 1) Netz->Gleichlauf("SERVERBEREIT");
         if (Netz != nullptr && t_.Rolle == 2) {
             Netz->Gleichlauf("CLIENTBEREIT");

@@ -27,6 +27,10 @@ public:
     Tischanbindung* Netz = nullptr;
     Foyer* Lobby = nullptr;
 
+    // Gibt statt Austeilen() die Karten (Turnier, Nachspielen eines Protokolls);
+    // läuft nach dem Zurücksetzen des Spiels.
+    std::function<void(Tisch&)> Geben;
+
     // Nach jedem beendeten Spiel (nach der Buchung, vor dem Ergebnisfenster).
     std::function<void(const Tisch&)> NachDemSpiel;
 

@@ -1,0 +1,7 @@
+# brix-skat-cli: Selbstspiel und Nachspielen von Protokollen, ohne Fenster.
+add_executable(brix-skat-cli
+  ${CMAKE_CURRENT_SOURCE_DIR}/cli/main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cli/Selbstspiel.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cli/IssNachspielen.cpp
+)
+target_link_libraries(brix-skat-cli PRIVATE brix_flow)

@@ -1,0 +1,200 @@
+// replay-iss: ein Protokoll des Skatservers durch den Spielablauf spielen, jede
+// Entscheidung aus dem Protokoll: Sitz 0 des Protokolls (Vorhand) ist der
+// Anwender (Sitz 1, Geber 3), Sitz 1 und 2 sind entfernte Sitze 2 und 3.
+#include <memory>
+#include <string>
+
+#include "app/cli/Befehle.h"
+#include "bidding/Reizen.h"
+#include "core/Spielwert.h"
+#include "flow/OhneFenster.h"
+#include "flow/Spielablauf.h"
+#include "records/IssProtokoll.h"
+#include "settings/Einstellungen.h"
+
+namespace brix::cli {
+
+namespace {
+
+class Protokollsitze : public Fernsitze {
+public:
+    explicit Protokollsitze(const IssPartie& p) : p_(p) {}
+    bool SkatAufnehmen(int) override { return p_.SkatAufgenommen; }
+    std::array<int, 2> Gedrueckt(int) override {
+        std::array<int, 2> g{};
+        for (std::size_t i = 0; i < 2 && i < p_.Ansage.Gedrueckt.size(); ++i) g[i] = p_.Ansage.Gedrueckt[i];
+        return g;
+    }
+    TaufeAntwort Ansage(int) override { return Taufe(); }
+    TaufeAntwort Taufe() const {
+        TaufeAntwort a;
+        a.Spielart = p_.Ansage.Spielart;
+        a.SchneiderAngesagt = p_.Ansage.SchneiderAngesagt;
+        a.SchwarzAngesagt = p_.Ansage.SchwarzAngesagt;
+        a.Ouvert = p_.Ansage.Ouvert;
+        return a;
+    }
+
+private:
+    const IssPartie& p_;
+};
+
+// Die Reizzüge als Antworttafel der Sitze (1 sagt/hält den Wert, 0 passt dort).
+std::string ReiztabelleFuellen(Tisch& t, const IssPartie& p) {
+    int aktuell = 0;
+    bool zuletztGebot = false;
+    for (const IssZug& z : p.Zuege) {
+        if (z.Art != IssZugArt::Gebot && z.Art != IssZugArt::Halten && z.Art != IssZugArt::Passen) continue;
+        const int s = z.Sitz + 1;
+        if (s < 1 || s > 3) return "Reizzug ohne Sitz";
+        if (z.Art == IssZugArt::Gebot) {
+            if (!IstReizwert(z.Gebot)) return "Gebot " + std::to_string(z.Gebot) + " ist kein Reizwert";
+            if (z.Gebot <= aktuell) return "Gebot " + std::to_string(z.Gebot) + " ist nicht höher";
+            t.Reiztabelle[LeiterIndex(z.Gebot)][s] = 1;
+            aktuell = z.Gebot;
+            zuletztGebot = true;
+        } else if (z.Art == IssZugArt::Halten) {
+            if (aktuell == 0) return "Halten ohne Gebot";
+            t.Reiztabelle[LeiterIndex(aktuell)][s] = 1;
+            zuletztGebot = false;
+        } else {
+            // Wer nach einem Gebot passt, hört; sonst passt der Sager beim nächsten Wert.
+            const int w = zuletztGebot ? aktuell : (aktuell == 0 ? 18 : NaechsterReizwert(aktuell));
+            if (w == 0) return "Passen über 264";
+            auto& eintrag = t.Reiztabelle[LeiterIndex(w)][s];
+            if (eintrag == -1) eintrag = 0;
+            zuletztGebot = false;
+        }
+    }
+    return {};
+}
+
+std::string Ja(bool b) { return b ? "1" : "0"; }
+
+}  // namespace
+
+std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer) {
+    auto gelesen = IssZeileLesen(zeile);
+    if (std::holds_alternative<std::string>(gelesen))
+        return "Zeile " + std::to_string(zeilennummer) + " skip: " + std::get<std::string>(gelesen);
+    const IssPartie& p = std::get<IssPartie>(gelesen);
+    const std::string id = p.Id.empty() ? "Zeile " + std::to_string(zeilennummer) : p.Id;
+    for (const IssZug& z : p.Zuege) {
+        if (z.Art == IssZugArt::Sonderzug)
+            return id + " skip: Sonderzug " + z.Text + " (Aufgabe, Zeitüberschreitung, Verlassen, "
+                        "Karten zeigen) wird nicht nachgespielt";
+    }
+    if (p.Ergebnis.Zeitueberschreitung >= 0) return id + " skip: Zeitüberschreitung";
+    if (p.Ergebnis.Verlassen >= 0) return id + " skip: ein Spieler hat den Tisch verlassen";
+    for (int s = 0; s < 3; ++s)
+        if (p.Ergebnis.Strafpunkte[static_cast<std::size_t>(s)] != 0) return id + " skip: Strafpunkte";
+
+    auto tisch = std::make_unique<Tisch>();
+    Tisch& t = *tisch;
+    EinstellungenUebernehmen(Einstellungen::Vorgaben(), t);
+    t.Partie.ZufallGeber = false;
+    t.Partie.ErsterGeber = 3;
+    t.Partie.Runden = 1;
+    t.IstComputer[1] = false;
+    t.IstComputer[2] = false;
+    t.IstComputer[3] = false;
+    t.Spieler[1].Name = p.Spielernamen[0].empty() ? "P0" : p.Spielernamen[0];
+    t.Spieler[2].Name = p.Spielernamen[1].empty() ? "P1" : p.Spielernamen[1];
+    t.Spieler[3].Name = p.Spielernamen[2].empty() ? "P2" : p.Spielernamen[2];
+
+    Testuhr uhr;
+    Wartehilfe warten(uhr, t.Programmende, true);
+    Zufall zufall(1);
+    AnsichtOhneFenster ansicht(t);
+    Protokollsitze fern(p);
+    Ablaufkontext k{t, ansicht, zufall, warten, &fern};
+    Spielablauf ablauf(k);
+    ablauf.StrengePruefung = true;
+
+    std::string fehler;
+    ablauf.Geben = [&](Tisch& x) {
+        std::array<std::array<int, 10>, 3> blaetter{};
+        for (int s = 0; s < 3; ++s) blaetter[static_cast<std::size_t>(s)] = p.Blatt(s);
+        KartenZuteilen(x, blaetter, p.Skat());
+        fehler = ReiztabelleFuellen(x, p);
+        // Die Karten in die Stiche: je drei Kartenzüge ein Stich.
+        int n = 0;
+        for (const IssZug& z : p.Zuege) {
+            if (z.Art != IssZugArt::Karte) continue;
+            const int stich = n / 3 + 1;
+            if (stich > 10) {
+                fehler = "mehr als 30 Karten";
+                break;
+            }
+            if (z.Sitz < 0 || z.Sitz > 2) {
+                fehler = "Karte ohne Sitz";
+                break;
+            }
+            x.GespielteKarten[stich][z.Sitz + 1] = z.Karte;
+            ++n;
+        }
+        if (!fehler.empty()) x.Programmende = true;
+    };
+    ansicht.Reizen = [&](const ReizDialogDaten& d) {
+        ReizDialogAntwort a;
+        if (d.NurPassen || d.Werte.empty()) return a;
+        if (d.Rolle == ReizRolle::Allein) {
+            if (t.Reiztabelle[1][1] == 1) {
+                a.Passen = false;
+                a.Wert = 18;
+            }
+            return a;
+        }
+        const int ab = d.Rolle == ReizRolle::Hoeren ? LeiterIndex(d.Wert) : LeiterIndex(d.Werte.front());
+        for (int i = ab; i >= 1 && i <= 63; ++i) {
+            const int e = t.Reiztabelle[i][1];
+            if (e == -1) continue;
+            if (e == 1) {
+                a.Passen = false;
+                a.Wert = Reizwerte()[i];
+            }
+            break;
+        }
+        return a;
+    };
+    ansicht.SkatFrage = [&](const std::string&) { return p.SkatAufgenommen; };
+    ansicht.Druecken = [&](const DrueckDaten&) {
+        DrueckAntwort a;
+        a.Karten = fern.Gedrueckt(1);
+        return a;
+    };
+    ansicht.Taufe = [&](const TaufeDaten&) { return fern.Taufe(); };
+    ansicht.Zug = [&]() {
+        Anwenderzug z;
+        const int c = t.GespielteKarten[t.Spiel.Stich][1];
+        if (c == 0) return z;
+        z.Was = Anwenderzug::Karte;
+        for (int pl = 1; pl <= 10; ++pl)
+            if (t.Spieler[1].Blatt[pl] == c) z.Platz = pl;
+        return z;
+    };
+    ansicht.Ergebnis = [](const std::string&, const std::string&) { return Ergebniswahl::Beenden; };
+    ansicht.Mitschreiben = true;
+
+    ablauf.Lauf();
+    if (!fehler.empty()) return id + " skip: " + fehler;
+    if (ablauf.Abgebrochen) return id + " skip: " + ablauf.Abbruchgrund;
+    if (!t.Spielende) return id + " skip: das Protokoll endet vor dem Spielende";
+    for (const std::string& m : ansicht.Meldungen)
+        if (m.rfind("Der Wert dieses", 0) == 0) return id + " skip: die Ansage erreicht den Reizwert nicht";
+
+    const int a = t.Spiel.Alleinspieler;
+    if (a < 1 || a > 3) return id + " eingepasst v:0";
+    const SpielDaten& sp = t.Spiel;
+    std::string ansagen;
+    if (sp.SchneiderAngesagt) ansagen += "S";
+    if (sp.SchwarzAngesagt) ansagen += "Z";
+    if (ansagen.empty()) ansagen = "-";
+    return id + " d:" + std::to_string(a - 1) + " " + t.Namen.Spielname[sp.Spielart] +
+           " hand:" + Ja(sp.Hand) + " ouvert:" + Ja(sp.Ouvert) + " angesagt:" + ansagen + " " +
+           (sp.Gewonnen ? "win" : "loss") + " " + (sp.Ueberreizt ? "overbid" : "bidok") +
+           " p:" + std::to_string(t.Spieler[a].Augen) + " t:" + std::to_string(t.Spieler[a].Stiche) +
+           " s:" + Ja(sp.Schneider) + " z:" + Ja(sp.Schwarz) + " v:" + std::to_string(sp.GebuchterSpielwert);
+}
+
+}  // namespace brix::cli
