@@ -73,7 +73,7 @@ void Menuepanel::Oeffnen(const QPoint& untenLinks) {
 }
 
 void Menuepanel::closeEvent(QCloseEvent* e) {
-    if (offenSeit_.isValid() && offenSeit_.elapsed() < Schutzzeit) {
+    if (offenSeit_.isValid() && offenSeit_.elapsed() < schutzzeit_) {
         e->ignore();
         return;
     }

@@ -24,8 +24,9 @@ public:
     void Oeffnen(const QPoint& untenLinks);
     BrixButton* Eintrag(int nr) { return eintraege_[nr]; }
     static constexpr int AnzahlEintraege = 10;
-    // Für Tests: die Zeit seit dem Öffnen, ab der Schließen wirkt (ms).
+    // Die Zeit nach dem Öffnen, in der Schließwünsche nicht zählen (ms).
     static constexpr int Schutzzeit = 500;
+    void SchutzzeitSetzen(int ms) { schutzzeit_ = ms; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -38,6 +39,7 @@ private:
     Hauptfenster* fenster_;
     Feld<BrixButton*, 1, AnzahlEintraege> eintraege_{};
     QElapsedTimer offenSeit_;
+    int schutzzeit_ = Schutzzeit;
 };
 
 }  // namespace brix

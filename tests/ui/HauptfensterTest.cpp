@@ -1,0 +1,221 @@
+// Das Tischfenster zeichnet einen gegebenen Tisch nach den Maßen des Layouts.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/Stichregeln.h"
+#include "core/Tisch.h"
+#include "tests/core/TischFixture.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Kartenbild.h"
+#include "ui/Kartenmotive.h"
+#include "ui/TischLayout.h"
+
+using namespace brix;
+using brix::test::K;
+namespace L = brix::layout;
+
+namespace {
+
+Kartenmotive& Motive() {
+    static Kartenmotive m;
+    static const bool geladen = m.Laden();
+    EXPECT_TRUE(geladen);
+    return m;
+}
+
+class TischfensterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NamenSetzen(t, KartensatzFranzoesisch);
+        t.Spieler[1].Name = "Spieler1";
+        t.Spieler[2].Name = "Computer1";
+        t.Spieler[3].Name = "Computer2";
+        brix::test::Verteilen(
+            t,
+            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10",
+             "Herz-As", "Herz-7", "Karo-8"},
+            {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König",
+             "Karo-As", "Karo-10", "Karo-7"},
+            {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9",
+             "Karo-König", "Karo-Dame"},
+            {"Herz-8", "Karo-9"});
+        brix::test::Ansagen(t, Grand, 1);
+        t.Phase = 1;
+        f = std::make_unique<Hauptfenster>(t, Motive());
+        Anzeigeoptionen o;
+        o.Animation = false;
+        f->OptionenSetzen(o);
+        f->resize(1000, 700);
+        f->show();
+        QCoreApplication::processEvents();
+        f->AllesAnzeigen();
+    }
+
+    Tisch t;
+    std::unique_ptr<Hauptfenster> f;
+};
+
+}  // namespace
+
+TEST_F(TischfensterTest, HandUndGegnerspaltenNachDenMassen) {
+    const double S = L::Skalierung(1000);
+    EXPECT_DOUBLE_EQ(f->Skalierung(), S);
+    const int R = L::Handzeile(700);
+    EXPECT_EQ(f->Handzeile(), R);
+    for (int slot = 1; slot <= 10; ++slot) {
+        Kartenbild* k = f->Handkarte(slot);
+        EXPECT_TRUE(k->isVisible()) << slot;
+        EXPECT_EQ(k->geometry(), QRect(L::HandX(1000, S, 0, slot, 10), R, 92, 136)) << slot;
+        EXPECT_EQ(k->Karte(), t.Spieler[1].Blatt[slot]);
+        EXPECT_EQ(k->Bild().cacheKey(),
+                  Motive().Vorderseite(Kartenstil::Turnier, k->Karte()).cacheKey());
+    }
+    EXPECT_FALSE(f->Handkarte(11)->isVisible());
+    // Der Kreuz-Bube steht im Grand ganz links (Platz 10).
+    EXPECT_EQ(f->Handkarte(10)->Karte(), K("Kreuz-Bube"));
+
+    // Fenster bis 800 Pixel hoch: gestauchte Spalten (26 S).
+    const double schritt = 26.0 * S;
+    EXPECT_EQ(f->Gegnerspalte(2)->geometry(), L::Spalte(2, 1000, S, 0, schritt));
+    EXPECT_EQ(f->Gegnerspalte(3)->geometry(), L::Spalte(3, 1000, S, 0, schritt));
+    const QPixmap ruecken = Motive().Rueckseite(2);
+    for (int nr = 13; nr <= 32; ++nr) {
+        EXPECT_TRUE(f->Gegnerkarte(nr)->isVisible()) << nr;
+        EXPECT_EQ(f->Gegnerkarte(nr)->Bild().cacheKey(), ruecken.cacheKey()) << nr;
+    }
+    // Oberste Karte 22 oben im Behälter, jede weitere einen Schritt tiefer.
+    EXPECT_EQ(f->Gegnerkarte(22)->y(), 0);
+    EXPECT_EQ(f->Gegnerkarte(13)->y(), L::SpaltenKarteY(10, schritt));
+
+    // Die Namensschilder: Sitz 1 über der linken Handkarte, 2 und 3 unter ihrer Spalte.
+    EXPECT_EQ(f->Schild(1)->geometry(), QRect(L::HandX(1000, S, 0, 10, 10), R - 4 - 38, 155, 38));
+    EXPECT_EQ(f->Schild(2)->geometry().topLeft(),
+              QPoint(0, f->Gegnerspalte(2)->y() + static_cast<int>(9 * schritt) + 92 + 5));
+    EXPECT_EQ(f->Namenslabel(2)->text(), QStringLiteral("Computer1"));
+}
+
+TEST_F(TischfensterTest, ZwoelfKartenMitSkatUndGehobeneSkatkarten) {
+    t.Phase = 2;
+    f->KartenSpieler1Sortieren(Grand);
+    const double S = f->Skalierung();
+    const int R = f->Handzeile();
+    int gehoben = 0;
+    for (int slot = 1; slot <= 12; ++slot) {
+        Kartenbild* k = f->Handkarte(slot);
+        ASSERT_TRUE(k->isVisible()) << slot;
+        EXPECT_EQ(k->x(), L::HandX(1000, S, 0, slot, 12));
+        const bool skat = t.Karten[k->Karte()].Besitzer == ImSkat;
+        EXPECT_EQ(k->y(), skat ? R - 40 : R) << slot;
+        gehoben += skat;
+    }
+    EXPECT_EQ(gehoben, 2);
+    EXPECT_EQ(f->Handkarte(12)->x(), f->Handkarte(10)->x() - 2 * static_cast<int>(35 * S) - 1);
+}
+
+TEST_F(TischfensterTest, VorschlagHebtNurDieseKarte) {
+    QList<QRect> vorher;
+    for (int slot = 1; slot <= 10; ++slot) vorher.append(f->Handkarte(slot)->geometry());
+    const int karte = K("Pik-As");
+    t.Karten[karte].Tipp = true;
+    f->VorschlagHeben();
+    EXPECT_FALSE(t.Karten[karte].Tipp);
+    for (int slot = 1; slot <= 10; ++slot) {
+        const QRect r = f->Handkarte(slot)->geometry();
+        if (t.Spieler[1].Blatt[slot] == karte)
+            EXPECT_EQ(r, vorher[slot - 1].translated(0, -40));
+        else
+            EXPECT_EQ(r, vorher[slot - 1]) << slot;
+    }
+}
+
+TEST_F(TischfensterTest, DrueckenHebtKlickMeldetGesperrtNicht) {
+    f->KartenAnspielbarMachen(false, false);
+    QSignalSpy klick(f.get(), &Hauptfenster::KarteGeklickt);
+    Kartenbild* k = f->Handkarte(3);
+    const int R = f->Handzeile();
+    QTest::mousePress(k, Qt::LeftButton, {}, QPoint(50, 100));
+    EXPECT_EQ(k->y(), R - 40);
+    QTest::mouseRelease(k, Qt::LeftButton, {}, QPoint(50, 140));  // über der alten Lage
+    EXPECT_EQ(k->y(), R);
+    ASSERT_EQ(klick.count(), 1);
+    EXPECT_EQ(klick[0][0].toInt(), 3);
+
+    // Im Kartenspiel, wenn ein anderer dran ist: kein Heben.
+    t.Phase = 4;
+    t.AmSpiel = 2;
+    QTest::mousePress(k, Qt::LeftButton, {}, QPoint(50, 100));
+    EXPECT_EQ(k->y(), R);
+    QTest::mouseRelease(k, Qt::LeftButton, {}, QPoint(50, 100));
+
+    // Gesperrt: kein Klick.
+    f->KartenSperren(false);
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(50, 100));
+    EXPECT_EQ(klick.count(), 2);  // der Klick oben (AmSpiel 2 sperrt nicht das Klicken)
+}
+
+TEST_F(TischfensterTest, NeuzeichnenOhneNeuesSvg) {
+    f->resize(1300, 900);
+    QCoreApplication::processEvents();
+    f->AllesAnzeigen();
+    const int n = Motive().Zeichnungen();
+    f->AllesAnzeigen();
+    f->resize(1200, 850);
+    QCoreApplication::processEvents();
+    f->AllesAnzeigen();
+    f->grab();
+    EXPECT_EQ(Motive().Zeichnungen(), n);
+    EXPECT_DOUBLE_EQ(f->Skalierung(), 1.5);
+    f->resize(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f->Skalierung(), 0.8);
+}
+
+TEST_F(TischfensterTest, KarteFliegtZumStich) {
+    Anzeigeoptionen o = f->Optionen();
+    o.Animation = true;
+    o.Grafik = 1;
+    f->OptionenSetzen(o);
+    KartenspielVorbereiten(t, 2);
+    t.Phase = 4;
+    const int karte = K("Karo-As");
+    int slot = 0;
+    for (int s = 1; s <= 10; ++s)
+        if (t.Spieler[2].Blatt[s] == karte) slot = s;
+    ASSERT_GT(slot, 0);
+    KarteAusspielen(t, 2, karte);
+    f->KarteZumStich(2, 1, 1, slot);
+    Kartenbild* st = f->Stichkarte(2);
+    EXPECT_TRUE(st->isVisible());
+    EXPECT_EQ(st->pos(), L::StichPlatz(2, 1000, 700, 0));
+    EXPECT_EQ(st->Karte(), karte);
+    EXPECT_FALSE(f->Gegnerkarte(12 + slot)->isVisible());
+
+    // Sitz 3 und der Benutzer folgen; die Handkarte verschwindet.
+    KarteAusspielen(t, 3, K("Karo-König"));
+    f->KarteZumStich(3, 1, 2, 2);
+    const int karo8 = K("Karo-8");
+    int platz = 0;
+    for (int s = 1; s <= 10; ++s)
+        if (t.Spieler[1].Blatt[s] == karo8) platz = s;
+    ASSERT_TRUE(KarteErlaubt(t, 1, karo8));
+    KarteAusspielen(t, 1, karo8);
+    f->KarteZumStich(1, 1, 3, platz);
+    EXPECT_FALSE(f->Handkarte(platz)->isVisible());
+    EXPECT_EQ(f->Stichkarte(1)->pos(), L::StichPlatz(1, 1000, 700, 0));
+    EXPECT_TRUE(f->Stichkarte(3)->isVisible());
+    f->StichLeeren();
+    EXPECT_FALSE(st->isVisible());
+}
+
+TEST_F(TischfensterTest, KartenFaechernImBogen) {
+    Anzeigeoptionen o = f->Optionen();
+    o.Linksb = true;
+    f->OptionenSetzen(o);
+    // Platz k (1 = unterste Karte) rückt bei Sitz 2 nach links, bei Sitz 3 nach rechts.
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(f->Gegnerkarte(12 + k)->x(), -L::Bogenversatz(k)) << k;
+        EXPECT_EQ(f->Gegnerkarte(22 + k)->x(), L::Bogenversatz(k)) << k;
+    }
+}

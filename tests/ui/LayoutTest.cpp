@@ -1,0 +1,140 @@
+// Die Maße des Tischfensters und die Lage beim Start.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "ui/Fensterplatz.h"
+#include "ui/TischLayout.h"
+
+using namespace brix;
+namespace L = brix::layout;
+
+TEST(Layout, SkalierungMitGrenzen) {
+    struct Fall {
+        int W;
+        bool angedockt;
+        double S;
+    };
+    for (const Fall& f : {Fall{1000, false, 1.25}, Fall{1300, false, 1.5}, Fall{600, false, 0.8},
+                          Fall{800, false, 1.0}, Fall{639, false, 0.8}, Fall{2000, false, 1.5},
+                          // angedockte Spielerliste: unter 12000 Twips (800 Pixel) gilt 0.8
+                          Fall{790, true, 0.8}, Fall{900, true, 1.125}})
+        EXPECT_DOUBLE_EQ(L::Skalierung(f.W, f.angedockt), f.S) << "W=" << f.W;
+}
+
+TEST(Layout, HandzeileUndKartenplaetze) {
+    EXPECT_EQ(L::Handzeile(768), 768 - 35 - 136 - 4);
+    // 10 Karten: Platz 10 links bei W/2 - 200 S, jeder weitere 35 S rechts.
+    EXPECT_EQ(L::HandX(1000, 1.25, 0, 10, 10), 250);
+    EXPECT_EQ(L::HandX(1000, 1.25, 0, 9, 10), 250 + 43);
+    EXPECT_EQ(L::HandX(1000, 1.25, 0, 1, 10), 250 + 393);
+    // 12 Karten beginnen 40 S weiter links.
+    EXPECT_EQ(L::HandX(1000, 1.25, 0, 12, 12), 250 - 50);
+    EXPECT_EQ(L::HandX(1000, 1.25, 0, 10, 12), 200 + 87);  // 2 · 35 · 1.25, ganzzahlig
+    // Die angedockte Spielerliste verschiebt um L/2 nach links.
+    EXPECT_EQ(L::HandX(1000, 1.25, 200, 10, 10), 150);
+}
+
+TEST(Layout, GegnerspaltenGestauchtUndGekuerzt) {
+    EXPECT_DOUBLE_EQ(L::Spaltenschritt(1.25, 900, 1000), 37.5);
+    EXPECT_DOUBLE_EQ(L::Spaltenschritt(1.25, 800, 1000), 32.5);  // Fenster bis 800 hoch
+    EXPECT_DOUBLE_EQ(L::Spaltenschritt(1.25, 900, 800), 32.5);   // Bildschirm bis 800 hoch
+
+    const QRect s2 = L::Spalte(2, 1000, 1.25, 0, 37.5);
+    EXPECT_EQ(s2, QRect(0, 67, 92, 337 + 92));
+    EXPECT_EQ(L::Spalte(3, 1000, 1.25, 0, 37.5).x(), 1000 - 92);
+    EXPECT_EQ(L::Spalte(3, 1000, 1.25, 100, 37.5).x(), 1000 - 92 - 100);
+    // Bis zur Unterkante der untersten sichtbaren Karte gekürzt.
+    EXPECT_EQ(L::Spalte(2, 1000, 1.25, 0, 37.5, 5).height(), 150 + 136);
+    EXPECT_EQ(L::Spalte(2, 1000, 1.25, 0, 37.5, 0).height(), 0);
+    // Offene Karten: die unterste ganz.
+    EXPECT_EQ(L::Spalte(2, 1000, 1.25, 0, 37.5, 10, true).height(), 337 + 136);
+
+    const int bogen[10] = {20, 16, 12, 8, 4, 0, 4, 8, 12, 16};
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(L::Bogenversatz(k), bogen[k - 1]);
+}
+
+TEST(Layout, StichSkatSchilder) {
+    EXPECT_EQ(L::StichPlatz(2, 1000, 700, 0), QPoint(431, 179));
+    EXPECT_EQ(L::StichPlatz(3, 1000, 700, 0), QPoint(500, 179 + 34));
+    EXPECT_EQ(L::StichPlatz(1, 1000, 700, 0), QPoint(454, 179 + 68));
+    EXPECT_EQ(L::StichPlatz(2, 1000, 700, 0, {92, 136}, 640), QPoint(431, 159));
+
+    EXPECT_EQ(L::SkatPlatz(1, 1000, 0, 67, 37.5), QPoint(406, 67 + 37));
+    EXPECT_EQ(L::SkatPlatz(2, 1000, 0, 67, 37.5), QPoint(406 + 98, 67 + 37));
+
+    const QRect s2 = L::Spalte(2, 1000, 1.25, 0, 37.5);
+    EXPECT_EQ(L::Namensschild(1, 1000, 700, 0, 250, {}, 37.5), QRect(250, 525 - 4 - 38, 155, 38));
+    EXPECT_EQ(L::Namensschild(2, 1000, 700, 0, 0, s2, 37.5), QRect(0, 67 + 337 + 92 + 5, 155, 38));
+    // Offene Spalte (höher als 9 Schritte + 97): 44 Pixel tiefer.
+    const QRect offen = L::Spalte(2, 1000, 1.25, 0, 37.5, 10, true);
+    EXPECT_EQ(L::Namensschild(2, 1000, 700, 0, 0, offen, 37.5).y(), 67 + 337 + 92 + 5 + 44);
+    EXPECT_EQ(L::Namensschild(3, 1000, 700, 0, 0, s2, 37.5).x(), 1000 - 155 + 5);
+    EXPECT_EQ(L::SchildGroesse(12.0), QSize(193, 41));
+}
+
+TEST(Layout, StatusleisteUndSymbolknoepfe) {
+    EXPECT_EQ(L::Statusleiste(1000, 700), QRect(0, 665, 1000, 35));
+    EXPECT_EQ(L::Symbolknopf(0, 1000, 700), QRect(968, 668, 29, 29));
+    EXPECT_EQ(L::Symbolknopf(7, 1000, 700), L::Symbolknopf(0, 1000, 700));
+    EXPECT_EQ(L::Symbolknopf(5, 1000, 700), L::Symbolknopf(6, 1000, 700));
+    // Reihenfolge von rechts: Ton, Optionen, Spielliste, Autoplay, Letzter Stich, Vorschlag.
+    const int reihe[6] = {0, 1, 2, 5, 3, 4};
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(L::Symbolknopf(reihe[i - 1], 1000, 700).x() - L::Symbolknopf(reihe[i], 1000, 700).x(), 34);
+    // Statustexte: 5 Pixel nach dem Menüknopf, 30 % breit, der zweite 13 Pixel dahinter.
+    const QRect t1 = L::Statustext(1, 1000, 700), t2 = L::Statustext(2, 1000, 700);
+    EXPECT_EQ(t1.x(), L::Menueknopf(1000, 700).right() + 1 + 5);
+    EXPECT_EQ(t1.width(), 300);
+    EXPECT_EQ(t2.x(), t1.x() + 300 + 13);
+    EXPECT_EQ(t2.width(), 200);
+    // Der zweite Text endet vor dem linken Symbolknopf, auch bei 640 Pixeln.
+    for (int W : {640, 800, 1024, 1600})
+        EXPECT_LT(L::Statustext(2, W, 700).right(), L::Symbolknopf(4, W, 700).x()) << W;
+}
+
+TEST(Fensterlage, VorgabenUndGespeicherteLage) {
+    const QRect gross(0, 0, 1600, 1000);
+    Fensterlage l = FensterlageBerechnen({}, gross, false);
+    EXPECT_EQ(l.Rechteck, QRect(160, 50, 1280, 900));
+    EXPECT_FALSE(l.Maximiert);
+    EXPECT_TRUE(FensterlageBerechnen({}, gross, true).Maximiert);
+    EXPECT_EQ(FensterlageBerechnen({}, QRect(0, 0, 800, 600), false).Rechteck, QRect(10, 10, 780, 580));
+    EXPECT_EQ(FensterlageBerechnen({}, QRect(0, 0, 640, 480), false).Rechteck, QRect(0, 0, 640, 480));
+
+    struct Fall {
+        QRect gespeichert;
+        QRect erwartet;
+    };
+    for (const Fall& f : {
+             Fall{QRect(-10, -5, 800, 600), QRect(0, 0, 800, 600)},     // negative Kanten
+             Fall{QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},  // bleibt
+             Fall{QRect(1585, 100, 800, 600), QRect(400, 200, 800, 600)},  // zu weit rechts
+             Fall{QRect(100, 990, 800, 600), QRect(400, 200, 800, 600)},  // zu weit unten
+             Fall{QRect(100, 500, 800, 600), QRect(400, 200, 800, 600)},  // über den Rand
+         }) {
+        GespeicherteLage g;
+        g.Vorhanden = true;
+        g.Rechteck = f.gespeichert;
+        EXPECT_EQ(FensterlageBerechnen(g, gross, false).Rechteck, f.erwartet);
+    }
+}
+
+TEST(Fensterlage, UnsinnigeWerteGeltenAlsNichtGespeichert) {
+    QTemporaryDir ordner;
+    QSettings s(ordner.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Settings"));
+    s.setValue(QStringLiteral("brixMainLeft"), QStringLiteral("abc"));
+    s.setValue(QStringLiteral("brixMainTop"), QStringLiteral("10"));
+    s.setValue(QStringLiteral("brixMainWidth"), QStringLiteral("900"));
+    s.setValue(QStringLiteral("brixMainHeight"), QStringLiteral("700"));
+    s.endGroup();
+    EXPECT_FALSE(LageLesen(s).Vorhanden);
+    s.setValue(QStringLiteral("Settings/brixMainLeft"), QStringLiteral("20"));
+    s.setValue(QStringLiteral("Settings/brixMainState"), QStringLiteral("7"));
+    const GespeicherteLage g = LageLesen(s);
+    EXPECT_TRUE(g.Vorhanden);
+    EXPECT_EQ(g.Rechteck, QRect(20, 10, 900, 700));
+    EXPECT_EQ(g.Zustand, 0);
+}
