@@ -362,7 +362,7 @@ void NullPruefen(Tisch& t, int sitz) {
     if (spiel == 0) return;
     sp.Gewinnchance[spiel] = chance;
     if (spiel == NullHand || spiel == NullOuvertHand) t.Spiel.HandMoeglich[AnsageIndex(spiel, sitz)] = true;
-    sp.Reizansage = t.Namen.Spielname[spiel] + " ausreizen!";
+    if (sp.Reizansage.empty()) sp.Reizansage = t.Namen.Spielname[spiel] + " ausreizen!";
 }
 
 void FarbspielSicher(Tisch& t, int sitz) {
@@ -426,14 +426,14 @@ void SichereSpieleSuchen(Tisch& t, int sitz) {
         const int i = AnsageIndex(Grand, sitz);
         if (g >= 2) t.Spiel.HandMoeglich[i] = true;
         if (g >= 3) t.Spiel.SchneiderErwartet[i] = t.Spiel.SchneiderAnsagen[i] = true;
-        if (sp.Gewinnchance[GrandOuvert] < 100.0f) sp.Reizansage = t.Namen.Spielname[Grand] + " ausreizen!";
+        if (sp.Reizansage.empty()) sp.Reizansage = t.Namen.Spielname[Grand] + " ausreizen!";
     }
     FarbspielSicher(t, sitz);
     for (int s = 1; s <= 4; ++s) {
         if (FarbOuvertPruefen(t, sitz, s)) {
             sp.Gewinnchance[s] = 100.0f;
             SechsFlaggen(t, s, sitz);
-            sp.Reizansage = t.Namen.Spielname[s] + ", ouvert ausreizen!";
+            if (sp.Reizansage.empty()) sp.Reizansage = t.Namen.Spielname[s] + ", ouvert ausreizen!";
         }
     }
     NullPruefen(t, sitz);

@@ -798,6 +798,20 @@ bool SkatAufnehmen(Tisch& t, int sitz) {
     return aufnehmen;
 }
 
+namespace {
+
+// Für welche Spielart ist das Rangschema der Karten gerade eingestellt?
+int SchemaSpielart(const Tisch& t) {
+    const Karte& kb = t.Karten[KreuzBube];
+    if (kb.Farbe == 0) return KeinSpiel;
+    if (kb.Farbe != Trumpf) return Null;
+    for (int f = Karo; f <= Kreuz; ++f)
+        if (t.Karten[KartenIndex(f, As)].Trumpf) return f;
+    return Grand;
+}
+
+}  // namespace
+
 void Druecken(Tisch& t, int sitz) {
     SpielerDaten& sp = t.Spieler[sitz];
     // Rangschema des Aufrufers merken; die Suche sortiert um.
@@ -865,7 +879,8 @@ void Druecken(Tisch& t, int sitz) {
     t.RangPikBube = pb;
     t.RangHerzBube = hb;
     t.RangKaroBube = kab;
-    BlattAufbauen(t, sitz, sitz == 1 ? spiel : Grand, false, false);
+    // Das Blatt in der Ordnung des Rangschemas, das gerade gilt (das des Aufrufers).
+    BlattAufbauen(t, sitz, SchemaSpielart(t), false, false);
     t.Skat[1] = weg[0];
     t.Skat[2] = weg[1];
     t.Spiel.Ansagespiel[sitz] = spiel;

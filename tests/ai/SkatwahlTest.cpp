@@ -1,0 +1,145 @@
+// Skat aufnehmen, drücken, Spielwahl und Ansage des Computer-Alleinspielers.
+#include <gtest/gtest.h>
+
+#include "ai/Computerspieler.h"
+#include "ai/KIIntern.h"
+#include "core/Spielwert.h"
+#include "tests/ai/KIFixture.h"
+
+namespace brix {
+namespace {
+
+int KartenMit(const Tisch& t, int besitzer, int zustand) {
+    int n = 0;
+    for (int k = 1; k <= 32; ++k)
+        if (t.Karten[k].Besitzer == besitzer && t.Karten[k].Zustand == zustand) ++n;
+    return n;
+}
+
+// Über viele Zufallsblätter: nach dem Drücken hält der Alleinspieler zehn
+// Karten und der Skat zwei (Zustand 4); nach dem Aufnehmen wird kein Spiel
+// angesagt, das es nur aus der Hand gibt, und keine Ansage gemacht.
+TEST(SkatwahlTest, DrueckenUndAnsageUeberVieleBlaetter) {
+    int aufgenommen = 0, nullspiele = 0, hand = 0;
+    for (std::uint32_t samen = 1; samen <= 400; ++samen) {
+        Tisch t;
+        test::ZufallGeben(t, samen, 1 + static_cast<int>(samen % 3));
+        BlaetterBewerten(t);
+        const int sitz = 1 + static_cast<int>(samen / 3 % 3);
+        t.IstComputer[sitz] = true;
+        t.Spiel.Alleinspieler = sitz;
+        // Gebote: oft niedrig (Null möglich), manchmal die eigene Grenze.
+        const int grenze = t.Spieler[sitz].Reizgrenze;
+        t.Spiel.Reizwert = samen % 2 ? 18 : std::max(18, std::min(grenze, 60));
+        t.Phase = 2;
+        const bool auf = SkatAufnehmen(t, sitz);
+        t.Spiel.Hand = !auf;
+        if (auf) {
+            ++aufgenommen;
+            Druecken(t, sitz);
+            ASSERT_EQ(KartenMit(t, sitz, ZustandHand), 10) << samen;
+            ASSERT_EQ(KartenMit(t, ImSkat, ZustandSkat), 2) << samen;
+            ASSERT_NE(t.Skat[1], 0);
+            ASSERT_NE(t.Skat[2], 0);
+            EXPECT_EQ(t.Karten[t.Skat[1]].Besitzer, ImSkat);
+            EXPECT_EQ(t.Karten[t.Skat[2]].Besitzer, ImSkat);
+            int imBlatt = 0;
+            for (int p = 1; p <= 12; ++p)
+                if (t.Spieler[sitz].Blatt[p] != 0) ++imBlatt;
+            EXPECT_EQ(imBlatt, 10);
+            t.Phase = 3;
+            const Ansage a = AnsageErmitteln(t, sitz);
+            EXPECT_NE(a.Spielart, NullHand) << samen;
+            EXPECT_NE(a.Spielart, NullOuvertHand) << samen;
+            EXPECT_NE(a.Spielart, GrandOuvert) << samen;
+            EXPECT_FALSE(a.Hand);
+            EXPECT_FALSE(a.SchneiderAngesagt);
+            if (IstNullart(a.Spielart)) ++nullspiele;
+        } else {
+            ++hand;
+            const Ansage a = AnsageErmitteln(t, sitz);
+            EXPECT_TRUE(a.Hand);
+            EXPECT_GE(a.Spielart, 1);
+            EXPECT_LE(a.Spielart, 10);
+        }
+    }
+    EXPECT_GT(aufgenommen, 100);
+    EXPECT_GT(nullspiele, 0);
+}
+
+TEST(SkatwahlTest, UeberHundertachtundsechzigImmerHand) {
+    Tisch t;
+    test::ZufallGeben(t, 7);
+    BlaetterBewerten(t);
+    t.Spiel.Alleinspieler = 2;
+    t.Spiel.Reizwert = 192;
+    EXPECT_FALSE(SkatAufnehmen(t, 2));
+}
+
+TEST(SkatwahlTest, BlankeZehnImGrandZuerstGedrueckt) {
+    Tisch t;
+    test::Verteilen(t, {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",
+                        "Pik-As", "Pik-10", "Karo-10"},
+                    {"Kreuz-7", "Kreuz-8", "Kreuz-9", "Pik-7", "Pik-8", "Pik-9", "Herz-7", "Herz-8", "Herz-9",
+                     "Herz-10"},
+                    {"Pik-Dame", "Pik-König", "Herz-Dame", "Herz-König", "Karo-7", "Karo-8", "Karo-9", "Karo-Dame",
+                     "Karo-König", "Karo-As"},
+                    {"Kreuz-Dame", "Herz-As"});
+    t.Spieler[1].Position = 1;
+    t.Spieler[2].Position = 2;
+    t.Spieler[3].Position = 3;
+    t.Phase = 1;
+    BlaetterBewerten(t);
+    t.Spiel.Alleinspieler = 1;
+    t.Spiel.Reizwert = 18;
+    t.Phase = 2;
+    SkatSuchen(t, 1);
+    EXPECT_EQ(t.Spieler[1].Ablagekarten[Grand], test::K("Karo-10"));
+    EXPECT_EQ(t.Spieler[1].Gewinnchance[Grand], 100.0f);
+}
+
+TEST(SkatwahlTest, AufgezeichneteKartenWerdenGedrueckt) {
+    Tisch t;
+    test::ZufallGeben(t, 11);
+    BlaetterBewerten(t);
+    t.Spiel.Alleinspieler = 3;
+    t.Spiel.Reizwert = 18;
+    t.Phase = 2;
+    int a = 0, b = 0;
+    for (int k = 1; k <= 32 && !b; ++k)
+        if (t.Karten[k].Besitzer == 3) {
+            if (!a) a = k; else b = k;
+        }
+    t.Spieler[3].AufgezeichneteAblage[1] = a;
+    t.Spieler[3].AufgezeichneteAblage[2] = b;
+    t.Spieler[3].AufgezeichnetesSpiel = SpielPik;
+    Druecken(t, 3);
+    EXPECT_EQ(t.Karten[a].Besitzer, ImSkat);
+    EXPECT_EQ(t.Karten[b].Besitzer, ImSkat);
+    EXPECT_EQ(KartenMit(t, 3, ZustandHand), 10);
+    EXPECT_EQ(AnsageErmitteln(t, 3).Spielart, SpielPik);
+}
+
+TEST(SkatwahlTest, GleicherTischGleicheEntscheidung) {
+    for (std::uint32_t samen : {3u, 5u, 8u}) {
+        Tisch a, b;
+        test::ZufallGeben(a, samen);
+        test::ZufallGeben(b, samen);
+        // Der zweite Tisch hat vorher schon einmal bewertet: kein Einfluss.
+        BlaetterBewerten(b);
+        for (Tisch* t : {&a, &b}) {
+            BlaetterBewerten(*t);
+            t->Spiel.Alleinspieler = 2;
+            t->Spiel.Reizwert = 18;
+            t->Phase = 2;
+            SkatAufnehmen(*t, 2);
+            Druecken(*t, 2);
+        }
+        EXPECT_EQ(a.Skat[1], b.Skat[1]);
+        EXPECT_EQ(a.Skat[2], b.Skat[2]);
+        EXPECT_EQ(AnsageErmitteln(a, 2).Spielart, AnsageErmitteln(b, 2).Spielart);
+    }
+}
+
+}  // namespace
+}  // namespace brix
