@@ -1,0 +1,1302 @@
+// Das Kartenspiel der Computer-Gegenspieler in Farbspiel und Grand:
+// Ausspielen (die geordnete Ausspielliste mit ihren benannten Wahlen) und
+// das Spiel in zweiter und dritter Hand (Bedienen, Stechen, Schmieren, Abwerfen).
+#include "ai/SpielHilfen.h"
+#include "ai/SpielListen.h"
+
+namespace brix {
+
+using namespace spiel;
+
+namespace {
+
+// Die Sicht des Gegenspielers s: Partner, Alleinspieler, Lage des Stichs.
+struct Sicht {
+    Tisch& t;
+    int s, p, d;
+    Lage l;
+    Sicht(Tisch& tisch, int sitz)
+        : t(tisch), s(sitz), p(PartnerVon(tisch, sitz)), d(Alleinspieler(tisch)), l(LageErmitteln(tisch)) {}
+
+    bool grand() const { return ImGrand(t); }
+    bool farbspiel() const { return ImFarbspiel(t); }
+    int nr() const { return l.Nr; }
+    bool dZweiter() const { return d && t.Spieler[d].Position == 2; }
+    bool dDritter() const { return d && t.Spieler[d].Position == 3; }
+    bool pZweiter() const { return p && t.Spieler[p].Position == 2; }
+    bool leer(int sitz, int g) const { return sitz >= 1 && sitz <= 3 && t.Spieler[sitz].Fehlfarbe[g]; }
+    int anz(int sitz, int g) const { return sitz ? Anz(t, sitz, g) : 0; }
+    int augen(int pl) const { return AugenVon(t, s, pl); }
+    int rang(int pl) const { return RangVon(t, s, pl); }
+    int farbe(int pl) const { return FarbeVon(t, s, pl); }
+    bool spitze(int pl) const { return IstSpitze(t, s, pl); }
+    int hoechste(int g) const { return HoechsteKarte(t, s, g); }
+    int niedrigste(int g) const { return NiedrigsteKarte(t, s, g); }
+    int billigste(int g) const { return WenigsteAugen(t, s, g, false); }
+    int fetteste(int g) const { return MeisteAugen(t, s, g); }
+    int draussen(int g) const { return KartenDraussen(t, s, g); }
+    bool angespielt(int g) const { return t.FarbInfo[g].Angespielt > 0; }
+    bool sicher() const { return TruempfeSicher(t, s, false); }
+    int trumpfDraussen() const { return TruempfeDraussen(t, s); }
+    int GA() const { return GegnerAugen(t); }
+    bool volle(int pl) const { return augen(pl) >= 10; }
+    bool haeltAlle(int g) const { return anz(s, g) > 0 && HoehereDraussen(t, s, g, 0) == 0; }
+    // Das As (bzw. die Zehn) von g ist noch draußen (nicht bei s, nicht gespielt).
+    bool karteDraussen(int g, int rang) const {
+        for (int k = 1; k <= 32; ++k) {
+            const Karte& c = t.Karten[k];
+            if (c.Farbe != g || c.Rang != rang || IstBube(k)) continue;
+            if (c.Besitzer == s) return false;
+            return c.Besitzer == ImSkat || (c.Besitzer >= 1 && c.Besitzer <= 3 && c.Zustand == ZustandHand);
+        }
+        return false;
+    }
+    bool assDraussen(int g) const { return karteDraussen(g, As); }
+    // Die einzige Karte von g außerhalb der Hand von s ist die Zehn, und der
+    // Alleinspieler hat in g abgeworfen.
+    bool nurZehnDraussenAbgeworfen(int g) const {
+        return d && draussen(g) == 1 && karteDraussen(g, Zehn) && t.Spieler[d].Abgeworfen[g] > 0;
+    }
+    int maskeSumme(int g) const {
+        int m = 0;
+        for (int x = 1; x <= 3; ++x) m += Maske(t, x, g);
+        return m;
+    }
+    bool alleSeitenStehen() const { return AlleBeifarbenStehen(t, s); }
+    bool dLeerInAllenSeiten() const {
+        for (int g = 1; g <= 4; ++g)
+            if (anz(s, g) > 0 && !leer(d, g)) return false;
+        return true;
+    }
+    bool andereHabenTrumpf() const { return anz(p, Trumpf) + anz(d, Trumpf) > 0; }
+    int hoechsterTrumpf() const { return hoechste(Trumpf); }
+    const Stich* vorher() const { return nr() >= 2 ? &t.Stiche[nr() - 1] : nullptr; }
+    // Der Alleinspieler sitzt hinter dem Ausspieler und hält in g eine
+    // Gabel (As und König ohne die Zehn, die draußen ist).
+    bool gabelDesAlleinspielers(int g) const {
+        if (!d || !dDritter()) return false;
+        const int m = Maske(t, d, g);
+        return (m & 64) && (m & 16) && !(m & 32) && karteDraussen(g, Zehn);
+    }
+};
+
+bool IstAssOderZehn(const Sicht& v, int pl) { return pl && (v.rang(pl) == As || v.rang(pl) == Zehn); }
+
+}  // namespace
+
+// ---- Benannte Ausspielwahlen ------------------------------------------------
+
+int HochkarteAnspielen(Tisch& t, int s, bool meiste) {
+    Sicht v(t, s);
+    const int d = v.d;
+    // 1. Grand, Alleinspieler in zweiter Hand.
+    if (v.grand() && v.l.Pos == 1 && v.dZweiter()) {
+        for (int aus = 0; aus <= 7; ++aus)
+            for (int r : {As, Zehn})
+                for (int g = 1; g <= 4; ++g) {
+                    if (!v.anz(s, g) || v.leer(d, g) || v.draussen(g) != aus) continue;
+                    const int h = v.hoechste(g);
+                    if (v.rang(h) == r && v.spitze(h)) return h;
+                }
+    }
+    // 2. Farbspiel, Alleinspieler fast ohne Trumpf, in zweiter Hand.
+    if (v.farbspiel() && v.anz(d, Trumpf) < 2 && v.l.Pos == 1 && v.dZweiter()) {
+        for (int n = 7; n >= 1; --n)
+            for (int r : {As, Zehn})
+                for (int g = 1; g <= 4; ++g) {
+                    if (v.anz(s, g) != n || !(!v.angespielt(g) || v.leer(d, g))) continue;
+                    const int pl = KarteMitRang(t, s, r, g);
+                    if (pl && v.spitze(pl)) return pl;
+                }
+    }
+    // 3. Eine Farbe, in der der Partner frei ist und der Alleinspieler nicht.
+    if (!v.grand()) {
+        for (int g = 1; g <= 4; ++g) {
+            if (!v.anz(s, g) || !v.leer(v.p, g) || v.leer(d, g) || v.nurZehnDraussenAbgeworfen(g)) continue;
+            const int h = v.hoechste(g);
+            if (v.spitze(h) && v.draussen(g) > 0) return h;
+        }
+    }
+    // 4. Der Alleinspieler hat keinen Trumpf mehr.
+    if (v.anz(d, Trumpf) == 0) {
+        for (int r = As; r >= Sieben; --r)
+            for (int g = 1; g <= 4; ++g) {
+                const int h = v.hoechste(g);
+                if (h && v.rang(h) == r && v.spitze(h) && !v.nurZehnDraussenAbgeworfen(g)) return h;
+            }
+    }
+    // 5. Die Kandidaten nach Zahl der Karten draußen.
+    int best = 0, bestN = 0;
+    for (int g = 1; g <= 4; ++g) {
+        if (!v.anz(s, g) || v.leer(d, g) || v.nurZehnDraussenAbgeworfen(g)) continue;
+        const int h = v.hoechste(g);
+        const int n = v.draussen(g);
+        if (!(v.spitze(h) || (v.rang(h) == As && n > 0))) continue;
+        if (!meiste && n < 1) continue;
+        if (!best || (meiste ? n > bestN : n < bestN)) {
+            best = h;
+            bestN = n;
+        }
+    }
+    return best;
+}
+
+int AssZehnAnspielen(Tisch& t, int s) {
+    for (int g = 1; g <= 4; ++g)
+        if (t.FarbInfo[g].Angespielt == 0 && (Maske(t, s, g) & 96) == 96) return KarteMitRang(t, s, As, g);
+    return 0;
+}
+
+int KurzeHochkarte(Tisch& t, int s) {
+    Sicht v(t, s);
+    for (int n = 1; n <= 5; ++n)
+        for (int r : {As, Zehn})
+            for (int g = 1; g <= 4; ++g) {
+                if (v.anz(s, g) != n || v.leer(v.d, g) || v.draussen(g) == 0) continue;
+                const int h = v.hoechste(g);
+                if (v.rang(h) == r && HoechsteDraussen(t, s, g, r)) return h;
+            }
+    return 0;
+}
+
+int FehlfarbeAnspielen(Tisch& t, int s, int gegen, bool hoch) {
+    Sicht v(t, s);
+    for (int g = 1; g <= 4; ++g) {
+        if (!v.anz(s, g) || !v.angespielt(g)) continue;
+        int c = 0;
+        if (v.haeltAlle(g)) {
+            const int h = v.hoechste(g);
+            if (v.rang(h) < Zehn) c = h;
+        } else if (v.leer(gegen, g)) {
+            c = v.hoechste(g);
+            if (!hoch && (v.rang(c) > Koenig || !v.spitze(c))) c = v.niedrigste(g);
+        }
+        if (!c) continue;
+        if (IstAssOderZehn(v, c) && !(v.grand() && gegen == v.d)) {
+            if (!v.sicher() && v.anz(s, Trumpf) == 1 && v.trumpfDraussen() == 1) return c;
+            continue;
+        }
+        return c;
+    }
+    return 0;
+}
+
+int StechenLassen(Tisch& t, int s) {
+    Sicht v(t, s);
+    const int d = v.d, p = v.p;
+    const Stich* vs = v.vorher();
+    if (vs && t.FarbInfo[Trumpf].Angespielt <= 1 && v.l.Pos == 1 && v.dZweiter() && !v.leer(p, Trumpf)) {
+        const int e = vs->Farbe;
+        if (e >= 1 && e <= 4 && v.anz(s, e) && !v.leer(d, e)) {
+            const int h = v.hoechste(e);
+            const bool loseZehn = v.anz(s, e) == 1 && v.rang(h) == Zehn;
+            const bool zehnGefaehrdet = v.anz(p, e) <= 1 && KarteMitRang(t, s, Zehn, e) && v.assDraussen(e);
+            if (!loseZehn && !zehnGefaehrdet) return h;
+        }
+    }
+    for (int g = 1; g <= 4; ++g)
+        if (v.anz(d, g) && v.leer(p, g) && !v.leer(p, Trumpf) && v.anz(s, g)) return v.hoechste(g);
+    for (int g = 1; g <= 4; ++g) {
+        if (v.anz(s, g) != 1 || !v.leer(d, g)) continue;
+        const int c = v.hoechste(g);
+        if (v.rang(c) < Koenig && (t.FarbInfo[g].Angespielt <= 1 || HoechsterRangDraussen(t, s, g) < Dame)) return c;
+    }
+    for (int g = 4; g >= 1; --g) {
+        if (v.anz(s, g) != 1 || t.FarbInfo[g].Gespielt > 0) continue;
+        const int c = v.hoechste(g);
+        if (v.rang(c) != Zehn) return c;
+    }
+    return 0;
+}
+
+int FreieFarbeAnspielen(Tisch& t, int s) {
+    Sicht v(t, s);
+    if (!(v.anz(s, Trumpf) + t.FarbInfo[Trumpf].Gespielt < TrumpfGesamt(t)) || v.leer(v.p, Trumpf)) return 0;
+    for (int g = 4; g >= 1; --g) {
+        if (!v.anz(s, g)) continue;
+        if (!(v.haeltAlle(g) || (v.leer(v.d, g) && v.leer(v.p, g)))) continue;
+        const int h = v.hoechste(g);
+        if (v.rang(h) <= Dame && !(v.dZweiter() && v.anz(v.p, Trumpf) > 0)) continue;
+        return h;
+    }
+    return 0;
+}
+
+int Rueckspiel(Tisch& t, int s) {
+    Sicht v(t, s);
+    const Stich* vs = v.vorher();
+    if (!vs) return 0;
+    const int d = v.d, p = v.p;
+    const int e = vs->Farbe;
+    if (e < 1 || e > 4 || !v.anz(s, e)) return 0;
+    const int h = v.hoechste(e);
+    const int dritte = vs->Karten[3];
+    auto keinerLeer = [&] { return !v.leer(1, e) && !v.leer(2, e) && !v.leer(3, e); };
+    if (vs->Ausspieler == d && v.dZweiter() && (v.leer(p, e) || keinerLeer())) {
+        if (vs->Augen <= 10 || vs->Augen > 14) {
+            if (keinerLeer() && v.assDraussen(e) && v.draussen(e) > 1) return h;
+            if (v.leer(p, e) && !v.leer(d, e) && v.spitze(h) && dritte && v.rang(h) > t.Karten[dritte].Rang) return h;
+        } else {
+            if (dritte && t.Karten[dritte].Rang == As && t.Karten[dritte].Farbe == e) {
+                const int m = Maske(t, s, e);
+                if ((m & 32) && !(m & 16) && t.Spieler[d].Abgeworfen[e] == 0 && v.draussen(e) >= 2) return h;
+            } else if (vs->Gewinner == s && v.leer(p, e) && dritte && v.rang(h) > t.Karten[dritte].Rang &&
+                       v.augen(h) > 9) {
+                return h;
+            }
+        }
+    }
+    if (vs->Ausspieler == d && v.dDritter()) {
+        if (keinerLeer() && v.assDraussen(e) && v.draussen(e) > 2) return h;
+    }
+    const int erste = vs->Karten[1];
+    if (vs->Ausspieler == s && erste && t.Karten[erste].Rang == As && v.dZweiter() && keinerLeer()) {
+        const bool zehnBeiS = KarteMitRang(t, s, Zehn, e) != 0;
+        if (v.draussen(e) == 1) {
+            if (v.karteDraussen(e, Zehn) || (vs->Augen == 11 && zehnBeiS)) {
+                if (!v.leer(p, Trumpf) && v.trumpfDraussen() > 0) return h;
+            } else if (zehnBeiS) {
+                return h;
+            }
+        } else if (t.FarbInfo[e].Gespielt == 3 && HoechsterRangDraussen(t, s, e) == Zehn && !v.leer(p, Trumpf) &&
+                   v.trumpfDraussen() > 0 && !v.leer(d, e) && vs->Karten[2] &&
+                   t.Karten[vs->Karten[2]].Rang != Koenig) {
+            return h;
+        }
+    }
+    return 0;
+}
+
+int LangeFarbeAnspielen(Tisch& t, int s) {
+    Sicht v(t, s);
+    for (int n = 5; n >= 3; --n)
+        for (int g = 1; g <= 4; ++g) {
+            if (v.anz(s, g) < n) continue;
+            if (t.FarbInfo[g].Gespielt > 0 && !v.leer(v.p, g) && !v.leer(v.d, g)) continue;
+            if (v.anz(v.p, g) == 1 && (Maske(t, v.p, g) & 96)) continue;
+            const int m = Maske(t, s, g);
+            if (!v.angespielt(g) && v.anz(s, g) <= 3 && (m & 32) && !(m & 64)) continue;
+            int c = v.hoechste(g);
+            if (!v.spitze(c)) {
+                c = HoechsteUnterZehn(t, s, g);
+                if (!c) continue;
+                return c;
+            }
+            if (v.anz(v.p, g) > 0 && v.leer(v.d, g) && v.rang(c) > Koenig) {
+                const int rest = AugenDraussen(t, s, g);
+                if (rest == 3 || rest == 4) {
+                    const int u = NiedrigsteUeber(t, s, Neun, g);
+                    return u ? u : c;
+                }
+            }
+            if (v.leer(v.p, g) && v.leer(v.d, g)) {
+                const int u = HoechsteUnterZehn(t, s, g);
+                return u ? u : c;
+            }
+            return c;
+        }
+    return 0;
+}
+
+int KoenigAnspielen(Tisch& t, int s) {
+    Sicht v(t, s);
+    if (v.leer(v.p, Trumpf)) return 0;
+    for (int g = 1; g <= 4; ++g) {
+        const int m = Maske(t, s, g);
+        if (v.anz(s, g) > 3 && t.FarbInfo[g].Gespielt < 2 && v.draussen(g) > 0 && (m & 16) && (m & 15) && !(m & 96))
+            return KarteMitRang(t, s, Koenig, g);
+    }
+    return 0;
+}
+
+int ZehnSchonen(Tisch& t, int s) {
+    for (int g = 1; g <= 4; ++g) {
+        const int m = Maske(t, s, g);
+        if (t.FarbInfo[g].Gespielt == 0 && Anz(t, s, g) > 3 && (m & 32) && !(m & 64)) {
+            const int u = HoechsteUnterZehn(t, s, g);
+            if (u) return u;
+        }
+    }
+    return 0;
+}
+
+int NiedrigAnspielen(Tisch& t, int s, int bisRang) {
+    Sicht v(t, s);
+    for (int r = bisRang; r >= Sieben; --r)
+        for (int g = 1; g <= 4; ++g) {
+            if (!v.anz(s, g) || v.angespielt(g)) continue;
+            const int h = v.hoechste(g);
+            if (HoechsteDraussen(t, s, g, v.rang(h))) continue;
+            const int lo = v.niedrigste(g);
+            if (v.rang(lo) != r) continue;
+            const int m = Maske(t, s, g);
+            if (v.anz(s, g) == 2 && (m & 32) && !(m & 64)) continue;
+            // Nicht ohne Not in die Gabel des Alleinspielers spielen, der hinten sitzt.
+            if (v.gabelDesAlleinspielers(g)) continue;
+            if (v.anz(s, g) >= 3 && v.augen(lo) == 0) {
+                if (m & 32) {
+                    const int u = HoechsteUnterZehn(t, s, g);
+                    if (u) return u;
+                } else if ((m & 16) && (m & 8)) {
+                    return KarteMitRang(t, s, Dame, g);
+                }
+            }
+            return lo;
+        }
+    return 0;
+}
+
+int AlleinspielerFehlfarbe(Tisch& t, int s) {
+    const int d = Alleinspieler(t);
+    for (int g = 1; g <= 4; ++g)
+        if (Anz(t, s, g) > 0 && d && t.Spieler[d].Fehlfarbe[g]) return g;
+    return 0;
+}
+
+int ZehnInFehlfarbe(Tisch& t, int s) {
+    const int d = Alleinspieler(t);
+    for (int g = 1; g <= 4; ++g)
+        if (d && t.Spieler[d].Fehlfarbe[g] && (Maske(t, s, g) & 96)) return HoechsteKarte(t, s, g);
+    return 0;
+}
+
+int ZehnerDoubletten(Tisch& t, int s) {
+    int seiten = 0;
+    for (int g = 1; g <= 4; ++g) {
+        if (!Anz(t, s, g)) continue;
+        ++seiten;
+        const int m = Maske(t, s, g);
+        if (!(Anz(t, s, g) == 2 && (m & 32) && !(m & 64) && AugenDraussen(t, s, g) > 10)) return 0;
+    }
+    if (!seiten) return 0;
+    for (int r = Koenig; r >= Sieben; --r)
+        for (int g = 1; g <= 4; ++g) {
+            const int p = KarteMitRang(t, s, r, g);
+            if (p) return p;
+        }
+    return 0;
+}
+
+int SchmierKarte(Tisch& t, int s) {
+    Sicht v(t, s);
+    const int d = v.d;
+    for (int r : {As, Zehn})
+        for (int g = 1; g <= 4; ++g) {
+            const int p = KarteMitRang(t, s, r, g);
+            if (p && (v.haeltAlle(g) || (v.leer(d, g) && v.anz(d, Trumpf) > 0))) return p;
+        }
+    for (int g = 1; g <= 4; ++g) {
+        const int a = KarteMitRang(t, s, As, g);
+        if (a && v.draussen(g) == 1 && v.karteDraussen(g, Zehn) && d && t.Spieler[d].Abgeworfen[g] > 0) return a;
+    }
+    for (int g = 1; g <= 4; ++g) {
+        const int a = KarteMitRang(t, s, As, g);
+        if (a && v.draussen(g) == 1 && v.karteDraussen(g, Zehn) && !v.angespielt(g)) return a;
+    }
+    // Weitere Wahl: zuerst eine Zehn, deren As noch draußen ist und die
+    // höchstens einen kleinen Schutz hat (sie fiele sonst dem As zum Opfer);
+    // dann eine Zehn ohne das eigene As; dann ein blankes As; dann ein König,
+    // der nicht Spitze ist.
+    for (int g = 1; g <= 4; ++g) {
+        const int z = KarteMitRang(t, s, Zehn, g);
+        if (z && v.assDraussen(g) && v.anz(s, g) <= 2) return z;
+    }
+    for (int g = 1; g <= 4; ++g) {
+        const int z = KarteMitRang(t, s, Zehn, g);
+        if (z && !KarteMitRang(t, s, As, g)) return z;
+    }
+    for (int g = 1; g <= 4; ++g)
+        if (v.anz(s, g) == 1 && KarteMitRang(t, s, As, g)) return KarteMitRang(t, s, As, g);
+    for (int g = 1; g <= 4; ++g) {
+        const int k = KarteMitRang(t, s, Koenig, g);
+        if (k && !v.spitze(k)) return k;
+    }
+    return 0;
+}
+
+// ---- Folgen: Bedienen, Stechen, Schmieren ----------------------------------
+
+namespace {
+
+// Gewinnt der Partner den laufenden Stich sicher? In dritter Hand: er führt.
+// In zweiter Hand: der Alleinspieler hat schon gespielt und der Partner kann
+// die führende Karte schlagen, oder der Partner hat mit der höchsten Karte
+// ausgespielt und der Alleinspieler muss bedienen oder hat keinen Trumpf.
+bool PartnerGewinnt(const Sicht& v) {
+    const Tisch& t = v.t;
+    const Lage& l = v.l;
+    if (!v.p || !l.K1) return false;
+    if (l.Pos == 3) return l.Fuehrt == v.p;
+    const int g = l.Farbe;
+    const Karte& w = t.Karten[l.Beste];
+    if (l.Ausspieler == v.p) {
+        if (g == Trumpf) return HoehereDraussen(t, v.p, Trumpf, w.Rang) - v.anz(v.s, Trumpf) * 0 == 0 &&
+                                HoehereBeiAnderen(t, v.p, Trumpf, w.Rang) - EigeneDarueber(t, v.s, Trumpf, w.Rang) == 0;
+        bool obenauf = true;
+        for (int k = 1; k <= 32; ++k) {
+            const Karte& c = t.Karten[k];
+            if (c.Farbe == g && c.Rang > w.Rang && c.Besitzer == v.d && c.Zustand == ZustandHand) obenauf = false;
+        }
+        const bool dSticht = v.anz(v.d, g) == 0 && v.anz(v.d, Trumpf) > 0;
+        return obenauf && !dSticht;
+    }
+    // Der Alleinspieler hat ausgespielt; der Partner spielt zuletzt.
+    const int pHoch = HoechsteKarte(t, v.p, g);
+    if (pHoch && RangVon(t, v.p, pHoch) > w.Rang) return true;
+    return g != Trumpf && v.anz(v.p, g) == 0 && v.anz(v.p, Trumpf) > 0;
+}
+
+// Die fetteste Karte der angespielten Farbe zum Schmieren: mit As und Zehn
+// die Zehn (das As bleibt ein sicherer Stich), sonst die fetteste.
+int FettZumSchmieren(const Sicht& v, int g) {
+    const int m = Maske(v.t, v.s, g);
+    if (g != Trumpf && (m & 96) == 96) return KarteMitRang(v.t, v.s, Zehn, g);
+    return v.fetteste(g);
+}
+
+}  // namespace
+
+int FarbeBedienenGegner(Tisch& t, int s, int position) {
+    Sicht v(t, s);
+    const Lage& l = v.l;
+    const int g = l.Farbe;
+    if (!l.K1 || !v.anz(s, g)) return 0;
+    const Karte& gefuehrt = t.Karten[l.K1];
+    const Karte& w = t.Karten[l.Beste];
+    const int sieger = l.Gestochen && g != Trumpf ? 0 : NiedrigsteUeber(t, s, w.Rang, g);
+
+    // Der Partner spielt die Spitzenkarte einer Seitenfarbe aus.
+    if (g != Trumpf && l.Ausspieler == v.p && HoechsteDraussen(t, s, g, gefuehrt.Rang) &&
+        (position == 2 || l.Fuehrt == v.p)) {
+        if (HoehereDraussen(t, s, g, 0) == 0 || v.haeltAlle(g)) return v.billigste(g);
+        if (t.FarbInfo[g].Angespielt == 1 && gefuehrt.Rang == As && v.anz(s, g) > 2) {
+            const int h = v.hoechste(g);
+            if (v.GA() + l.Augen < 60 && v.GA() + l.Augen + v.augen(h) > 59) return h;
+            const int u = HoechsteUnterZehn(t, s, g);
+            return u ? u : h;
+        }
+        // In dritter Hand ist der Stich sicher: schmieren, die Zehn aber
+        // behalten, solange sie später selbst einen Stich macht.
+        if (position == 3) {
+            const int z = KarteMitRang(t, s, Zehn, g);
+            if (z && !(z && HoechsteDraussen(t, s, g, Zehn))) return z;
+        }
+        const int u = HoechsteUnterZehn(t, s, g);
+        return u ? u : v.hoechste(g);
+    }
+
+    // Der Alleinspieler spielt Trumpf aus, s in zweiter Hand.
+    if (g == Trumpf && l.Ausspieler == v.d && position == 2) {
+        if (HoehereDraussen(t, s, Trumpf, gefuehrt.Rang) == 0 && VerliererZaehlen(t, s, Trumpf) == 0)
+            return v.billigste(Trumpf);
+        if (v.farbspiel() && l.K1 != KreuzBube) {
+            int eigene = 0, drauss = 0;
+            for (int k = KaroBube; k <= KreuzBube; ++k) {
+                if (InHand(t, s, k)) ++eigene;
+                else if (InEinerHandOderSkat(t, k)) ++drauss;
+            }
+            if (eigene > 1 && drauss == 1) return v.billigste(Trumpf);
+        }
+        if (l.K1 == KreuzBube && v.anz(s, Trumpf) == 2 && InHand(t, s, KaroBube) &&
+            InEinerHandOderSkat(t, HerzBube) && InEinerHandOderSkat(t, PikBube))
+            return v.billigste(Trumpf);
+        // Sonst: mit einem sicheren Trumpf nehmen, wenn der Stich Augen hat;
+        // andernfalls klein bleiben und dem Partner den Stich lassen.
+        if (sieger && v.spitze(v.hoechste(Trumpf)) && l.Augen >= 3) {
+            int q = v.hoechste(Trumpf);
+            for (;;) {
+                const int n = HoechsteUnter(t, s, v.rang(q), Trumpf);
+                if (!n || v.rang(n) <= w.Rang || !v.spitze(n)) break;
+                q = n;
+            }
+            return q;
+        }
+        return v.billigste(Trumpf);
+    }
+
+    if (position == 3) {
+        if (l.Fuehrt == v.p) return FettZumSchmieren(v, g);  // der Stich ist sicher
+        if (sieger) {
+            // Als Letzter mit der fettesten Karte nehmen, die gewinnt.
+            int q = sieger;
+            for (int pl = 1; pl <= 10; ++pl) {
+                const int k = KarteVon(t, s, pl);
+                if (k && InHand(t, s, k) && t.Karten[k].Farbe == g && t.Karten[k].Rang > w.Rang &&
+                    t.Karten[k].Augen > v.augen(q))
+                    q = pl;
+            }
+            return q;
+        }
+        return v.billigste(g);  // verloren: keine Volle hineinwerfen
+    }
+
+    // Zweite Hand auf eine Seitenfarbe.
+    if (l.Ausspieler == v.d) {
+        // Der Partner sitzt dahinter. Mit einer Spitzenkarte nehmen, die den
+        // Stich sicher gewinnt; eine Zehn nie vor das As draußen werfen.
+        const int h = v.hoechste(g);
+        if (sieger && v.spitze(h)) {
+            int q = h;
+            for (;;) {
+                const int n = HoechsteUnter(t, s, v.rang(q), g);
+                if (!n || v.rang(n) <= w.Rang || !v.spitze(n)) break;
+                q = n;
+            }
+            return q;
+        }
+        if (PartnerGewinnt(v)) return FettZumSchmieren(v, g);
+        return v.billigste(g);
+    }
+    // Der Partner hat ausgespielt, der Alleinspieler sitzt hinten.
+    const int h = v.hoechste(g);
+    if (sieger && v.spitze(h) && !(v.anz(v.d, g) == 0 && v.anz(v.d, Trumpf) > 0)) return h;
+    return v.billigste(g);
+}
+
+int Stechen(Tisch& t, int s, int position) {
+    Sicht v(t, s);
+    const Lage& l = v.l;
+    const int g = l.Farbe;
+    if (!l.K1 || g == Trumpf || v.anz(s, g) > 0 || v.anz(s, Trumpf) == 0) return 0;
+    const Karte& w = t.Karten[l.Beste];
+    // Schon vom Alleinspieler gestochen: nur überstechen.
+    if (l.Gestochen) {
+        if (l.Fuehrt == v.p) return 0;
+        return NiedrigsteUeber(t, s, w.Rang, Trumpf);
+    }
+    if (l.Fuehrt == v.p && (position == 3 || PartnerGewinnt(v))) return 0;  // nicht den eigenen Stich stechen
+    const int fett = v.fetteste(Trumpf);
+    const int billig = v.billigste(Trumpf);
+    if (position == 3) return v.spitze(fett) || v.sicher() ? fett : billig;
+    // Zweite Hand.
+    if (v.dDritter()) {
+        const bool dUeber = v.anz(v.d, g) == 0 && v.anz(v.d, Trumpf) > 0;
+        if (!dUeber) return v.spitze(fett) ? fett : billig;
+        const int dHoch = KarteVon(t, v.d, HoechsteKarte(t, v.d, Trumpf));
+        const int u = NiedrigsteUeber(t, s, t.Karten[dHoch].Rang, Trumpf);
+        return u;  // 0: er übersticht ohnehin
+    }
+    // Der Alleinspieler hat ausgespielt, der Partner kommt noch.
+    if (l.Augen >= 3 || HoechsteDraussen(t, s, g, w.Rang)) return billig;
+    return 0;
+}
+
+int Schmieren(Tisch& t, int s, int position) {
+    Sicht v(t, s);
+    const Lage& l = v.l;
+    if (!l.K1) return 0;
+    if (position == 3 && l.Fuehrt != v.p) return 0;
+    if (position == 2 && !PartnerGewinnt(v)) return 0;
+    if (v.anz(s, l.Farbe) > 0) return FettZumSchmieren(v, l.Farbe);
+    return SchmierKarte(t, s);
+}
+
+int TrumpfRetten(Tisch& t, int s) {
+    Sicht v(t, s);
+    const Lage& l = v.l;
+    if (v.anz(s, Trumpf) != 1 || !v.farbspiel() || v.leer(v.d, Trumpf)) return 0;
+    const int c = v.hoechste(Trumpf);
+    if (!(v.rang(c) == Zehn || v.rang(c) == As) || HoehereDraussen(t, s, Trumpf, v.rang(c)) == 0) return 0;
+    if (l.Farbe != Trumpf && v.anz(s, l.Farbe) > 0) return 0;
+    const Karte& w = t.Karten[l.Beste];
+    if ((w.Farbe == Trumpf && v.rang(c) > w.Rang) || l.Fuehrt == v.p) return c;
+    return 0;
+}
+
+// ---- Ausspielen -------------------------------------------------------------
+
+namespace {
+
+class Ausspiel {
+public:
+    explicit Ausspiel(Tisch& t, int s) : t_(t), v_(t, s), s_(s) {}
+
+    int Waehlen() {
+        for (int reihe = 1; reihe <= 52; ++reihe) {
+            const int c = Reihe(reihe);
+            if (c && InHand(t_, s_, KarteVon(t_, s_, c))) {
+                Spuren(t_, s_, ("Ausspiel Reihe " + std::to_string(reihe)).c_str());
+                return c;
+            }
+        }
+        return 0;
+    }
+
+private:
+    Tisch& t_;
+    Sicht v_;
+    int s_;
+
+    int T() const { return v_.anz(s_, Trumpf); }
+    int hoechsterTrumpf() const { return T() ? v_.hoechste(Trumpf) : 0; }
+    int farbeVon(int p) const { return v_.farbe(p); }
+    bool vollePl(int p) const { return p && v_.augen(p) >= 10; }
+    int seitenfarben() const { return BeifarbenImBlatt(t_, s_); }
+    // Abwurf-Ausschlüsse der Reihe 40.
+    bool faelltReihe40(int c) const {
+        if (!c) return false;
+        const int g = farbeVon(c);
+        if (g < 1 || g > 4) return false;
+        int abgeworfen = 0, einzig = 0;
+        for (int f = 1; f <= 4; ++f)
+            if (t_.Spieler[s_].Abgeworfen[f] > 0) {
+                ++abgeworfen;
+                einzig = f;
+            }
+        if (abgeworfen == 1 && einzig == g) return true;
+        if (IstAssOderZehn(v_, c) && v_.anz(s_, g) > 1 && v_.pZweiter() && v_.anz(v_.d, Trumpf) > 0) return true;
+        return false;
+    }
+
+    int Reihe(int r) {
+        const int d = v_.d, p = v_.p;
+        const bool dZ = v_.dZweiter(), dD = v_.dDritter();
+        const bool grand = v_.grand(), farbe = v_.farbspiel();
+        const int nr = v_.nr();
+        const Stich* vs = v_.vorher();
+        switch (r) {
+            case 1:
+                if (dD && T() && v_.sicher() && v_.andereHabenTrumpf() && !v_.leer(d, Trumpf) &&
+                    (StehendeSeitenfarbe() || farbe || T() == 3))
+                    return hoechsterTrumpf();
+                return 0;
+            case 2:
+                if (dD && T() && v_.sicher() && v_.dLeerInAllenSeiten()) return hoechsterTrumpf();
+                return 0;
+            case 3:
+                if (dZ && farbe && T() && v_.sicher() && v_.andereHabenTrumpf()) return hoechsterTrumpf();
+                return 0;
+            case 4:
+                if (dZ && grand && T() && v_.sicher() && (v_.alleSeitenStehen() || v_.dLeerInAllenSeiten()))
+                    return hoechsterTrumpf();
+                return 0;
+            case 5: {
+                if (!dZ || !grand) return 0;
+                int c = HochkarteAnspielen(t_, s_, false);
+                if (!IstAssOderZehn(v_, c)) return 0;
+                if (v_.leer(p, farbeVon(c))) {
+                    const int m = HochkarteAnspielen(t_, s_, true);
+                    if (IstAssOderZehn(v_, m)) return m;
+                    if (m) return 0;
+                    return c;
+                }
+                if (T() && v_.sicher() && v_.anz(p, Trumpf) == 0 && v_.anz(d, Trumpf) > 0) return hoechsterTrumpf();
+                return c;
+            }
+            case 6:
+                if (dZ && T() && v_.sicher() && v_.alleSeitenStehen()) return hoechsterTrumpf();
+                return 0;
+            case 7:
+                if (dZ && v_.anz(d, Trumpf) == 0) return HochkarteAnspielen(t_, s_, true);
+                return 0;
+            case 8:
+                if (dZ && grand) return FehlfarbeAnspielen(t_, s_, d, true);
+                return 0;
+            case 9:
+            case 10: {
+                if (!dZ || !farbe || nr < 2) return 0;
+                const Stich& st = r == 9 ? *vs : t_.Stiche[1];
+                const int e = st.Farbe;
+                if (e < 1 || e > 4 || !v_.anz(s_, e)) return 0;
+                const bool partnerFuehrte = st.Ausspieler == p;
+                const bool selbst = st.Ausspieler == s_ && !v_.leer(d, e) && v_.leer(p, e) && !v_.leer(p, Trumpf);
+                if (!(partnerFuehrte || selbst)) return 0;
+                if (v_.draussen(e) == 0 || v_.leer(p, Trumpf) || v_.leer(d, e)) return 0;
+                const int m = Maske(t_, s_, e);
+                const bool hoch = HoehereDraussen(t_, s_, e, Koenig) > 0 || (m & 96);
+                if (!hoch) return 0;
+                if (r == 10 && !(m > 32)) return 0;
+                const int h = v_.hoechste(e);
+                if (r == 9 && partnerFuehrte && v_.rang(h) == Zehn && v_.assDraussen(e)) return 0;
+                return h;
+            }
+            case 11: {
+                if (!dZ || v_.anz(p, Trumpf) == 0) return 0;
+                int c = FreieFarbeAnspielen(t_, s_);
+                if (c && v_.augen(c) < 10) {
+                    const int rs = Rueckspiel(t_, s_);
+                    if (rs && (v_.augen(rs) >= 10 || HoehereDraussen(t_, s_, farbeVon(rs), Koenig) > 0)) c = rs;
+                    else if (!rs && v_.leer(d, farbeVon(c)) && v_.leer(p, farbeVon(c))) c = 0;
+                }
+                return c;
+            }
+            case 12:
+            case 17:
+                return dZ ? Rueckspiel(t_, s_) : 0;
+            case 13: {
+                if (!dZ) return 0;
+                int c = LangeFarbeAnspielen(t_, s_);
+                if (!c) return 0;
+                const int g = farbeVon(c);
+                if (farbe && t_.FarbInfo[g].Angespielt == 1 && v_.rang(c) == Zehn && v_.leer(d, g) &&
+                    !v_.leer(p, g) && !v_.leer(p, Trumpf) && v_.draussen(g) > 0) {
+                    const int u = HoechsteUnterZehn(t_, s_, g);
+                    if (u) c = u;
+                }
+                if (!v_.angespielt(g) && v_.rang(c) == Koenig && v_.anz(s_, g) == 3 && !v_.spitze(c)) return 0;
+                return c;
+            }
+            case 14:
+                if (!dZ || !grand) return 0;
+                if (int c = AssZehnAnspielen(t_, s_)) return c;
+                if (int c = KurzeHochkarte(t_, s_)) return c;
+                return HochkarteAnspielen(t_, s_, false);
+            case 15: {
+                if (!dZ || grand || !T() || v_.trumpfDraussen() != T() + 1 || v_.leer(p, Trumpf)) return 0;
+                if (!seitenfarben() || !v_.alleSeitenStehen() || VerliererZaehlen(t_, s_, Trumpf) != 0) return 0;
+                const int c = HochkarteAnspielen(t_, s_, false);
+                return c && v_.augen(c) >= 10 ? hoechsterTrumpf() : 0;
+            }
+            case 16: {
+                if (!dZ || grand || v_.leer(p, Trumpf)) return 0;
+                const int c = HochkarteAnspielen(t_, s_, false);
+                if (!c) return 0;
+                const int g = farbeVon(c);
+                if ((!v_.angespielt(g) && t_.Spieler[p].Abgeworfen[g] == 0) || v_.augen(c) < 4) return 0;
+                return c;
+            }
+            case 18:
+                if (dZ && v_.anz(d, Trumpf) == 1 && TruempfeDraussen(t_, d) == 0 && v_.alleSeitenStehen()) {
+                    if (int c = FehlfarbeAnspielen(t_, s_, p, true)) return c;
+                    if (int c = FehlfarbeAnspielen(t_, s_, d, true)) return c;
+                    if (int c = HochkarteAnspielen(t_, s_, false)) return c;
+                    return HochkarteAnspielen(t_, s_, true);
+                }
+                return 0;
+            case 19: {
+                if (!dZ) return 0;
+                const int c = StechenLassen(t_, s_);
+                if (!c) return 0;
+                const int g = farbeVon(c);
+                if (g >= 1 && g <= 4 && VolleImSpiel(t_, g)) {
+                    if (seitenfarben() == 1 && T() == 1 && VerliererZaehlen(t_, s_, Trumpf) == 0 &&
+                        HoehereDraussen(t_, s_, g, v_.rang(c)) > 0 && v_.leer(p, Trumpf))
+                        return hoechsterTrumpf();
+                    if (v_.angespielt(g) && (v_.anz(d, Trumpf) > 1 || !v_.leer(d, g))) return 0;
+                }
+                return c;
+            }
+            case 20: {
+                if (!dZ || !farbe || !vs || vs->Ausspieler != p) return 0;
+                const int e = vs->Farbe;
+                if (e < 1 || e > 4 || !v_.anz(s_, e) || t_.FarbInfo[e].Angespielt != 1) return 0;
+                if (v_.draussen(e) == 0 || v_.leer(p, Trumpf) || v_.leer(d, e) || v_.maskeSumme(e) <= 32) return 0;
+                const int h = v_.hoechste(e);
+                if (v_.rang(h) == Zehn && v_.assDraussen(e)) return 0;
+                return h;
+            }
+            case 21: {
+                if (!dZ) return 0;
+                int c = HochkarteAnspielen(t_, s_, false);
+                if (!c) return 0;
+                if (grand) return IstAssOderZehn(v_, c) ? c : 0;
+                const int g = farbeVon(c);
+                if (v_.anz(d, Trumpf) == 1 && TruempfeDraussen(t_, d) == 0 && v_.GA() < 31 && v_.leer(p, g) &&
+                    !v_.leer(d, g) && v_.augen(c) > 4) {
+                    for (int n : {FehlfarbeAnspielen(t_, s_, d, true), HochkarteAnspielen(t_, s_, true),
+                                  KurzeHochkarte(t_, s_)})
+                        if (n) {
+                            if (v_.augen(n) >= 10) c = n;
+                            break;
+                        }
+                }
+                return c;
+            }
+            case 22:
+                if (grand || v_.trumpfDraussen() == 0) {
+                    if (grand)
+                        if (int c = AssZehnAnspielen(t_, s_)) return c;
+                    return HochkarteAnspielen(t_, s_, false);
+                }
+                return 0;
+            case 23: {
+                if (!vs || vs->Ausspieler != d) return 0;
+                const int e = vs->Farbe;
+                if (e < 1 || e > 4 || !v_.anz(s_, e) || vs->Augen >= 11) return 0;
+                if (AugenDraussen(t_, s_, e) > 10 && !v_.leer(1, e) && !v_.leer(2, e) && !v_.leer(3, e) &&
+                    v_.draussen(e) > 1)
+                    return v_.hoechste(e);
+                return 0;
+            }
+            case 24: {
+                if (!(v_.anz(d, Trumpf) == 0 || grand)) return 0;
+                int c = FehlfarbeAnspielen(t_, s_, d, true);
+                if (c && v_.haeltAlle(farbeVon(c)) && v_.anz(d, Trumpf) > 0 && v_.pZweiter()) c = 0;
+                return c ? c : HochkarteAnspielen(t_, s_, false);
+            }
+            case 25:
+                if (!v_.sicher() && T() == 1 && v_.trumpfDraussen() == 1) return FehlfarbeAnspielen(t_, s_, d, true);
+                return 0;
+            case 26: {
+                if (!vs || vs->Ausspieler != d) return 0;
+                const int e = vs->Farbe;
+                if (e < 1 || e > 4 || !v_.anz(s_, e) || t_.FarbInfo[e].Angespielt != 1) return 0;
+                for (int i = 1; i <= 3; ++i)
+                    if (!vs->Karten[i] || t_.Karten[vs->Karten[i]].Farbe != e) return 0;
+                const int h = v_.hoechste(e);
+                if (v_.rang(h) >= Zehn) return 0;
+                if (!(v_.karteDraussen(e, As) && v_.karteDraussen(e, Zehn))) return 0;
+                return h;
+            }
+            case 27: {
+                if (!farbe || !vs) return 0;
+                const int e = vs->Farbe;
+                if (e < 1 || e > 4 || !v_.anz(s_, e) || v_.leer(d, e) || !VolleImSpiel(t_, e)) return 0;
+                if (v_.draussen(e) == 0 || !(vs->Ausspieler == s_ || vs->Ausspieler == p)) return 0;
+                const int h = v_.hoechste(e);
+                if (v_.spitze(h)) return h;
+                const int lo = v_.niedrigste(e);
+                const int m = Maske(t_, s_, e);
+                if (v_.augen(lo) == 0 && (m & 24)) {
+                    const int u = NiedrigsteUeber(t_, s_, Neun, e);
+                    if (u) return u;
+                }
+                return lo;
+            }
+            case 28: {
+                if (!farbe || nr < 2 || v_.leer(p, Trumpf)) return 0;
+                if (t_.FarbInfo[Trumpf].Angespielt > 2 && v_.anz(p, Trumpf) == 0) return 0;
+                for (int g = 1; g <= 4; ++g)
+                    if (v_.anz(s_, g) && v_.leer(p, g) && !v_.leer(d, g) && v_.draussen(g) > 0 &&
+                        VerliererZaehlen(t_, s_, g) > 0)
+                        return v_.hoechste(g);
+                return 0;
+            }
+            case 29:
+                return farbe && nr == 1 && dD ? StechenLassen(t_, s_) : 0;
+            case 30:
+                return AssZehnAnspielen(t_, s_);
+            case 31: {
+                if (!dD) return 0;
+                const int c = StechenLassen(t_, s_);
+                if (!c || !v_.angespielt(farbeVon(c))) return 0;
+                const int h = HochkarteAnspielen(t_, s_, true);
+                if (!IstAssOderZehn(v_, h)) return 0;
+                const int g = farbeVon(h);
+                if (v_.anz(s_, g) <= 3 && nr > 1 && !v_.leer(d, g) && v_.draussen(g) > 0) return h;
+                return 0;
+            }
+            case 32:
+                return farbe ? Reihe32() : 0;
+            case 33: {
+                const int c = StechenLassen(t_, s_);
+                return c && !FaelltReihe32(c) ? c : 0;
+            }
+            case 34: {
+                const Stich& erster = t_.Stiche[1];
+                if (nr < 2 || erster.Ausspieler != p) return 0;
+                const int g = erster.Farbe;
+                if (g < 1 || g > 4 || !v_.anz(s_, g) || v_.draussen(g) == 0) return 0;
+                if (!(grand && v_.leer(d, g)) && (v_.leer(d, g) || v_.maskeSumme(g) <= 32)) return 0;
+                if (v_.nurZehnDraussenAbgeworfen(g)) return 0;
+                return v_.hoechste(g);
+            }
+            case 35: {
+                if (!farbe || v_.trumpfDraussen() != 1 || T() != 0) return 0;
+                int c = HochkarteAnspielen(t_, s_, true);
+                if (!IstAssOderZehn(v_, c)) return 0;
+                const int g = farbeVon(c);
+                if (v_.anz(s_, g) == 2 && v_.leer(p, g) && !v_.leer(d, g) && v_.anz(d, Trumpf) == 1 &&
+                    v_.draussen(g) > 1 && VerliererZaehlen(t_, s_, g) == 1) {
+                    const int k = KurzeHochkarte(t_, s_);
+                    if (k && v_.rang(k) >= v_.rang(c)) c = k;
+                }
+                return c;
+            }
+            case 36: {
+                if (!farbe || !vs || vs->Ausspieler != s_) return 0;
+                const int e = vs->Farbe;
+                if (e < 1 || e > 4 || !v_.anz(s_, e) || v_.leer(d, e) || !VolleImSpiel(t_, e) || v_.draussen(e) == 0)
+                    return 0;
+                const int h = v_.hoechste(e);
+                return v_.spitze(h) ? h : v_.niedrigste(e);
+            }
+            case 37:
+                if (int c = KoenigAnspielen(t_, s_)) return c;
+                return Rueckspiel(t_, s_);
+            case 38: {
+                const int g = AlleinspielerFehlfarbe(t_, s_);
+                if (!g) return 0;
+                const int h = v_.hoechste(g);
+                return v_.augen(h) >= 10 && HoehereDraussen(t_, s_, g, Koenig) == 0 ? h : 0;
+            }
+            case 39: {
+                const int c = HochkarteAnspielen(t_, s_, true);
+                if (c && v_.rang(c) == As && v_.anz(d, Trumpf) > 0 && v_.anz(s_, farbeVon(c)) > 5) return 0;
+                return c;
+            }
+            case 40: {
+                const int c = FreieFarbeAnspielen(t_, s_);
+                return faelltReihe40(c) ? 0 : c;
+            }
+            case 41: {
+                int c = FehlfarbeAnspielen(t_, s_, p, true);
+                if (c && faelltReihe40(c)) {
+                    const bool assZehnGrund = IstAssOderZehn(v_, c);
+                    c = 0;
+                    if (assZehnGrund && vs) {
+                        const int e = vs->Farbe;
+                        const bool ok = (vs->Ausspieler == d && vs->Augen < 11) ||
+                                        (e >= 1 && e <= 4 && HoechsterRangDraussen(t_, s_, e) == As);
+                        if (ok && e >= 1 && e <= 4 && v_.anz(s_, e) && !v_.leer(1, e) && !v_.leer(2, e) &&
+                            !v_.leer(3, e) && v_.draussen(e) > 1)
+                            c = v_.hoechste(e);
+                    }
+                }
+                if (c && t_.FarbInfo[farbeVon(c)].Angespielt > 1 && v_.leer(d, farbeVon(c))) c = 0;
+                return c;
+            }
+            case 42:
+                return Reihe42();
+            case 43:
+                return ZehnSchonen(t_, s_);
+            case 44: {
+                int c = NiedrigAnspielen(t_, s_, Dame);
+                if (!c) return 0;
+                const int g = farbeVon(c);
+                const int m = Maske(t_, s_, g);
+                if (v_.augen(c) < 4 && (m & 16) && (m & 8)) c = KarteMitRang(t_, s_, Koenig, g);
+                else if (v_.augen(c) == 0 && v_.anz(s_, g) == 2) {
+                    const int u = NiedrigsteUeber(t_, s_, Neun, g);
+                    if (u && (v_.augen(u) == 3 || v_.augen(u) == 4)) c = u;
+                }
+                return c;
+            }
+            case 45: {
+                if (int c = NiedrigAnspielen(t_, s_, Sieben)) return c;
+                if (v_.leer(p, Trumpf) && T() == 0 && seitenfarben() == 1 && BeifarbenImBlatt(t_, d) > 0 &&
+                    v_.GA() > 30) {
+                    for (int g = 1; g <= 4; ++g)
+                        if (v_.anz(s_, g)) {
+                            const int h = v_.hoechste(g);
+                            if (t_.Spieler[d].Augen + v_.augen(h) < 61) return h;
+                        }
+                }
+                return 0;
+            }
+            case 46:
+                return Reihe46();
+            case 47:
+                for (int g = 1; g <= 4; ++g)
+                    if (v_.anz(s_, g) == 1 && v_.rang(v_.hoechste(g)) < Dame && !v_.gabelDesAlleinspielers(g))
+                        return v_.hoechste(g);
+                return 0;
+            case 48: {
+                const int c = SpielAbwerfen(t_, s_, false, false);
+                if (!c) return 0;
+                const int g = farbeVon(c);
+                const int m = Maske(t_, s_, g);
+                if (g <= 4 && v_.anz(s_, g) == 2 && (m & 32) && !(m & 64) && !v_.angespielt(g) && v_.assDraussen(g) &&
+                    (seitenfarben() > 1 || v_.sicher()))
+                    return 0;
+                return c;
+            }
+            case 49: {
+                const int g = AlleinspielerFehlfarbe(t_, s_);
+                return g ? v_.hoechste(g) : 0;
+            }
+            case 50:
+                return grand ? SpielAbwerfen(t_, s_, false, false) : 0;
+            case 51: {
+                const int h = hoechsterTrumpf();
+                if (!h) return 0;
+                return v_.spitze(h) ? h : v_.billigste(Trumpf);
+            }
+            case 52: {
+                if (int c = ZehnerDoubletten(t_, s_)) return c;
+                if (int c = SpielAbwerfen(t_, s_, false, false)) return c;
+                for (int rg = 1; rg <= 11; ++rg)
+                    for (int g = 1; g <= 5; ++g)
+                        if (int c = KarteMitRang(t_, s_, rg, g)) return c;
+                return IrgendeineKarte(t_, s_);
+            }
+        }
+        return 0;
+    }
+
+    bool StehendeSeitenfarbe() const {
+        for (int g = 1; g <= 4; ++g)
+            if (v_.anz(s_, g) && FarbeSteht(t_, s_, g)) return true;
+        return false;
+    }
+
+    bool FaelltReihe32(int c) const {
+        const int g = farbeVon(c);
+        if (g < 1 || g > 4) return false;
+        return t_.FarbInfo[g].Angespielt > 1 && (v_.leer(v_.d, g) || !VolleImSpiel(t_, g));
+    }
+
+    int Reihe32() {
+        const int d = v_.d, p = v_.p;
+        const int c = StechenLassen(t_, s_);
+        if (c && !FaelltReihe32(c)) return c;
+        bool alleVerlierer = seitenfarben() > 0;
+        for (int g = 1; g <= 4; ++g)
+            if (v_.anz(s_, g) && VerliererZaehlen(t_, s_, g) != v_.anz(s_, g)) alleVerlierer = false;
+        if (TruempfeDraussen(t_, d) == 0 && BeifarbVerlierer(t_, d) == 1 && alleVerlierer) {
+            int k = SchmierKarte(t_, s_);
+            if (!k) {
+                for (int g = 1; g <= 4 && !k; ++g) k = v_.anz(s_, g) ? NiedrigsteUeber(t_, s_, Dame, g) : 0;
+            }
+            if (k) {
+                const int g = farbeVon(k);
+                if (t_.Spieler[d].Abgeworfen[g] > 0 || !v_.angespielt(g)) return k;
+            }
+        } else if (seitenfarben() == 2 && v_.nr() < 9) {
+            for (int g = 1; g <= 4; ++g) {
+                if (!v_.anz(s_, g) || v_.angespielt(g)) continue;
+                int k = v_.hoechste(g);
+                if (!v_.spitze(k)) k = v_.niedrigste(g);
+                if (v_.anz(s_, g) > 2) k = NiedrigsteUeber(t_, s_, v_.rang(k), g);
+                return k;
+            }
+        }
+        if (v_.nr() == 8 && v_.anz(d, Trumpf) == 1 && T() == 0 && v_.anz(p, Trumpf) == 0) {
+            for (int g = 1; g <= 4; ++g)
+                if (v_.anz(s_, g)) return v_.hoechste(g);
+        }
+        return 0;
+    }
+
+    int Reihe42() {
+        const int d = v_.d, p = v_.p;
+        int c = FehlfarbeAnspielen(t_, s_, d, false);
+        if (!c) return 0;
+        const int g = farbeVon(c);
+        const int m = Maske(t_, s_, g);
+        if (v_.augen(c) == 0 && !(m & 96) && AugenDraussen(t_, s_, g) > 9 && v_.anz(p, g) < 2) {
+            if (T() && seitenfarben() == 1 && v_.anz(d, Trumpf) > 0 && BeifarbVerlierer(t_, d) == 0 &&
+                v_.anz(p, Trumpf) == 0) {
+                const int hrd = HoechsterRangDraussen(t_, s_, Trumpf);
+                const int u = NiedrigsteUeber(t_, s_, hrd, Trumpf);
+                if (u && v_.GA() + MaxZugabeFarbe(t_, s_, g) + v_.augen(u) > 59) return u;
+            } else if (int h = FehlfarbeAnspielen(t_, s_, d, true)) {
+                c = h;
+            }
+        }
+        const int g2 = farbeVon(c);
+        const int m2 = Maske(t_, s_, g2);
+        if (g2 <= 4 && v_.anz(s_, g2) > 3 && (m2 & 96) == 96) return 0;
+        if (g2 <= 4 && v_.augen(c) == 0 && t_.FarbInfo[g2].Angespielt > 1) return 0;
+        if (g2 <= 4 && v_.farbspiel() && AugenDraussen(t_, s_, g2) < 10 && v_.leer(d, g2)) return 0;
+        if (faelltReihe40(c)) return 0;
+        return c;
+    }
+
+    int Reihe46() {
+        const int d = v_.d;
+        int c = SpielAbwerfen(t_, s_, true, false);
+        if (!c) return 0;
+        int g = farbeVon(c);
+        if (g > 4) return c;
+        if (seitenfarben() == 1 && v_.augen(c) == 0 && BeifarbenImBlatt(t_, d) > 0) {
+            const int u = HoechsteUnterZehn(t_, s_, g);
+            if (u && v_.augen(u) > 0) c = u;
+        }
+        for (int f = 1; f <= 4; ++f) {
+            const int m = Maske(t_, s_, f);
+            if (f == g && v_.anz(s_, f) == 3 && (m & 32) && !(m & 64) && !v_.angespielt(f) &&
+                t_.Spieler[d].Abgeworfen[f] == 0 && VolleImSpiel(t_, f) && v_.assDraussen(f)) {
+                const int u = HoechsteUnterZehn(t_, s_, f);
+                if (u) c = u;
+            }
+        }
+        if (v_.anz(s_, g) > 5 && t_.FarbInfo[g].Gespielt == 0) c = v_.hoechste(g);
+        if (v_.rang(c) == Zehn && v_.assDraussen(g)) {
+            const int z = ZehnInFehlfarbe(t_, s_);
+            if (z) c = z;
+        }
+        g = farbeVon(c);
+        const int m = Maske(t_, s_, g);
+        if (g <= 4 && v_.anz(s_, g) == 2 && (m & 32) && (m & 7)) return 0;
+        // Nicht ohne Not in die Gabel des Alleinspielers.
+        if (g <= 4 && v_.gabelDesAlleinspielers(g)) return 0;
+        return c;
+    }
+};
+
+}  // namespace
+
+int GegenspielerAusspielen(Tisch& t, int s) {
+    if (Alleinspieler(t) == 0 || IstAlleinspieler(t, s)) return 0;
+    Ausspiel a(t, s);
+    return a.Waehlen();
+}
+
+// ---- Zweite und dritte Hand ---------------------------------------------------
+
+int GegenspielerZweiter(Tisch& t, int s) {
+    Sicht v(t, s);
+    const Lage& l = v.l;
+    if (l.Pos != 2 || !l.K1) return 0;
+    const int g = l.Farbe;
+    const int d = v.d, p = v.p;
+    if (v.anz(s, g)) {
+        int c = FarbeBedienenGegner(t, s, 2);
+        if (c && l.Ausspieler == p && v.anz(s, g) > 1 && v.leer(d, g) && v.anz(d, Trumpf) > 0 &&
+            (v.rang(c) < t.Karten[l.K1].Rang || l.Augen + v.augen(c) < 7)) {
+            bool assDa = false;
+            for (int f = 1; f <= 4; ++f) {
+                const int a = KartenIndex(f, As);
+                const int b = t.Karten[a].Besitzer;
+                if ((b == s || b == p) && t.Karten[a].Zustand == ZustandHand) assDa = true;
+            }
+            const int u = NiedrigsteUeber(t, s, t.Karten[l.K1].Rang, g);
+            if (assDa && u && (HochkarteAnspielen(t, s, true) || HochkarteAnspielen(t, s, false) || Rueckspiel(t, s)))
+                c = u;
+        }
+        return Absichern(t, s, c);
+    }
+    const int T = v.anz(s, Trumpf);
+    auto fertig = [&](int c) { return Absichern(t, s, c); };
+    // 2.
+    if (l.Ausspieler == d && T && v.alleSeitenStehen() && v.sicher() && T > v.trumpfDraussen())
+        return fertig(v.niedrigste(Trumpf));
+    // 3.
+    if (T == 1 && v.anz(d, Trumpf) == 1 && v.trumpfDraussen() == 1 &&
+        (l.Augen > 9 || (v.pZweiter() == false && v.leer(p, g)))) {
+        if (int c = Stechen(t, s, 2)) return fertig(c);
+    }
+    if (v.farbspiel() && T && v.anz(d, Trumpf) >= T && (v.leer(p, g) || HoehereDraussen(t, s, g, 0) == 0)) {
+        int c = Stechen(t, s, 2);
+        if (c && l.Ausspieler == d && !v.leer(p, Trumpf) && v.trumpfDraussen() > 0) {
+            const int sm = Schmieren(t, s, 2);
+            if (sm && v.augen(sm) >= v.augen(c)) c = sm;
+        }
+        if (c) return fertig(c);
+    }
+    // 4.
+    if (v.dDritter() && l.Nr == 9 && T == 1 && v.anz(d, Trumpf) == 2 && v.GA() < 31 &&
+        VerliererZaehlen(t, s, Trumpf) == 0 && l.Augen >= AugenVon(t, d, MeisteAugen(t, d, Trumpf))) {
+        if (l.Augen + v.GA() + v.augen(v.fetteste(Trumpf)) > 31)
+            if (int c = Stechen(t, s, 2)) return fertig(c);
+    }
+    // 5. Schmieren, wenn der Partner den Stich macht.
+    if (int c = Schmieren(t, s, 2)) {
+        if (v.grand() && g == Trumpf && v.augen(c) == 0) {
+            if (int a = AssZehnAnspielen(t, s)) c = a;
+        }
+        if (v.farbspiel() && v.trumpfDraussen() == 1 && T > 1 && v.leer(p, g)) {
+            if (int st = Stechen(t, s, 2)) c = st;
+        }
+        return fertig(c);
+    }
+    // 6. Sichere Trümpfe und nur noch eine Seitenfarbe: deren höchste Karte,
+    // wenn sie keine Volle ist (eine Volle hier gäbe Augen weg).
+    if (T && v.sicher() && BeifarbenImBlatt(t, s) == 1) {
+        for (int f = 1; f <= 4; ++f)
+            if (v.anz(s, f)) {
+                const int h = v.hoechste(f);
+                if (v.augen(h) < 10 && !v.spitze(h)) return fertig(h);
+            }
+    }
+    // 7. Stechen; solange die Gegner unter 30 sind, einen leeren Stich nicht
+    // stechen, wenn eine Lusche abzuwerfen ist.
+    if (T) {
+        bool lieberAbwerfen = false;
+        if (v.GA() < 30 && l.Augen < 4) {
+            const int n = SpielNiedrigAbwerfen(t, s);
+            lieberAbwerfen = n && v.augen(n) == 0;
+        }
+        if (!lieberAbwerfen)
+            if (int c = Stechen(t, s, 2)) return fertig(c);
+    }
+    // 8.
+    if (int c = SpielBlankeVerliererAbwerfen(t, s)) return fertig(c);
+    // 9.
+    if (int c = Stechen(t, s, 2)) return fertig(c);
+    // 10. Niedrig abwerfen; sitzt der Alleinspieler hinten, keine Punkte.
+    if (int c = SpielNiedrigAbwerfen(t, s)) {
+        if (!(v.dDritter() && v.augen(c) >= 10)) return fertig(c);
+    }
+    // 11.
+    if (int c = SpielAbwerfen(t, s, false, false)) return fertig(c);
+    return fertig(SpielAbwerfen(t, s, false, true));
+}
+
+int GegenspielerDritter(Tisch& t, int s) {
+    Sicht v(t, s);
+    const Lage& l = v.l;
+    if (l.Pos != 3 || !l.K1) return 0;
+    const int g = l.Farbe;
+    const int d = v.d, p = v.p;
+    auto fertig = [&](int c) { return Absichern(t, s, c); };
+    const int T = v.anz(s, Trumpf);
+    if (v.anz(s, g)) {
+        int c = FarbeBedienenGegner(t, s, 3);
+        if (g == Trumpf && l.Ausspieler == d) {
+            if (l.Fuehrt == p && v.GA() + l.Augen + v.augen(c) < 60) {
+                const int f = v.fetteste(Trumpf);
+                if (v.GA() + l.Augen + v.augen(f) > 59) c = f;
+            }
+            if (v.sicher() && T > v.trumpfDraussen() && VerliererZaehlen(t, s, Trumpf) > 0 &&
+                v.anz(d, Trumpf) == 11 - l.Nr)
+                c = v.niedrigste(Trumpf);
+        }
+        return fertig(c);
+    }
+    const bool partnerVorn = l.Fuehrt == p;
+    // 2. Stechen.
+    if (T && !partnerVorn) {
+        if (l.Augen >= 10 || v.GA() + l.Augen > 59 || (v.grand() && l.Augen > 6) ||
+            (T > v.trumpfDraussen() && v.sicher() && v.alleSeitenStehen())) {
+            if (int c = Stechen(t, s, 3)) return fertig(c);
+        }
+    }
+    // 3.
+    if (int c = TrumpfRetten(t, s)) return fertig(c);
+    // Der Partner macht den Stich sicher: schmieren (vor dem Abwurf eines
+    // Verlierers, damit die Augen nicht verschenkt werden).
+    if (partnerVorn)
+        if (int c = Schmieren(t, s, 3)) return fertig(c);
+    // 4.
+    if (l.Augen > 10 && !partnerVorn) {
+        if (!(v.grand() && l.Ausspieler == d && l.Gestochen))
+            if (int c = Stechen(t, s, 3)) return fertig(c);
+    } else if (!partnerVorn) {
+        int c = SpielBlankeVerliererAbwerfen(t, s);
+        if (c) {
+            const int cg = v.farbe(c);
+            if (BeifarbenImBlatt(t, s) == 1 && v.sicher() && T > v.trumpfDraussen() && v.leer(d, cg)) {
+                if (int st = Stechen(t, s, 3)) return fertig(st);
+            }
+            if ((v.trumpfDraussen() == 0 || VerliererZaehlen(t, s, Trumpf) == 0) && v.GA() > 31 &&
+                !(v.GA() + l.Augen + v.augen(c) < 60))
+                c = 0;
+            if (c && v.angespielt(cg)) {
+                const bool ausnahme = T == 2 && v.anz(d, Trumpf) == 1 &&
+                                      l.Augen + t.Spieler[d].Augen + v.augen(c) < 61 &&
+                                      l.Augen < AugenDraussen(t, s, cg) && v.sicher();
+                if (!ausnahme) c = 0;
+            }
+            if (c) return fertig(c);
+        }
+    }
+    // 7.
+    if (int c = SpielNiedrigAbwerfen(t, s)) return fertig(c);
+    if (int c = SpielAbwerfen(t, s, false, false)) return fertig(c);
+    int c = SpielAbwerfen(t, s, true, true);
+    // Nur noch Trümpfe und der Partner macht den Stich: den billigsten Trumpf.
+    if (c && BeifarbenImBlatt(t, s) == 0 && partnerVorn && T) c = v.billigste(Trumpf);
+    return fertig(c);
+}
+
+// ---- Eine ganze Kartenwahl --------------------------------------------------
+
+int SpielKarteWaehlen(Tisch& t, int sitz) {
+    const Lage l = LageErmitteln(t);
+    if (l.Nr == 10) return IrgendeineKarte(t, sitz);
+    SpielMerker m;
+    int c = 0;
+    const bool allein = IstAlleinspieler(t, sitz);
+    if (l.Pos == 1) c = allein ? AlleinspielerAusspielen(t, sitz, m) : GegenspielerAusspielen(t, sitz);
+    else if (l.Pos == 2) c = allein ? AlleinspielerZweiter(t, sitz, m) : GegenspielerZweiter(t, sitz);
+    else c = allein ? AlleinspielerDritter(t, sitz, m) : GegenspielerDritter(t, sitz);
+    c = Absichern(t, sitz, c);
+    if (!c) c = Absichern(t, sitz, SpielAbwerfen(t, sitz, false, false));
+    if (!c) c = Absichern(t, sitz, SpielAbwerfen(t, sitz, false, true));
+    if (!c) c = IrgendeineKarte(t, sitz);
+    return c;
+}
+
+}  // namespace brix
