@@ -155,6 +155,19 @@ int SkatkartenInFarbe(const Tisch& t, int g) {
 
 namespace {
 
+// Absteigend ordnen (höchstens zwölf Ränge; Einfügen genügt).
+void AbsteigendOrdnen(std::array<int, 12>& r, int m) {
+    for (int i = 1; i < m; ++i) {
+        const int x = r[static_cast<std::size_t>(i)];
+        int j = i - 1;
+        while (j >= 0 && r[static_cast<std::size_t>(j)] < x) {
+            r[static_cast<std::size_t>(j + 1)] = r[static_cast<std::size_t>(j)];
+            --j;
+        }
+        r[static_cast<std::size_t>(j + 1)] = x;
+    }
+}
+
 template <class Passt>
 int PlatzSuchen(const Tisch& t, int sitz, int g, bool mitSkat, bool hoechste, Passt passt) {
     int best = 0;
@@ -247,10 +260,10 @@ int VerliererNach(const Tisch& t, int sitz, int g, bool mitSkat, Hoehere hoehere
     for (int p = 1; p <= 12; ++p) {
         const int k = t.Spieler[sitz].Blatt[p];
         if (k == 0 || !Gehoert(t, sitz, k, mitSkat) || t.Karten[k].Farbe != g) continue;
-        raenge[static_cast<std::size_t>(m++)] = t.Karten[k].Rang;
+        if (m < 12) raenge[static_cast<std::size_t>(m++)] = t.Karten[k].Rang;
     }
     if (n == 0 || m == 0) return 0;
-    std::sort(raenge.begin(), raenge.begin() + m, std::greater<int>());
+    AbsteigendOrdnen(raenge, m);
     int verlierer = 0;
     int gezaehlt = 0;
     for (int i = 0; i < m; ++i) {
@@ -398,11 +411,11 @@ bool FarbeSteht(const Tisch& t, int sitz, int g) {
     std::array<int, 12> raenge{};
     int m = 0;
     for (int k = 1; k <= 32; ++k)
-        if (InHand(t, sitz, k) && t.Karten[k].Farbe == g) raenge[static_cast<std::size_t>(m++)] = t.Karten[k].Rang;
+        if (m < 12 && InHand(t, sitz, k) && t.Karten[k].Farbe == g) raenge[static_cast<std::size_t>(m++)] = t.Karten[k].Rang;
     if (m == 0) return false;
     int draussen = HoehereDraussen(t, sitz, g, 0);
     if (draussen == 0) return true;
-    std::sort(raenge.begin(), raenge.begin() + m, std::greater<int>());
+    AbsteigendOrdnen(raenge, m);
     for (int i = 0; i < m && draussen > 0; ++i) {
         if (HoehereDraussen(t, sitz, g, raenge[static_cast<std::size_t>(i)]) > 0) return false;
         --draussen;
@@ -553,8 +566,8 @@ bool TruempfeSicher(const Tisch& t, int sitz, bool nachsichtig) {
     std::array<int, 12> raenge{};
     int m = 0;
     for (int k = 1; k <= 32; ++k)
-        if (InHand(t, sitz, k) && t.Karten[k].Farbe == Trumpf) raenge[static_cast<std::size_t>(m++)] = t.Karten[k].Rang;
-    std::sort(raenge.begin(), raenge.begin() + m, std::greater<int>());
+        if (m < 12 && InHand(t, sitz, k) && t.Karten[k].Farbe == Trumpf) raenge[static_cast<std::size_t>(m++)] = t.Karten[k].Rang;
+    AbsteigendOrdnen(raenge, m);
     if (raenge[0] < HoechsterRangDraussen(t, sitz, Trumpf)) return false;
     int rest = draussen;
     for (int i = 0; i < m && rest > 0; ++i) {
