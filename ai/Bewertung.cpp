@@ -492,6 +492,18 @@ void SpielwerteBerechnen(Tisch& t, bool skatphase, int nurSitz) {
                     wert += basis;
             }
             sp.Spielwert[g] = wert;
+            if (skatphase) {
+                // Überreizt gebucht wird das kleinste Vielfache des Grundwerts,
+                // das das Gebot erreicht; im Farbspiel eines mehr, wenn der
+                // Alleinspieler nach dem Skat keine 31 Augen erwarten kann.
+                int v = basis;
+                if (!IstNullart(g)) {
+                    v = (t.Spiel.Reizwert + basis - 1) / basis * basis;
+                    if (v < basis) v = basis;
+                    if (IstFarbspiel(g) && ErwarteteAugen(t, sitz, g, true) < 31) v += basis;
+                }
+                sp.Ueberreizverlust[g] = v;
+            }
         }
         sp.Spielwert[Reizen18] = sp.Gewinnchance[Reizen18] >= 100.0f ? 18 : 0;
         int grenze = 0;
@@ -779,6 +791,7 @@ void BewertungZuruecksetzen(Tisch& t) {
         sp.Trumpfmaske.fuellen(0);
         sp.Trumpfzahl.fuellen(0);
         sp.WertMitSchneider.fuellen(0);
+        sp.Ueberreizverlust.fuellen(0);
         sp.SkatOhne.fuellen(false);
         sp.SkatMit.fuellen(false);
         sp.SkatGefunden = 0;

@@ -16,6 +16,15 @@ bool ReizwertHalten(Tisch& t, int sitz, int wert);
 // Skat aufnehmen (true) oder Hand spielen (false).
 bool SkatAufnehmen(Tisch& t, int sitz);
 
+// Skatsuche auf den zwölf Karten (Hand und Skat): je Spielart die zwei Karten
+// zum Drücken (Spieler.Ablagekarten), Zielaugen, Gewinnchancen. Auch für die
+// Tipps des Skat- und Ansagedialogs von Sitz 1 (setzt Spiel.SkatSucheErledigt).
+void SkatSuchen(Tisch& t, int sitz);
+
+// Spielwahl in der Skatphase: die anzusagende Spielart (Spiel.Ansagespiel),
+// 0 = nichts gefunden (dann Grand).
+int SpielWaehlen(Tisch& t, int sitz);
+
 // Nach dem Aufnehmen: wählt das Spiel und legt zwei Karten in den Skat
 // (Besitzer 4, Zustand 4); danach hält der Sitz zehn Karten.
 void Druecken(Tisch& t, int sitz);

@@ -332,9 +332,11 @@ bool AuflegenPruefen(Tisch& t) {
 
 // ---- Prüfung eines Auflegens durch die Gegenspieler ---------------------
 // Mit offenen Karten ist die Frage vollständig bestimmt: kann der
-// Alleinspieler gegen jede Verteidigung alle restlichen Stiche machen? Die
-// Suche spielt die Reststiche durch (Bedienpflicht, Stechen), der
-// Alleinspieler wählt, die Gegenspieler halten dagegen.
+// Alleinspieler gegen jede Verteidigung alle restlichen Stiche machen (im
+// Nullspiel: keinen Stich mehr bekommen)? Die Suche spielt die Reststiche
+// durch (Bedienpflicht, Stechen), der Alleinspieler wählt, die Gegenspieler
+// halten dagegen. Wird die Suche zu groß, gilt das Auflegen als nicht
+// bewiesen: die Gegenspieler erkennen nur an, was sicher ist.
 
 namespace {
 
@@ -344,6 +346,7 @@ struct Rest {
     std::array<std::uint64_t, 4> Hand{};  // Sitz 1..3 als Kartenbits
     const Tisch* t = nullptr;
     int Alleinspieler = 0;
+    bool Null = false;  // im Nullspiel will der Alleinspieler keinen Stich
 };
 
 int Farbe(const Rest& r, int k) { return r.t->Karten[k].Farbe; }
@@ -370,7 +373,7 @@ bool StichWeiter(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich, in
         for (int i = 1; i < 3; ++i)
             if (Sticht(r, stich[static_cast<std::size_t>(i)], stich[static_cast<std::size_t>(best)], farbe)) best = i;
         const int gewinner = r.t->Karten[stich[static_cast<std::size_t>(best)]].Besitzer;
-        if (gewinner != r.Alleinspieler) return false;
+        if ((gewinner == r.Alleinspieler) == r.Null) return false;
         bool leer = true;
         for (int s = 1; s <= 3; ++s)
             if (r.Hand[static_cast<std::size_t>(s)]) leer = false;
@@ -413,6 +416,7 @@ bool AuflegenAnerkennen(Tisch& t) {
     Rest r;
     r.t = &t;
     r.Alleinspieler = a;
+    r.Null = IstNullart(Spielart(t));
     for (int k = 1; k <= 32; ++k) {
         const Karte& c = t.Karten[k];
         if (c.Besitzer >= 1 && c.Besitzer <= 3 && c.Zustand == ZustandHand)

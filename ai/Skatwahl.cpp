@@ -223,7 +223,7 @@ int KarteZumDruecken(const Tisch& t, const Zwoelf& z, int g, bool schneider) {
 }
 
 void FarbDruecken(const Tisch& t, Zwoelf& z, bool schneider) {
-    while (z.WegZahl < 2) {
+    for (int runde = 0; runde < 2 && z.WegZahl < 2; ++runde) {
         const int g = FarbeZumDruecken(t, z, schneider);
         int k = KarteZumDruecken(t, z, g, schneider);
         if (k == 0) {
@@ -347,7 +347,7 @@ int GrandDrueckkarte(const Tisch& t, Zwoelf& z, int sitz) {
 }
 
 void GrandDruecken(const Tisch& t, Zwoelf& z, int sitz) {
-    while (z.WegZahl < 2) {
+    for (int runde = 0; runde < 2 && z.WegZahl < 2; ++runde) {
         int k = GrandDrueckkarte(t, z, sitz);
         if (k == 0) {
             Zwoelf kopie = z;
@@ -444,7 +444,7 @@ void NullSuchen(Tisch& t, int sitz) {
 
     // Die Karten für Null ouvert.
     Zwoelf zo = z;
-    while (zo.WegZahl < 2) {
+    for (int runde = 0; runde < 2 && zo.WegZahl < 2; ++runde) {
         const int g = NullOuvertFarbe(t, zo);
         int k = g ? Oben(t, zo, g) : 0;
         if (k == 0)
@@ -700,6 +700,8 @@ void SkatSuchen(Tisch& t, int sitz) {
     // Null, solange das Gebot es zulässt.
     if (bid < 47) NullSuchen(t, sitz);
     NullRisikoZuruecksetzen(t);
+    t.Spiel.SkatSucheErledigt[sitz] = true;
+    Spuren(t, sitz, "SkatSuchen");
 }
 
 namespace {

@@ -83,12 +83,13 @@ int PlatzVonKarte(const Tisch& t, int sitz, int k) {
 // ---- Zählfunktionen ----------------------------------------------------
 
 int BubenImBlatt(const Tisch& t, int sitz) {
-    // Nur die zehn Handplätze zählen, auch wenn der Skat (Plätze 11, 12) gerade
-    // mit im Blatt liegt.
+    // Alle belegten Plätze zählen: liegt der Skat mit im Blatt, stehen die
+    // Buben als höchste Trümpfe auf den Plätzen 11 und 12.
+    const bool mitSkat = t.Spieler[sitz].Blatt[11] != 0;
     int n = 0;
-    for (int p = 1; p <= 10; ++p) {
+    for (int p = 1; p <= 12; ++p) {
         const int k = t.Spieler[sitz].Blatt[p];
-        if (k != 0 && IstBube(k) && t.Karten[k].Zustand != ZustandAbgelegt) ++n;
+        if (k != 0 && IstBube(k) && Gehoert(t, sitz, k, mitSkat)) ++n;
     }
     return n;
 }

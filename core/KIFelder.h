@@ -42,6 +42,9 @@ struct SpielerKIFelder {
     Feld<int, 1, 4> Trumpfmaske{};
     Feld<int, 1, 4> Trumpfzahl{};
     Feld<int, 1, 10> WertMitSchneider{};
+    // Skatphase: was ein überreiztes Spiel je Spielart kosten würde (der
+    // gebuchte Wert vor dem Verdoppeln; im Nullspiel der Spielwert).
+    Feld<int, 1, 10> Ueberreizverlust{};
 
     // Aufgezeichnete Entscheidungen beim Nachspielen einer gespeicherten Partie
     // (vom Spielablauf gefüllt; 0 = keine Aufzeichnung).
