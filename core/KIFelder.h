@@ -21,6 +21,8 @@ struct NullRisikoEintrag {
 using NullRisikoTafel = Feld<NullRisikoEintrag, 0, 255>;
 
 struct SpielerKIFelder {
+    SpielerKIFelder() { Verlierer.fuellen(13); }
+
     // Handbewertung vor dem Reizen, je Spielart 1..11 (11 = "18 reizen").
     Feld<float, 1, 11> Gewinnchance{};
     Feld<float, 1, 11> Haltesicherheit{};

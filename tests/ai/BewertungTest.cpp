@@ -147,6 +147,37 @@ TEST(BewertungTest, VorsichtigerSitzReiztMitSechsTruempfenKeinFarbspiel) {
     }
 }
 
+// Ohne zwei oder mehr: dreifacher Grundwert, gleich wie viele fehlen; dazu
+// ein Grundwert je gesetzter Ansageflagge.
+TEST(BewertungTest, OhneZweiOderMehrDreifacherGrundwert) {
+    struct Fall {
+        bool hand, nichtDoppelt;
+        int wert;
+    };
+    // Ohne 3 wäre (3 + 1) x 11 = 44. Ohne Hand, oder wenn verlorene
+    // Handspiele doppelt zählen: 3 x 11 = 33, dazu 11 für die Handflagge.
+    for (const Fall& f : {Fall{false, false, 33}, Fall{true, false, 44}, Fall{true, true, 55}}) {
+        Tisch t;
+        test::Verteilen(t, {"Karo-Bube", "Pik-As", "Pik-10", "Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Herz-As",
+                            "Herz-10", "Karo-As"},
+                        {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Pik-7", "Herz-7", "Herz-8", "Herz-9", "Karo-7",
+                         "Karo-8", "Karo-9"},
+                        {"Kreuz-7", "Kreuz-8", "Kreuz-9", "Kreuz-10", "Kreuz-Dame", "Kreuz-König", "Kreuz-As",
+                         "Herz-Dame", "Herz-König", "Karo-10"},
+                        {"Karo-Dame", "Karo-König"});
+        Positionen(t, 2);
+        t.HandVerlorenDoppelt = !f.nichtDoppelt;
+        t.Spieler[1].Gewinnchance[SpielPik] = 100.0f;
+        t.Spiel.HandMoeglich[AnsageIndex(SpielPik, 1)] = f.hand;
+        SpielwerteBerechnen(t, false, 1);
+        EXPECT_EQ(t.Spieler[1].Spielwert[SpielPik], f.wert) << f.hand << f.nichtDoppelt;
+        // Am Netztisch werden verlorene Handspiele immer verdoppelt.
+        t.Rolle = 1;
+        SpielwerteBerechnen(t, false, 1);
+        EXPECT_EQ(t.Spieler[1].Spielwert[SpielPik], f.hand ? 44 : 33);
+    }
+}
+
 TEST(ReizwertHaltenTest, Grenze18UndAufzeichnung) {
     Tisch t;
     t.Spieler[2].Reizgrenze = 18;

@@ -76,6 +76,34 @@ TEST(SkatwahlTest, UeberHundertachtundsechzigImmerHand) {
     EXPECT_FALSE(SkatAufnehmen(t, 2));
 }
 
+// Ein Farbspiel, das die Stufentafel als Hand markiert (ohne Handpflicht),
+// wird doch mit dem Skat gespielt, wenn sein Wert ohne Skat das Gebot erreicht.
+TEST(SkatwahlTest, HandmarkiertesFarbspielNimmtAufWennDerWertReicht) {
+    for (int gebot : {18, 33}) {
+        Tisch t;
+        test::Verteilen(t, {"Kreuz-Bube", "Pik-Bube", "Herz-As", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9",
+                            "Pik-As", "Kreuz-7", "Karo-7"},
+                        {"Herz-Bube", "Karo-Bube", "Herz-8", "Herz-7", "Pik-10", "Pik-König", "Pik-Dame", "Pik-9",
+                         "Kreuz-As", "Kreuz-10"},
+                        {"Pik-8", "Pik-7", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8", "Karo-As", "Karo-10",
+                         "Karo-König", "Karo-Dame"},
+                        {"Karo-9", "Karo-8"});
+        t.Spieler[1].Position = 1;
+        t.Spieler[2].Position = 2;
+        t.Spieler[3].Position = 3;
+        t.Phase = 1;
+        BlaetterBewerten(t);
+        ASSERT_TRUE(t.Spiel.HandMoeglich[AnsageIndex(SpielHerz, 1)]);
+        ASSERT_FALSE(t.Spiel.HandPflicht[(SpielHerz - 1) * 3 + 1]);
+        t.Spiel.Alleinspieler = 1;
+        t.Spiel.Reizwert = gebot;
+        t.Phase = 2;
+        // Mit zweien, Spiel drei: 30 reicht für 18, nicht für 33.
+        EXPECT_EQ(SkatAufnehmen(t, 1), gebot <= 30) << gebot;
+        EXPECT_EQ(t.Spiel.Ansagespiel[1], SpielHerz);
+    }
+}
+
 TEST(SkatwahlTest, BlankeZehnImGrandZuerstGedrueckt) {
     Tisch t;
     test::Verteilen(t, {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",

@@ -59,8 +59,8 @@ TEST(WissenTest, SkatkarteZaehltNichtMehrNachZweiFehlfarben) {
 
 TEST(WissenTest, SichtRechnetDieSkatkartenDemPartnerZu) {
     Tisch t;
-    // Sitz 2 sieht: Partner 3 hat die Herz-8, der Skat die Herz-7 und den Herz-König.
-    test::Verteilen(t, {"Kreuz-Bube", "Herz-As"}, {"Herz-Dame", "Pik-7"}, {"Herz-8", "Pik-8"},
+    // Sitz 2 sieht: Partner 3 hat die Herz-9, der Skat die Herz-7 und den Herz-König.
+    test::Verteilen(t, {"Kreuz-Bube", "Herz-As"}, {"Herz-Dame", "Herz-8"}, {"Herz-9", "Pik-8"},
                     {"Herz-7", "Herz-König"});
     test::Ansagen(t, GrandOuvert, 1);
     t.Spiel.Hand = true;
@@ -71,7 +71,7 @@ TEST(WissenTest, SichtRechnetDieSkatkartenDemPartnerZu) {
     EXPECT_EQ(sp.SichtAnzahl[ki], 3);
     // Höchster Rang des Partners ist der König: Sitz 2 hat nichts darüber.
     EXPECT_EQ(sp.SichtDarueber[((Herz - 1) * 3 + 3 - 1) * 3 + 2], 0);
-    // Niedrigster Rang ist die Sieben: nichts darunter.
+    // Niedrigster Rang ist die Sieben: die Herz-8 von Sitz 2 liegt nicht darunter.
     EXPECT_EQ(sp.SichtDarunter[((Herz - 1) * 3 + 3 - 1) * 3 + 2], 0);
 }
 
