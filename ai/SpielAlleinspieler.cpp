@@ -10,11 +10,6 @@ using namespace spiel;
 
 namespace {
 
-bool JederHaeltTrumpf(const Tisch& t) {
-    for (int s = 1; s <= 3; ++s)
-        if (Anz(t, s, Trumpf) == 0) return false;
-    return true;
-}
 bool EinerOhneTrumpfGezeigt(const Tisch& t) {
     for (int s = 1; s <= 3; ++s)
         if (t.Spieler[s].Fehlfarbe[Trumpf]) return true;

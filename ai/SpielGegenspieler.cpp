@@ -588,7 +588,23 @@ int Schmieren(Tisch& t, int s, int position) {
     if (position == 3 && l.Fuehrt != v.p) return 0;
     if (position == 2 && !PartnerGewinnt(v)) return 0;
     if (v.anz(s, l.Farbe) > 0) return FettZumSchmieren(v, l.Farbe);
-    return SchmierKarte(t, s);
+    // Eine Volle, die die Gegenspieler über 59 bringt, kommt auf jeden Fall.
+    const int ga = v.GA() + l.Augen;
+    if (ga < 60) {
+        for (int r : {Zehn, As})
+            for (int g = 1; g <= 4; ++g) {
+                const int p = KarteMitRang(t, s, r, g);
+                if (p && ga + v.augen(p) > 59) return p;
+            }
+    }
+    if (int c = SchmierKarte(t, s)) return c;
+    // Der Stich ist sicher (dritte Hand): lieber jetzt eine Volle bergen als
+    // sie später dem Stechen des Alleinspielers zu überlassen.
+    if (position == 3)
+        for (int r : {Zehn, As})
+            for (int g = 1; g <= 4; ++g)
+                if (int p = KarteMitRang(t, s, r, g)) return p;
+    return 0;
 }
 
 int TrumpfRetten(Tisch& t, int s) {

@@ -272,15 +272,22 @@ public:
 
     int Entscheiden() {
         if (IstNullart(t_.Spiel.Spielart) || d_ == 0) return 0;
+        int nummer = 0;
         for (auto regel : {&Trumpfentscheidung::R1, &Trumpfentscheidung::R2, &Trumpfentscheidung::R3,
                            &Trumpfentscheidung::R4, &Trumpfentscheidung::R5, &Trumpfentscheidung::R6,
                            &Trumpfentscheidung::R7, &Trumpfentscheidung::R8, &Trumpfentscheidung::R9,
                            &Trumpfentscheidung::R10, &Trumpfentscheidung::R11, &Trumpfentscheidung::R12,
                            &Trumpfentscheidung::R13, &Trumpfentscheidung::R14}) {
+            ++nummer;
             const Entscheid e = (this->*regel)();
-            if (e.fertig) return e.karte;
+            if (e.fertig) {
+                Spur(nummer, e.karte);
+                return e.karte;
+            }
         }
-        return R15();
+        const int c = R15();
+        Spur(15, c);
+        return c;
     }
 
 private:
@@ -291,6 +298,12 @@ private:
     int kandidat_ = 0;
 
     bool erzwungen() const { return m_.ZugErzwungen; }
+    void Spur(int regel, int karte) const {
+        if (!t_.Spur) return;
+        std::string text = std::string("TrumpfZiehen") + (erzwungen() ? " erzwungen" : "") + " Regel " +
+                           std::to_string(regel) + (karte ? "" : ": kein Trumpf");
+        Spuren(t_, d_, text.c_str());
+    }
     // Ausgang "kein Trumpf jetzt", der in der erzwungenen Form nicht gilt.
     Entscheid NurUngezwungen() const { return erzwungen() ? Entscheid{} : KeinTrumpf(); }
 

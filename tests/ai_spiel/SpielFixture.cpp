@@ -22,17 +22,19 @@ void EndspielAufbauen(Tisch& t, const Namensliste& s1, const Namensliste& s2, co
                       const Namensliste& skat, int spielart, int alleinspieler, int ausspieler, int stich,
                       int gegnerAugen) {
     Verteilen(t, s1, s2, s3, skat);
+    for (int k = 1; k <= 32; ++k)
+        if (t.Karten[k].Besitzer == ImSkat) t.Karten[k].Zustand = ZustandSkat;
+    t.Spiel.Hand = false;
+    // Die Blätter enthalten nur die Karten, die noch im Spiel sind; die übrigen
+    // liegen danach in den Stichen des Alleinspielers.
+    Ansagen(t, spielart, alleinspieler);
     for (int k = 1; k <= 32; ++k) {
         Karte& c = t.Karten[k];
-        if (c.Besitzer == ImSkat) c.Zustand = ZustandSkat;
-        if (c.Besitzer == 0) {
-            c.Besitzer = alleinspieler;
-            c.Ursprung = alleinspieler;
-            c.Zustand = ZustandAbgelegt;
-        }
+        if (c.Besitzer != 0) continue;
+        c.Besitzer = alleinspieler;
+        c.Ursprung = alleinspieler;
+        c.Zustand = ZustandAbgelegt;
     }
-    t.Spiel.Hand = false;
-    Ansagen(t, spielart, alleinspieler);
     for (int f = 1; f <= 5; ++f) t.FarbInfo[f].Gespielt = t.FarbInfo[f].Angespielt = 0;
     int abgelegt = 0;
     for (int k = 1; k <= 32; ++k)
