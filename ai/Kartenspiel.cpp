@@ -3,6 +3,7 @@
 // und die Bedienpflicht als letzte Sicherung.
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "ai/Computerspieler.h"
 #include "ai/KIIntern.h"
@@ -341,15 +342,21 @@ bool AuflegenPruefen(Tisch& t) {
 namespace {
 
 constexpr std::uint64_t Bit = 1;
+constexpr long kHoechstKnoten = 4000000;
 
 struct Rest {
     std::array<std::uint64_t, 4> Hand{};  // Sitz 1..3 als Kartenbits
     const Tisch* t = nullptr;
     int Alleinspieler = 0;
     bool Null = false;  // im Nullspiel will der Alleinspieler keinen Stich
+    long Knoten = 0;
+    bool Abgebrochen = false;
+    // Ergebnisse je Stichbeginn: verbliebene Karten und Ausspieler.
+    std::unordered_map<std::uint64_t, bool> Merk;
 };
 
 int Farbe(const Rest& r, int k) { return r.t->Karten[k].Farbe; }
+int Rang(const Rest& r, int k) { return r.t->Karten[k].Rang; }
 
 bool Sticht(const Rest& r, int neu, int alt, int farbe) {
     const Karte& a = r.t->Karten[alt];
@@ -361,30 +368,48 @@ bool Sticht(const Rest& r, int neu, int alt, int farbe) {
     return n.Rang > a.Rang;
 }
 
-// Gewinnt der Alleinspieler alle Stiche ab dieser Lage?
-bool AllesFuerAllein(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich, int& tiefe);
+bool AllesFuerAllein(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich);
 
-bool StichWeiter(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich, int& tiefe) {
-    if (++tiefe > 200000) return false;  // Sicherung: im Zweifel nicht anerkennen
-    if (gespielt == 3) {
-        // Stich auswerten.
-        const int farbe = Farbe(r, stich[0]);
-        int best = 0;
-        for (int i = 1; i < 3; ++i)
-            if (Sticht(r, stich[static_cast<std::size_t>(i)], stich[static_cast<std::size_t>(best)], farbe)) best = i;
-        const int gewinner = r.t->Karten[stich[static_cast<std::size_t>(best)]].Besitzer;
-        if ((gewinner == r.Alleinspieler) == r.Null) return false;
-        bool leer = true;
-        for (int s = 1; s <= 3; ++s)
-            if (r.Hand[static_cast<std::size_t>(s)]) leer = false;
-        if (leer) return true;
-        std::array<int, 3> neu{};
-        return AllesFuerAllein(r, gewinner, 0, neu, tiefe);
+bool StichWeiter(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich) {
+    if (++r.Knoten > kHoechstKnoten) {
+        r.Abgebrochen = true;
+        return false;
     }
-    return AllesFuerAllein(r, amZug, gespielt, stich, tiefe);
+    if (gespielt < 3) return AllesFuerAllein(r, amZug, gespielt, stich);
+    const int farbe = Farbe(r, stich[0]);
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+        if (Sticht(r, stich[static_cast<std::size_t>(i)], stich[static_cast<std::size_t>(best)], farbe)) best = i;
+    const int gewinner = r.t->Karten[stich[static_cast<std::size_t>(best)]].Besitzer;
+    if ((gewinner == r.Alleinspieler) == r.Null) return false;
+    const std::uint64_t alle = r.Hand[1] | r.Hand[2] | r.Hand[3];
+    if (alle == 0) return true;
+    const std::uint64_t schluessel = alle | (static_cast<std::uint64_t>(gewinner) << 40);
+    if (auto it = r.Merk.find(schluessel); it != r.Merk.end()) return it->second;
+    std::array<int, 3> neu{};
+    const bool ergebnis = AllesFuerAllein(r, gewinner, 0, neu);
+    if (!r.Abgebrochen) r.Merk.emplace(schluessel, ergebnis);
+    return ergebnis;
 }
 
-bool AllesFuerAllein(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich, int& tiefe) {
+// Liegt zwischen den Karten a und b (gleiche Farbe) eine Karte eines anderen
+// Sitzes oder des laufenden Stichs? Sonst sind beide für den Stich gleich.
+bool EtwasDazwischen(const Rest& r, int sitz, int a, int b, const std::array<int, 3>& stich, int gespielt) {
+    const int lo = std::min(Rang(r, a), Rang(r, b)), hi = std::max(Rang(r, a), Rang(r, b));
+    const int f = Farbe(r, a);
+    for (int k = 1; k <= 32; ++k) {
+        if (Farbe(r, k) != f || Rang(r, k) <= lo || Rang(r, k) >= hi) continue;
+        bool fremd = false;
+        for (int s = 1; s <= 3; ++s)
+            if (s != sitz && (r.Hand[static_cast<std::size_t>(s)] >> k & Bit)) fremd = true;
+        for (int i = 0; i < gespielt; ++i)
+            if (stich[static_cast<std::size_t>(i)] == k) fremd = true;
+        if (fremd) return true;
+    }
+    return false;
+}
+
+bool AllesFuerAllein(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich) {
     std::uint64_t& hand = r.Hand[static_cast<std::size_t>(amZug)];
     if (hand == 0) return false;
     std::uint64_t moeglich = hand;
@@ -395,13 +420,34 @@ bool AllesFuerAllein(Rest& r, int amZug, int gespielt, std::array<int, 3>& stich
             if ((hand >> k & Bit) && Farbe(r, k) == farbe) bedienen |= Bit << k;
         if (bedienen) moeglich = bedienen;
     }
+    // Die Karten nach Farbe und Rang; gleichwertige Nachbarn nur einmal.
+    std::array<int, 12> liste{};
+    int n = 0;
+    for (int k = 1; k <= 32 && n < 12; ++k)
+        if (moeglich >> k & Bit) liste[static_cast<std::size_t>(n++)] = k;
+    for (int i = 1; i < n; ++i) {
+        const int x = liste[static_cast<std::size_t>(i)];
+        int j = i - 1;
+        while (j >= 0 && (Farbe(r, liste[static_cast<std::size_t>(j)]) > Farbe(r, x) ||
+                          (Farbe(r, liste[static_cast<std::size_t>(j)]) == Farbe(r, x) &&
+                           Rang(r, liste[static_cast<std::size_t>(j)]) > Rang(r, x)))) {
+            liste[static_cast<std::size_t>(j + 1)] = liste[static_cast<std::size_t>(j)];
+            --j;
+        }
+        liste[static_cast<std::size_t>(j + 1)] = x;
+    }
     const bool allein = amZug == r.Alleinspieler;
-    for (int k = 1; k <= 32; ++k) {
-        if (!(moeglich >> k & Bit)) continue;
+    int vorige = 0;
+    for (int i = 0; i < n; ++i) {
+        const int k = liste[static_cast<std::size_t>(i)];
+        if (vorige != 0 && Farbe(r, vorige) == Farbe(r, k) && !EtwasDazwischen(r, amZug, vorige, k, stich, gespielt))
+            continue;
+        vorige = k;
         hand &= ~(Bit << k);
         stich[static_cast<std::size_t>(gespielt)] = k;
-        const bool gut = StichWeiter(r, NaechsterSitz(amZug), gespielt + 1, stich, tiefe);
+        const bool gut = StichWeiter(r, NaechsterSitz(amZug), gespielt + 1, stich);
         hand |= Bit << k;
+        if (r.Abgebrochen) return false;
         if (allein && gut) return true;     // eine Karte genügt dem Alleinspieler
         if (!allein && !gut) return false;  // eine Karte genügt der Verteidigung
     }
@@ -429,8 +475,7 @@ bool AuflegenAnerkennen(Tisch& t) {
     if (l.Position > 1)
         for (int i = 1; i < l.Position; ++i) stich[static_cast<std::size_t>(gespielt++)] = t.Stiche[l.Nr].Karten[i];
     const int amZug = t.AmSpiel >= 1 && t.AmSpiel <= 3 ? t.AmSpiel : a;
-    int tiefe = 0;
-    const bool ja = AllesFuerAllein(r, amZug, gespielt, stich, tiefe);
+    const bool ja = AllesFuerAllein(r, amZug, gespielt, stich) && !r.Abgebrochen;
     Spuren(t, a, ja ? "AuflegenAnerkennen: ja" : "AuflegenAnerkennen: nein");
     return ja;
 }

@@ -96,4 +96,22 @@ void BM_KarteWaehlen(benchmark::State& st) {
 }
 BENCHMARK(BM_KarteWaehlen);
 
+// Prüfung eines Auflegens mit vollen Blättern im ersten Stich (die Suche
+// über alle zehn Stiche), auf Zufallsblättern.
+void BM_AuflegenAnerkennen(benchmark::State& st) {
+    auto tische = Tische(64);
+    for (std::size_t n = 0; n < tische.size(); ++n) {
+        Tisch& t = tische[n];
+        t.Spiel.Spielart = n % 2 ? Grand : SpielKreuz;
+        t.Spiel.Alleinspieler = 1;
+        KartenFuerSpielart(t, t.Spiel.Spielart);
+        for (int s = 1; s <= 3; ++s) BlattAufbauen(t, s, t.Spiel.Spielart, false, false);
+        t.Phase = 4;
+        KartenspielVorbereiten(t, 1);
+    }
+    std::size_t i = 0;
+    for (auto _ : st) benchmark::DoNotOptimize(AuflegenAnerkennen(tische[i++ % tische.size()]));
+}
+BENCHMARK(BM_AuflegenAnerkennen);
+
 }  // namespace

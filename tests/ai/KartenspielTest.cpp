@@ -1,6 +1,8 @@
 // Kartenwahl: Verteilung, Rückfallkarten, Null und offene Spiele, Auflegen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ai/Computerspieler.h"
 #include "ai/KIIntern.h"
 #include "core/Kartennamen.h"
@@ -229,6 +231,29 @@ TEST(KartenspielTest, AuflegenUndAnerkennen) {
     Beginnen(u, Grand, 1, 1);
     EXPECT_FALSE(AuflegenPruefen(u));
     EXPECT_FALSE(AuflegenAnerkennen(u));
+
+    // Volle Blätter im ersten Stich: die Suche entscheidet vollständig.
+    struct Fall {
+        test::Namensliste allein;
+        bool ja;
+    };
+    for (const Fall& f : {Fall{{"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10",
+                                "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8"},
+                               true},
+                          Fall{{"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10",
+                                "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Herz-König"},
+                               false}}) {
+        Tisch v;
+        test::Namensliste rest;
+        for (int k = 1; k <= 32; ++k) {
+            const std::string n = KartenName(k);
+            if (std::find(f.allein.begin(), f.allein.end(), n) == f.allein.end()) rest.push_back(n);
+        }
+        test::Verteilen(v, f.allein, {rest.begin(), rest.begin() + 10}, {rest.begin() + 10, rest.begin() + 20},
+                        {rest.begin() + 20, rest.end()});
+        Beginnen(v, Grand, 1, 1);
+        EXPECT_EQ(AuflegenAnerkennen(v), f.ja);
+    }
 }
 
 }  // namespace

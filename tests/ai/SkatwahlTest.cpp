@@ -67,6 +67,38 @@ TEST(SkatwahlTest, DrueckenUndAnsageUeberVieleBlaetter) {
     EXPECT_GT(nullspiele, 0);
 }
 
+// Null ohne Gefahr: es gibt keine Karte, die für Null gedrückt werden müsste;
+// das Paar kommt aus den Karten für Null ouvert, nie ein leerer Platz.
+TEST(SkatwahlTest, NullOhneGefahrDruecktTrotzdemZweiKarten) {
+    Tisch t;
+    test::Verteilen(t, {"Kreuz-7", "Kreuz-8", "Kreuz-9", "Pik-7", "Pik-8", "Pik-9", "Herz-7", "Herz-8", "Herz-9",
+                        "Karo-7"},
+                    {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10", "Pik-As", "Pik-10",
+                     "Herz-As", "Karo-As"},
+                    {"Kreuz-Dame", "Kreuz-König", "Pik-Dame", "Pik-König", "Herz-Dame", "Herz-König", "Herz-10",
+                     "Karo-10", "Karo-König", "Karo-Dame"},
+                    {"Karo-8", "Karo-9"});
+    t.Spieler[1].Position = 2;
+    t.Spieler[2].Position = 3;
+    t.Spieler[3].Position = 1;
+    t.Phase = 1;
+    BlaetterBewerten(t);
+    t.Spiel.Alleinspieler = 1;
+    t.Spiel.Reizwert = 18;
+    t.Phase = 2;
+    SkatSuchen(t, 1);
+    const SpielerDaten& sp = t.Spieler[1];
+    EXPECT_NE(sp.Ablagekarten[Null], 0);
+    EXPECT_NE(sp.Ablagekarten[Null + 10], 0);
+    EXPECT_NE(sp.Ablagekarten[Null], sp.Ablagekarten[Null + 10]);
+    t.Spiel.Hand = false;
+    Druecken(t, 1);
+    EXPECT_EQ(KartenMit(t, 1, ZustandHand), 10);
+    EXPECT_EQ(KartenMit(t, ImSkat, ZustandSkat), 2);
+    const int art = AnsageErmitteln(t, 1).Spielart;
+    EXPECT_TRUE(art == Null || art == NullOuvert) << art;
+}
+
 TEST(SkatwahlTest, UeberHundertachtundsechzigImmerHand) {
     Tisch t;
     test::ZufallGeben(t, 7);
