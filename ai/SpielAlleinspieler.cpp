@@ -303,7 +303,7 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
                         if (p && augen(p) == pkt) gefunden = p;
                     }
             if (!gefunden) {
-                int p = SpielAbwerfen(t, d, true, false);
+                int p = Abwerfen(t, d, true, false);
                 if (p) {
                     const int g = FarbeVon(t, d, p);
                     if ((augen(p) > 3 || spitze(p)) && (durchgang == 2 || L[g] == 0)) p = 0;
@@ -312,7 +312,7 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
                     const int g = FarbeVon(t, d, p);
                     if (VerliererOhne(t, d, g, p) >= L[g] && L[g] > 1) {
                         int s = AlleinspielerStechen(t, d, 2, m);
-                        if (!s) s = SpielAbwerfen(t, d, true, false);
+                        if (!s) s = Abwerfen(t, d, true, false);
                         p = s;
                     }
                 }
@@ -449,31 +449,6 @@ int AlleinspielerStechen(Tisch& t, int d, int position, SpielMerker& m) {
 
 namespace {
 
-// Karte einer Rangstufe abziehen: unter den Seitenfarben, in denen die Karte
-// dieses Rangs Spitze ist (oder das As), die mit dem größten Verhältnis von
-// Karten draußen zu eigenen Karten.
-int FarbeAnspielenSpiel(Tisch& t, int d, int rang) {
-    int best = 0;
-    double bestQ = -1;
-    for (int g = 1; g <= 4; ++g) {
-        const int p = KarteMitRang(t, d, rang, g);
-        if (!p) continue;
-        if (rang != As && !IstSpitze(t, d, p)) continue;
-        const double q = static_cast<double>(HoehereDraussen(t, d, g, 0)) / Anz(t, d, g);
-        if (q > bestQ) {
-            bestQ = q;
-            best = p;
-        }
-    }
-    if (!best) return 0;
-    const int g = FarbeVon(t, d, best);
-    if (AugenVon(t, d, best) > 4 && HoehereDraussen(t, d, g, 0) == 1 && TruempfeDraussen(t, d) > 0) {
-        const int k = KarteMitRang(t, d, Koenig, g);
-        return k ? k : HoechsteKarte(t, d, g);
-    }
-    return best;
-}
-
 // Kann ein Gegenspieler die Seitenfarbe g stechen (frei in g, mit Trumpf)?
 bool GegnerKannStechen(const Tisch& t, int d, int g) {
     for (int s = 1; s <= 3; ++s)
@@ -533,7 +508,7 @@ int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
         return p && FarbeVon(t, d, p) == Trumpf ? p : 0;
     };
     for (int rang = As; rang >= Sieben; --rang) {
-        const int p = FarbeAnspielenSpiel(t, d, rang);
+        const int p = FarbeAnspielen(t, d, rang);
         if (!p) continue;
         const int g = FarbeVon(t, d, p);
         if (D > 0 && GegnerKannStechen(t, d, g) && augen(p) >= 10) {
@@ -562,76 +537,12 @@ int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
             if (z) return z;
         }
     }
-    return SpielAbwerfen(t, d, false, false);
+    return Abwerfen(t, d, false, false);
 }
 
 // ---- Zweite Hand ------------------------------------------------------------
 
 namespace {
-
-int SeitenfarbeZweiter(Tisch& t, int d, const Lage& l) {
-    const int g = l.Farbe;
-    const int dritter = SitzAufPosition(t, 3);
-    const int T = Anz(t, d, Trumpf);
-    const int D = TruempfeDraussen(t, d);
-    const int S = BeifarbVerlierer(t, d);
-    const int GA = GegnerAugen(t);
-    const int gefuehrt = t.Karten[l.K1].Rang;
-    auto augen = [&](int p) { return AugenVon(t, d, p); };
-    auto rang = [&](int p) { return RangVon(t, d, p); };
-    const int h = HoechsteKarte(t, d, g);
-    const int sieger = NiedrigsteUeber(t, d, gefuehrt, g);
-    const int billig = WenigsteAugen(t, d, g, false);
-    int c = 0;
-
-    if (dritter && t.Spieler[dritter].Fehlfarbe[g]) {
-        if (Anz(t, dritter, Trumpf) == 0) {
-            if (sieger) return AlleBeifarbenStehen(t, d) ? sieger : MeisteAugen(t, d, g);
-            return billig;
-        }
-        if (ImGrand(t)) return HoechsteDraussen(t, d, g, rang(h)) ? h : NiedrigsteKarte(t, d, g);
-        return billig;
-    }
-    if (!HoechsteDraussen(t, d, g, rang(h))) {
-        const int mk = Maske(t, d, g);
-        const int n = Anz(t, d, g);
-        if (HoehereDraussen(t, d, g, 0) > 1 && n == 3 && mk > 24 && mk < 32 && sieger) return sieger;
-        if (gefuehrt != As && n > 2 && mk > 32 && mk < 64) {
-            const int u = HoechsteUnterZehn(t, d, g);
-            if (u) return u;
-        }
-        return NiedrigsteKarte(t, d, g);
-    }
-    c = h;
-    if (S != 1 && D > 0 && dritter && !t.Spieler[dritter].Fehlfarbe[Trumpf]) {
-        if (Anz(t, d, g) + t.FarbInfo[g].Gespielt == 7 || (S == 0 && TruempfeSicher(t, d, false))) {
-            if (sieger && HoechsteDraussen(t, d, g, rang(sieger)) && augen(sieger) > 0) c = sieger;
-        }
-    } else if (S == 1 && D == 0) {
-        if (g == ErsteOffeneBeifarbe(t, d) && (AugenDraussen(t, d, g) < 10 || GA < 30)) {
-            const int y = HoechsteUnter(t, d, rang(h), g);
-            if (y) {
-                if (GA > 29) {
-                    if (GA + l.Augen + augen(y) + 11 <= 59 && !(gefuehrt == Zehn && rang(h) == As)) c = y;
-                } else if (GA + l.Augen + augen(y) + MaxZugabe(t) < 30) {
-                    c = y;
-                }
-            }
-        }
-    }
-    // 4. Eine Volle nicht in einen Rückspiel-Stich geben, wenn eine kleinere
-    // Spitzenkarte mit Augen genauso gewinnt.
-    if (augen(c) > 9 && t.FarbInfo[g].Angespielt > 1 && l.Nr > 1) {
-        const Stich& v = t.Stiche[l.Nr - 1];
-        const int L = VerliererZaehlen(t, d, Trumpf);
-        if (v.Farbe == g && v.Ausspieler == dritter && Anz(t, d, g) > 1 && VerliererZaehlen(t, d, g) == 0 && D > 0 &&
-            !t.Spieler[d].Fehlfarbe[Trumpf] && !(T - L == 1 && BeifarbenImBlatt(t, d) == 1)) {
-            const int r = HoechsteUnterZehn(t, d, g);
-            if (r && rang(r) > gefuehrt && HoechsteDraussen(t, d, g, rang(r)) && augen(r) > 0) c = r;
-        }
-    }
-    return c;
-}
 
 // Der Alleinspieler ist in der angespielten Seitenfarbe frei.
 int FreiZweiter(Tisch& t, int d, const Lage& l, SpielMerker& m) {
@@ -746,7 +657,7 @@ int FreiDritter(Tisch& t, int d, const Lage& l, SpielMerker& m) {
         const int a = AlleinspielerAbwerfen(t, d, 3, false, m);
         if (a) return a;
     }
-    return SpielNiedrigAbwerfen(t, d);
+    return NiedrigAbwerfen(t, d);
 }
 
 }  // namespace
@@ -756,7 +667,7 @@ int AlleinspielerZweiter(Tisch& t, int d, SpielMerker& m) {
     if (l.Pos != 2 || !l.K1) return 0;
     int c = 0;
     if (l.Farbe == Trumpf) c = TrumpfBedienen(t, d, 2);
-    else if (Anz(t, d, l.Farbe) > 0) c = SeitenfarbeZweiter(t, d, l);
+    else if (Anz(t, d, l.Farbe) > 0) c = FarbeBedienen(t, d, 2);
     else c = FreiZweiter(t, d, l, m);
     return Absichern(t, d, c);
 }
@@ -799,6 +710,19 @@ int AlleinspielerDritter(Tisch& t, int d, SpielMerker& m) {
         c = FreiDritter(t, d, l, m);
     }
     return Absichern(t, d, c);
+}
+
+int AlleinspielerAusspielen(Tisch& t, int sitz) {
+    SpielMerker m;
+    return AlleinspielerAusspielen(t, sitz, m);
+}
+int AlleinspielerZweiter(Tisch& t, int sitz) {
+    SpielMerker m;
+    return AlleinspielerZweiter(t, sitz, m);
+}
+int AlleinspielerDritter(Tisch& t, int sitz) {
+    SpielMerker m;
+    return AlleinspielerDritter(t, sitz, m);
 }
 
 }  // namespace brix

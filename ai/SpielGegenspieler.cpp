@@ -998,7 +998,7 @@ private:
                         return v_.hoechste(g);
                 return 0;
             case 48: {
-                const int c = SpielAbwerfen(t_, s_, false, false);
+                const int c = Abwerfen(t_, s_, false, false);
                 if (!c) return 0;
                 const int g = farbeVon(c);
                 const int m = Maske(t_, s_, g);
@@ -1012,7 +1012,7 @@ private:
                 return g ? v_.hoechste(g) : 0;
             }
             case 50:
-                return grand ? SpielAbwerfen(t_, s_, false, false) : 0;
+                return grand ? Abwerfen(t_, s_, false, false) : 0;
             case 51: {
                 const int h = hoechsterTrumpf();
                 if (!h) return 0;
@@ -1020,7 +1020,7 @@ private:
             }
             case 52: {
                 if (int c = ZehnerDoubletten(t_, s_)) return c;
-                if (int c = SpielAbwerfen(t_, s_, false, false)) return c;
+                if (int c = Abwerfen(t_, s_, false, false)) return c;
                 for (int rg = 1; rg <= 11; ++rg)
                     for (int g = 1; g <= 5; ++g)
                         if (int c = KarteMitRang(t_, s_, rg, g)) return c;
@@ -1101,7 +1101,7 @@ private:
 
     int Reihe46() {
         const int d = v_.d;
-        int c = SpielAbwerfen(t_, s_, true, false);
+        int c = Abwerfen(t_, s_, true, false);
         if (!c) return 0;
         int g = farbeVon(c);
         if (g > 4) return c;
@@ -1211,23 +1211,23 @@ int GegenspielerZweiter(Tisch& t, int s) {
     if (T) {
         bool lieberAbwerfen = false;
         if (v.GA() < 30 && l.Augen < 4) {
-            const int n = SpielNiedrigAbwerfen(t, s);
+            const int n = NiedrigAbwerfen(t, s);
             lieberAbwerfen = n && v.augen(n) == 0;
         }
         if (!lieberAbwerfen)
             if (int c = Stechen(t, s, 2)) return fertig(c);
     }
     // 8.
-    if (int c = SpielBlankeVerliererAbwerfen(t, s)) return fertig(c);
+    if (int c = BlankeVerliererAbwerfen(t, s)) return fertig(c);
     // 9.
     if (int c = Stechen(t, s, 2)) return fertig(c);
     // 10. Niedrig abwerfen; sitzt der Alleinspieler hinten, keine Punkte.
-    if (int c = SpielNiedrigAbwerfen(t, s)) {
+    if (int c = NiedrigAbwerfen(t, s)) {
         if (!(v.dDritter() && v.augen(c) >= 10)) return fertig(c);
     }
     // 11.
-    if (int c = SpielAbwerfen(t, s, false, false)) return fertig(c);
-    return fertig(SpielAbwerfen(t, s, false, true));
+    if (int c = Abwerfen(t, s, false, false)) return fertig(c);
+    return fertig(Abwerfen(t, s, false, true));
 }
 
 int GegenspielerDritter(Tisch& t, int s) {
@@ -1270,7 +1270,7 @@ int GegenspielerDritter(Tisch& t, int s) {
         if (!(v.grand() && l.Ausspieler == d && l.Gestochen))
             if (int c = Stechen(t, s, 3)) return fertig(c);
     } else if (!partnerVorn) {
-        int c = SpielBlankeVerliererAbwerfen(t, s);
+        int c = BlankeVerliererAbwerfen(t, s);
         if (c) {
             const int cg = v.farbe(c);
             if (BeifarbenImBlatt(t, s) == 1 && v.sicher() && T > v.trumpfDraussen() && v.leer(d, cg)) {
@@ -1289,9 +1289,9 @@ int GegenspielerDritter(Tisch& t, int s) {
         }
     }
     // 7.
-    if (int c = SpielNiedrigAbwerfen(t, s)) return fertig(c);
-    if (int c = SpielAbwerfen(t, s, false, false)) return fertig(c);
-    int c = SpielAbwerfen(t, s, true, true);
+    if (int c = NiedrigAbwerfen(t, s)) return fertig(c);
+    if (int c = Abwerfen(t, s, false, false)) return fertig(c);
+    int c = Abwerfen(t, s, true, true);
     // Nur noch Trümpfe und der Partner macht den Stich: den billigsten Trumpf.
     if (c && BeifarbenImBlatt(t, s) == 0 && partnerVorn && T) c = v.billigste(Trumpf);
     return fertig(c);
@@ -1309,8 +1309,8 @@ int SpielKarteWaehlen(Tisch& t, int sitz) {
     else if (l.Pos == 2) c = allein ? AlleinspielerZweiter(t, sitz, m) : GegenspielerZweiter(t, sitz);
     else c = allein ? AlleinspielerDritter(t, sitz, m) : GegenspielerDritter(t, sitz);
     c = Absichern(t, sitz, c);
-    if (!c) c = Absichern(t, sitz, SpielAbwerfen(t, sitz, false, false));
-    if (!c) c = Absichern(t, sitz, SpielAbwerfen(t, sitz, false, true));
+    if (!c) c = Absichern(t, sitz, Abwerfen(t, sitz, false, false));
+    if (!c) c = Absichern(t, sitz, Abwerfen(t, sitz, false, true));
     if (!c) c = IrgendeineKarte(t, sitz);
     return c;
 }

@@ -22,6 +22,12 @@ struct SpielMerker {
     bool ImAbwerfen = false;
 };
 
+// ---- Anschlüsse je Rolle und Position ---------------------------------
+// Für die Verteilung der Kartenwahl: jede legt ihre Merker selbst frisch an.
+int AlleinspielerAusspielen(Tisch& t, int sitz);
+int AlleinspielerZweiter(Tisch& t, int sitz);
+int AlleinspielerDritter(Tisch& t, int sitz);
+
 // ---- Alleinspieler ----------------------------------------------------
 // Ausspielen (Position 1): Trumpfentscheidung, Anpassungen, Seitenfarben.
 // Liefert 0 nur, wenn keine Regel greift (dann wählt der Rahmen mit Abwerfen).
@@ -66,11 +72,6 @@ int NiedrigAnspielen(Tisch& t, int sitz, int bisRang);
 int AlleinspielerFehlfarbe(Tisch& t, int sitz);
 int ZehnInFehlfarbe(Tisch& t, int sitz);
 int ZehnerDoubletten(Tisch& t, int sitz);
-
-// Abwurfhilfen (eigene Fassungen der Grundwahlen, für Tests und Listen).
-int SpielAbwerfen(Tisch& t, int sitz, bool schutz, bool letzterAusweg);
-int SpielNiedrigAbwerfen(Tisch& t, int sitz);
-int SpielBlankeVerliererAbwerfen(Tisch& t, int sitz);
 
 // Eine ganze Kartenwahl mit diesen Listen (Farbspiel und Grand, nicht offen):
 // Zuständige Liste nach Rolle und Position, danach Abwerfen. Für Tests und als

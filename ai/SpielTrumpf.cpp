@@ -362,7 +362,7 @@ private:
     Entscheid R4() {
         if (!(w_.T + Nr() == 10 && w_.T > 0 && w_.D == 0 && w_.S == 1 && GegnerStiche(t_, d_) > 0 && w_.GA < 31))
             return {};
-        const int c = SpielBlankeVerliererAbwerfen(t_, d_);
+        const int c = BlankeVerliererAbwerfen(t_, d_);
         if (!c) return {};  // ohne einzelnen Verlierer entfällt die Regel
         const int g = FarbeVon(t_, d_, c);
         for (int s = 1; s <= 3; ++s)

@@ -137,7 +137,7 @@ TEST(Gegenspieler, BlankeZehnBleibt) {
                            7);
     // Die Pik-10 ist ein blanker Verlierer, aber als Zehn unter dem As bleibt
     // sie; die blanke Karo-7 geht.
-    EXPECT_EQ(NameAuf(t, 1, SpielBlankeVerliererAbwerfen(t, 1)), "Karo-7");
+    EXPECT_EQ(NameAuf(t, 1, BlankeVerliererAbwerfen(t, 1)), "Karo-7");
 }
 
 // Mit dem Alleinspieler in zweiter Hand und dem Partner frei in einer Farbe,
