@@ -31,6 +31,11 @@ public:
     explicit Namensschild(QWidget* eltern) : QWidget(eltern) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    // Rechter Rand, der außerhalb des Fensters liegen darf (Sitz 3: 5 Pixel).
+    void RandSetzen(int rechts) {
+        rand_ = rechts;
+        update();
+    }
     void HervorhebenSetzen(bool an) {
         if (an == hervor_) return;
         hervor_ = an;
@@ -42,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1 - rand_, -1);
         QLinearGradient gr(r.topLeft(), r.bottomLeft());
         gr.setColorAt(0, QColor(250, 246, 228, 235));
         gr.setColorAt(1, QColor(222, 214, 184, 235));
@@ -55,6 +60,7 @@ protected:
 
 private:
     bool hervor_ = false;
+    int rand_ = 0;
 };
 
 // Die Sprechblase eines Gegners; der Zipfel zeigt zu seiner Spalte.
@@ -560,6 +566,9 @@ void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
         const QRect spalte = s == 1 ? QRect() : Spaltenrechteck(s);
         const QRect r = L::Namensschild(s, W, H, Lb, links, spalte, schritt_, opt_.TwipsProPixel);
         imgAnzeige[s]->setGeometry(r);
+        // Das Schild von Sitz 3 ragt 5 Pixel über den rechten Rand; gezeichnet
+        // wird es innerhalb des Fensters.
+        imgAnzeige[s]->RandSetzen(s == 3 ? std::max(0, r.right() + 1 - (W - Lb)) : 0);
         imgAnzeige[s]->show();
         const int nx = r.x() + (s == 2 ? 4 : 5);
         const int breite = r.width() - (nx - r.x()) - 38;

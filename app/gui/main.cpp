@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
     QCommandLineOption stilOpt(QStringLiteral("kartensatz"),
                                QStringLiteral("1 deutsch, 2 französisch, 3 vierfarbig"),
                                QStringLiteral("N"));
-    cl.addOptions({seedOpt, offlineOpt, sticheOpt, groesseOpt, fotoOpt, stilOpt});
+    QCommandLineOption ansichtOpt(QStringLiteral("ansicht"),
+                                  QStringLiteral("reizen, skat oder spiel (Vorgabe)"),
+                                  QStringLiteral("NAME"));
+    cl.addOptions({seedOpt, offlineOpt, sticheOpt, groesseOpt, fotoOpt, stilOpt, ansichtOpt});
     cl.process(app);
 
     // 1. Nur eine Instanz.
@@ -122,16 +125,31 @@ int main(int argc, char** argv) {
     const QString fotoOrdner = cl.value(fotoOpt);
     const int stiche = cl.value(sticheOpt).toInt();
 
+    const QString ansicht = cl.value(ansichtOpt);
     auto offlineBeginnen = [&] {
         fenster.setWindowTitle(QStringLiteral("Brix-Skat"));
         KartenGeben(t, startwert);
         fenster.VorhandSetzen(1);
-        if (stiche > 0) {
-            SpielAnsagenUndSpielen(t, Grand, stiche);
-        } else {
-            SpielAnsagenUndSpielen(t, Grand, 0);
-        }
         fenster.TischAbraeumen();
+        if (ansicht == QLatin1String("reizen") || ansicht == QLatin1String("skat")) {
+            const bool skat = ansicht == QLatin1String("skat");
+            if (skat) {
+                t.Phase = 2;
+                t.Spiel.Alleinspieler = 1;
+                BlattAufbauen(t, 1, Grand, true, false);
+            }
+            fenster.AllesAnzeigen();
+            if (!skat) fenster.SkatkartenZeigen(false);
+            fenster.KartenAnspielbarMachen(skat, !skat);
+            fenster.StatusTextSetzen(1, skat ? QStringLiteral("Bitte zwei Karten drücken")
+                                             : QStringLiteral("Reizen"));
+            fenster.StatusTextSetzen(2, QStringLiteral("1. Spiel"));
+            fenster.SprechblaseZeigen(2, QStringLiteral("20?"));
+            fenster.SprechblaseZeigen(3, QStringLiteral("Ja"));
+            fenster.LabPassenAktuallisieren(3, false, QStringLiteral("reizte bis 20"));
+            return;
+        }
+        SpielAnsagenUndSpielen(t, Grand, stiche);
         fenster.AllesAnzeigen();
         fenster.KartenAnspielbarMachen(false, t.AmSpiel != 1);
         fenster.StatusTextSetzen(1, QStringLiteral("Du spielst Grand"));
