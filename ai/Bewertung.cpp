@@ -533,7 +533,6 @@ void SpielwerteBerechnen(Tisch& t, bool skatphase, int nurSitz) {
             const int buben = BubenImBlatt(t, sitz);
             const bool kb = HatKarte(t, sitz, KreuzBube, false), pb = HatKarte(t, sitz, PikBube, false);
             const int v = BeifarbVerlierer(t, sitz);
-            const bool alleFarben = BesetzteFarben(t, sitz) == 4 || LaengsteFarbe(t, sitz) < 10;
             int vierFarben = 0;
             for (int f = 1; f <= 4; ++f) {
                 bool hat = false;
@@ -541,7 +540,6 @@ void SpielwerteBerechnen(Tisch& t, bool skatphase, int nurSitz) {
                     if (InHand(t, sitz, k) && DruckFarbe(k) == f) hat = true;
                 if (hat) ++vierFarben;
             }
-            (void)alleFarben;
             Sortieren(t, sitz, Grand, false);
             const int az = FarbenMit(t, sitz, 96, true);
             if (vierFarben == 4 &&

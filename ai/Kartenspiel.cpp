@@ -202,6 +202,15 @@ namespace {
 // liefert: stehende Karten von oben, sichere Trümpfe, eine Farbe, die er
 // allein hält, sonst abwerfen.
 int AusspielenGrundregeln(Tisch& t, int sitz) {
+    // Trümpfe ziehen, solange welche draußen sind und der höchste Trumpf
+    // beim Alleinspieler sitzt: sonst stechen die Gegner seine Asse.
+    if (TruempfeDraussen(t, sitz) > 0) {
+        const int h = HoechsteKarte(t, sitz, Trumpf);
+        if (h != 0 && t.Karten[KarteAuf(t, sitz, h)].Rang > HoechsterRangDraussen(t, sitz, Trumpf)) {
+            Spuren(t, sitz, "Ausspielen: Trumpf ziehen");
+            return h;
+        }
+    }
     for (int r : {As, Zehn, Koenig, Dame, Neun, Acht, Sieben}) {
         if (int p = FarbeAnspielen(t, sitz, r)) {
             Spuren(t, sitz, "FarbeAnspielen");

@@ -936,7 +936,7 @@ int KarteNachSpielart(Tisch& t, int sitz) {
     const bool allein = IstAlleinspieler(t, sitz);
     const bool offen = t.Spiel.Ouvert || art == GrandOuvert;
     int p = 0;
-    if ((IstFarbspiel(art) && offen) || art == GrandOuvert) {
+    if (offen && (IstFarbspiel(art) || IstGrandart(art))) {
         if (!allein) {
             SichtAufbauen(t, sitz);
             OffenSchwaecheSuchen(t, sitz);

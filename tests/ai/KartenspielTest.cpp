@@ -42,7 +42,7 @@ TEST(KartenspielTest, JedeGewaehlteKarteIstErlaubt) {
             test::ZufallGeben(t, samen * 31 + static_cast<std::uint32_t>(art));
             const int allein = 1 + static_cast<int>((samen + static_cast<std::uint32_t>(art)) % 3);
             test::SpielBeginnen(t, art, allein, 1 + static_cast<int>(samen % 3), true,
-                                art == NullOuvert || art == GrandOuvert || (samen % 7 == 0 && IstFarbspiel(art)));
+                                art == NullOuvert || art == GrandOuvert || (samen % 7 == 0 && (IstFarbspiel(art) || art == Grand)));
             stellungen += test::Durchspielen(t, [&](Tisch& tt, int s, int p) {
                 const int k = p >= 1 && p <= 12 ? tt.Spieler[s].Blatt[p] : 0;
                 ASSERT_TRUE(k != 0 && KarteErlaubt(tt, s, k))
