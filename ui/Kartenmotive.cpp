@@ -295,13 +295,13 @@ QImage Kartenmotive::DeutschMalen(int karte, QSize groesse) {
     // Eckzeichen oben links und (gedreht) unten rechts.
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
-    f.setPixelSize(static_cast<int>(17 * s));
+    f.setPixelSize(static_cast<int>(16 * s));
     auto eckeMalen = [&]() {
         p.setFont(f);
         p.setPen(schrift);
-        const QRectF text(3 * s, 4 * s, 24 * s, 18 * s);
+        const QRectF text(2 * s, 4 * s, 20 * s, 18 * s);
         p.drawText(text, Qt::AlignCenter, ecke);
-        DeutscheFarbeMalen(p, farbe, QRectF(6 * s, 23 * s, 16 * s, 18 * s));
+        DeutscheFarbeMalen(p, farbe, QRectF(5 * s, 23 * s, 14 * s, 16 * s));
     };
     eckeMalen();
     p.save();
@@ -314,17 +314,27 @@ QImage Kartenmotive::DeutschMalen(int karte, QSize groesse) {
     // Bildern und dem Daus ein großes Zeichen mit dem Namen.
     const QString name = QString::fromUtf8(wort[static_cast<std::size_t>(rang - 1)]);
     if (name.isEmpty()) {
+        // Zwei Spalten zu drei oder vier Reihen, dazu Zeichen in der Mitte.
+        const double zw = 16 * s, zh = 19 * s;
+        const double links = w * 0.36, rechts = w * 0.64, mitte = w * 0.5;
+        const double oben = h * 0.18, unten = h * 0.82;
+        auto zeichen = [&](double x, double y) {
+            DeutscheFarbeMalen(p, farbe, QRectF(x - zw / 2, y - zh / 2, zw, zh));
+        };
         const int anzahl = rang == Zehn ? 10 : rang + 6;
-        // Zwei Spalten, bei ungerader Zahl eine Mittelkarte.
-        const int paare = anzahl / 2;
-        const double zw = 22 * s, zh = 24 * s;
-        const double oben = 18 * s, unten = h - 18 * s - zh;
-        for (int i = 0; i < paare; ++i) {
-            const double yy = paare > 1 ? oben + (unten - oben) * i / (paare - 1) : h / 2 - zh / 2;
-            DeutscheFarbeMalen(p, farbe, QRectF(w * 0.36 - zw / 2, yy, zw, zh));
-            DeutscheFarbeMalen(p, farbe, QRectF(w * 0.70 - zw / 2, yy, zw, zh));
+        const int reihen = anzahl == 7 ? 3 : 4;
+        for (int i = 0; i < reihen; ++i) {
+            const double y = oben + (unten - oben) * i / (reihen - 1);
+            zeichen(links, y);
+            zeichen(rechts, y);
         }
-        if (anzahl % 2) DeutscheFarbeMalen(p, farbe, QRectF(w * 0.53 - zw / 2, h / 2 - zh / 2, zw, zh));
+        const double schritt = (unten - oben) / 3;
+        if (anzahl == 7) zeichen(mitte, oben + (unten - oben) / 4);
+        if (anzahl == 9) zeichen(mitte, h / 2);
+        if (anzahl == 10) {
+            zeichen(mitte, oben + schritt / 2);
+            zeichen(mitte, unten - schritt / 2);
+        }
     } else {
         DeutscheFarbeMalen(p, farbe, QRectF(w * 0.28, h * 0.26, w * 0.5, h * 0.36));
         QFont fn(QStringLiteral("DejaVu Serif"));

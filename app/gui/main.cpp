@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -179,6 +180,19 @@ int main(int argc, char** argv) {
             fenster.Menue()->Oeffnen(fenster.mapToGlobal(QPoint(0, fenster.height() - 35)));
             QCoreApplication::processEvents();
             Foto(*fenster.Menue(), fotoOrdner, QStringLiteral("menue.png"));
+            // Alle Vorderseiten je Stil und die Rückseiten auf einem Bogen.
+            for (int stil = 1; stil <= 3; ++stil) {
+                QPixmap bogen(8 * 96 + 4, 5 * 140 + 4);
+                bogen.fill(QColor(101, 152, 101));
+                QPainter p(&bogen);
+                for (int k = 1; k <= 32; ++k)
+                    p.drawPixmap(4 + ((k - 1) % 8) * 96, 4 + ((k - 1) / 8) * 140,
+                                 motive.Vorderseite(static_cast<Kartenstil>(stil), k));
+                for (int d = 1; d <= AnzahlDeckblaetter; ++d)
+                    p.drawPixmap(4 + (d - 1) * 96, 4 + 4 * 140, motive.Rueckseite(d));
+                p.end();
+                bogen.save(QDir(fotoOrdner).filePath(QStringLiteral("karten-%1.png").arg(stil)));
+            }
             return 0;
         }
         return app.exec();
