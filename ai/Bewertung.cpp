@@ -26,6 +26,11 @@ void SechsFlaggen(Tisch& t, int spielart, int sitz) {
     t.Spiel.SchwarzErwartet[i] = t.Spiel.SchwarzAnsagen[i] = t.Spiel.OuvertAnsagen[i] = true;
 }
 
+// Der Reizstil ist eine Einstellung des einzelnen Programms. Am Netztisch
+// rechnet jedes Programm die Computersitze selbst; dort gilt deshalb für alle
+// der vorgegebene mutige Stil, damit alle dieselbe Entscheidung treffen.
+bool Mutig(const Tisch& t, int sitz) { return t.Rolle != 0 || t.Spieler[sitz].Mutig; }
+
 bool HandMarkiert(const Tisch& t, int spielart, int sitz) {
     return t.Spiel.HandMoeglich[AnsageIndex(spielart, sitz)];
 }
@@ -564,7 +569,7 @@ void FarbspielBegrenzen(Tisch& t) {
         const int AZ = FarbenMit(t, sitz, 96, false);
         const int A = AsseImBlatt(t, sitz);
         const int V = BeifarbVerlierer(t, sitz);
-        const int a = (sp.Mutig && sp.Position == 1) ? 6 : 7;
+        const int a = (Mutig(t, sitz) && sp.Position == 1) ? 6 : 7;
         const bool kb = InHand(t, sitz, KreuzBube), pb = InHand(t, sitz, PikBube);
         const bool hand = HandMarkiert(t, f, sitz);
         const int zwei = 2 * Grundwert(f);
@@ -676,7 +681,7 @@ void FarbkategorienBewerten(Tisch& t) {
             // Kontra möglich?
             if ((T > 4 || (T > 3 && T - TV > 1)) && (10 - T - V0 > 1 || T > 4)) sp.KontraMoeglich[s] = true;
             // Gegen viele Trümpfe eines Gegners lieber nicht.
-            const bool fallenLassen = (t.Spielmodus == 1 && sitz != 1) || t.Automatik;
+            const bool fallenLassen = (t.Spielmodus == 1 && sitz != 1) || (t.Automatik && t.Rolle == 0);
             if (fallenLassen && k < 11 && O > 3 && J < 3 && !beide && !(J > 1 && TV < 4 && V < 4 && O < 5)) {
                 k = 11;
                 if (kat[1] == 11) kat[1] = 1;
@@ -717,8 +722,8 @@ void FarbkategorienBewerten(Tisch& t) {
         }
         if (f != 0) {
             const int tf = Tz[static_cast<std::size_t>(f)];
-            if ((!sp.Mutig || t.Partie.BockSpiele > 0) && tf < 6) f = 0;
-            else if (!sp.Mutig && tf < 7) f = 0;
+            if ((!Mutig(t, sitz) || t.Partie.BockSpiele > 0) && tf < 6) f = 0;
+            else if (!Mutig(t, sitz) && tf < 7) f = 0;
         }
         if (erzwungen > f) f = erzwungen;
         if (f == 0) continue;

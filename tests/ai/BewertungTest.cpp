@@ -143,6 +143,10 @@ TEST(BewertungTest, VorsichtigerSitzReiztMitSechsTruempfenKeinFarbspiel) {
         } else {
             EXPECT_NE(t.Spiel.Wunschspiel[2], SpielHerz);
             EXPECT_LT(t.Spieler[2].Reizgrenze, 20);
+            // Am Netztisch gilt für alle Programme derselbe (mutige) Stil.
+            t.Rolle = 2;
+            BlaetterBewerten(t);
+            EXPECT_EQ(t.Spiel.Wunschspiel[2], SpielHerz);
         }
     }
 }
