@@ -430,14 +430,14 @@ bool PartnerGewinnt(const Sicht& v) {
     const int g = l.Farbe;
     const Karte& w = t.Karten[l.Beste];
     if (l.Ausspieler == v.p) {
-        if (g == Trumpf) return HoehereDraussen(t, v.p, Trumpf, w.Rang) - v.anz(v.s, Trumpf) * 0 == 0 &&
-                                HoehereBeiAnderen(t, v.p, Trumpf, w.Rang) - EigeneDarueber(t, v.s, Trumpf, w.Rang) == 0;
+        // Der Alleinspieler sitzt hinten: er darf nichts Höheres in g haben
+        // und (bei einer Seitenfarbe) nicht frei mit Trumpf sein.
         bool obenauf = true;
         for (int k = 1; k <= 32; ++k) {
             const Karte& c = t.Karten[k];
             if (c.Farbe == g && c.Rang > w.Rang && c.Besitzer == v.d && c.Zustand == ZustandHand) obenauf = false;
         }
-        const bool dSticht = v.anz(v.d, g) == 0 && v.anz(v.d, Trumpf) > 0;
+        const bool dSticht = g != Trumpf && v.anz(v.d, g) == 0 && v.anz(v.d, Trumpf) > 0;
         return obenauf && !dSticht;
     }
     // Der Alleinspieler hat ausgespielt; der Partner spielt zuletzt.
@@ -1170,7 +1170,7 @@ int GegenspielerZweiter(Tisch& t, int s) {
         return fertig(v.niedrigste(Trumpf));
     // 3.
     if (T == 1 && v.anz(d, Trumpf) == 1 && v.trumpfDraussen() == 1 &&
-        (l.Augen > 9 || (v.pZweiter() == false && v.leer(p, g)))) {
+        (l.Augen > 9 || (l.Ausspieler == d && v.leer(p, g)))) {
         if (int c = Stechen(t, s, 2)) return fertig(c);
     }
     if (v.farbspiel() && T && v.anz(d, Trumpf) >= T && (v.leer(p, g) || HoehereDraussen(t, s, g, 0) == 0)) {

@@ -154,5 +154,15 @@ TEST(Gegenspieler, PartnerFreiFarbeVorAs) {
     EXPECT_EQ(NameAuf(t, 1, p), "Karo-8") << SpurText(spur);
 }
 
+// Kein Ausspiel ohne Not in die Gabel des Alleinspielers, der hinten sitzt
+// (As und König gegen die Zehn): die kleine Karte kommt aus der anderen Farbe.
+TEST(Gegenspieler, NichtInDieGabel) {
+    Tisch t;
+    test::EndspielAufbauen(t, {"Karo-8", "Karo-7", "Pik-9", "Pik-7"}, {"Karo-10", "Kreuz-7", "Kreuz-8", "Pik-Dame"},
+                           {"Karo-As", "Karo-König", "Herz-Bube", "Herz-7"}, {"Kreuz-Dame", "Kreuz-König"},
+                           SpielHerz, 3, 1, 7);
+    EXPECT_EQ(NameAuf(t, 1, NiedrigAnspielen(t, 1, Dame)), "Pik-7");
+}
+
 }  // namespace
 }  // namespace brix

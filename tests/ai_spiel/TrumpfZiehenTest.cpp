@@ -174,17 +174,23 @@ TEST(TrumpfZiehen, RiskantMitEinemGegentrumpf) {
     EXPECT_FALSE(TrumpfRiskant(u, 1));
 }
 
-// Regel 4 ohne einzelnen Verlierer entfällt: es wird kein Trumpf daraus.
+// Regel 4 (eine Seitenkarte übrig): findet der Abwurf eines einzelnen
+// Verlierers nichts (hier eine blanke Zehn unter dem As), entfällt die Regel,
+// statt mit einer leeren Karte weiterzurechnen.
 TEST(TrumpfZiehen, EineSeitenkarteOhneBlankenVerlierer) {
     Tisch t;
     // Stich 8: drei Karten je Sitz; der Alleinspieler hält zwei Trümpfe und
-    // das Pik-As (Spitze, kein Verlierer): die Regel findet nichts.
-    test::EndspielAufbauen(t, {"Kreuz-Bube", "Pik-Bube", "Pik-As"}, {"Pik-7", "Pik-8", "Karo-7"},
+    // die Pik-10, das Pik-As ist draußen. Kein Trumpf mehr gegen ihn.
+    test::EndspielAufbauen(t, {"Kreuz-Bube", "Pik-Bube", "Pik-10"}, {"Pik-As", "Pik-8", "Karo-7"},
                            {"Pik-9", "Karo-8", "Karo-9"}, {"Karo-Dame", "Karo-König"}, SpielHerz, 1, 1, 8, 20);
+    t.Stiche[3].Gewinner = 2;  // die Gegenspieler haben einen Stich
+    KISpur spur;
+    t.Spur = &spur;
     SpielMerker m;
     const int p = TrumpfZiehen(t, 1, m);
-    // Keine Trümpfe mehr draußen: keine Regel zieht Trumpf gegen nichts.
-    EXPECT_EQ(NameAuf(t, 1, p), "-");
+    ASSERT_FALSE(spur.empty());
+    EXPECT_EQ(spur.back().find("Regel 4"), std::string::npos) << spur.back();
+    EXPECT_TRUE(p == 0 || t.Karten[t.Spieler[1].Blatt[p]].Besitzer == 1);
 }
 
 }  // namespace
