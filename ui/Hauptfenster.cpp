@@ -1,5 +1,6 @@
 #include "ui/Hauptfenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -883,6 +884,50 @@ void Hauptfenster::KarteZumStich(int sitz, int stich, int position, int slot) {
     platz->BildSetzen(Vorderseite(karte));
     platz->raise();
     platz->show();
+}
+
+// --- Dialoge ---
+
+void Hauptfenster::DialogPlatzieren(QWidget* dialog, layout::Dialogart art) {
+    if (!dialog) return;
+    const QScreen* sc = screen();
+    const QRect bildschirm = sc ? sc->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
+    const QRect schild(imgAnzeige[1]->mapToGlobal(QPoint(0, 0)), imgAnzeige[1]->size());
+    // Die Titelleiste des Dialogs zählt zu seiner Höhe.
+    QSize groesse = dialog->frameGeometry().size();
+    if (groesse.isEmpty()) groesse = dialog->size();
+    const QPoint p = L::DialogPosition(art, groesse, fenster, schild, bildschirm,
+                                       opt_.SpielerlisteBreite, isMinimized());
+    dialog->move(p);
+}
+
+int Hauptfenster::Einblenden(QWidget* dialog, bool ausblenden, bool langsam) {
+    if (!dialog || !opt_.Alpha || opt_.InternetModus || blendet_) {
+        if (dialog && !blendet_) dialog->setWindowOpacity(ausblenden ? 0.0 : 1.0);
+        return 0;
+    }
+    blendet_ = true;
+    QElapsedTimer uhr;
+    uhr.start();
+    if (ausblenden) {
+        dialog->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    const int warte = opt_.Grafik > 2 ? (langsam ? 10 : 5) : 0;
+    for (int schritt = 0; schritt <= 10; ++schritt) {
+        // Durchsichtigkeit t % als Deckkraft (1 - t/100).
+        const int t = ausblenden ? schritt * 10 : 100 - schritt * 10;
+        dialog->setWindowOpacity((100 - t) / 100.0);
+        Pause(warte);
+        if (schliesst_ || (abbruch_ && abbruch_())) break;
+    }
+    if (ausblenden) {
+        QApplication::restoreOverrideCursor();
+        dialog->setEnabled(true);
+    }
+    blendet_ = false;
+    return static_cast<int>(uhr.elapsed());
 }
 
 // --- Ganzer Tisch ---

@@ -19,6 +19,7 @@
 
 #include "core/Feld.h"
 #include "ui/Kartenmotive.h"
+#include "ui/TischLayout.h"
 
 namespace brix {
 
@@ -37,6 +38,7 @@ struct Anzeigeoptionen {
     bool Tastatur = false;           // Tastaturknöpfe unter den Karten
     bool Augen = false;              // Augen mitzählen
     bool Animation = true;
+    bool Alpha = false;              // Dialoge ein- und ausblenden
     int Grafik = 1;                  // 1..5
     bool Hintergrundtextur = true;   // hfoBGBRIX
     QColor Tischfarbe{101, 152, 101};
@@ -84,6 +86,12 @@ public:
     void HintergrFBSetzen();
     void KarteZumStich(int sitz, int stich, int position, int slot);
     void StichLeeren();
+    // Platziert einen Dialog des Spiels (über dem Schild von Sitz 1) oder
+    // einen anderen (mittig auf dem Tischfenster).
+    void DialogPlatzieren(QWidget* dialog, layout::Dialogart art);
+    // Blendet einen Dialog ein (oder aus) in Schritten von 10 %; nur mit der
+    // Einstellung "Alpha" und nicht im Online-Spiel. Liefert die Dauer in ms.
+    int Einblenden(QWidget* dialog, bool ausblenden, bool langsam = false);
     // Die gehobene Karte des Vorschlags (Karte.Tipp) heben, sonst nichts bewegen.
     void VorschlagHeben();
 
@@ -211,6 +219,7 @@ private:
     bool mitSkat_ = false;
     bool vorschlagHeben_ = false;
     bool schliesst_ = false;
+    bool blendet_ = false;
     Feld<bool, 1, 3> passenSichtbar_{};
     std::function<bool()> abbruch_;
     QPixmap textur_;

@@ -134,3 +134,23 @@ QRect RechtsDaneben(const QRect& links, QSize knopf, int abstand) {
 }
 
 }  // namespace brix::layout
+
+namespace brix::layout {
+
+QPoint DialogPosition(Dialogart art, QSize d, const QRect& fenster, const QRect& schild1,
+                      const QRect& b, int L, bool minimiert) {
+    const QRect bezug = minimiert ? b : fenster;
+    int x = bezug.x() + (bezug.width() - d.width()) / 2;
+    int y = bezug.y() + (bezug.height() - d.height()) / 2;
+    if (!minimiert && art != Dialogart::Sonstiger) {
+        y = schild1.y() - 4 - d.height();
+        if (art == Dialogart::Reizdialog) y -= 5;
+    }
+    x -= L / 2;
+    // Auf dem Bildschirm halten.
+    x = std::clamp(x, b.x(), std::max(b.x(), b.x() + b.width() - d.width()));
+    y = std::clamp(y, b.y(), std::max(b.y(), b.y() + b.height() - d.height()));
+    return {x, y};
+}
+
+}  // namespace brix::layout

@@ -81,3 +81,22 @@ QRect AufgebenKnopf(const QRect& schild1, QSize knopf, int rangSymbolBreite = 0)
 QRect RechtsDaneben(const QRect& links, QSize knopf, int abstand);
 
 }  // namespace brix::layout
+
+namespace brix::layout {
+
+// Art eines Dialogs für DialogPlatzieren.
+enum class Dialogart {
+    Spieldialog,  // Drücken, Spielansage, Skat aufnehmen: über dem Schild von Sitz 1
+    Reizdialog,   // wie Spieldialog, 5 Pixel höher
+    Sonstiger,    // mittig auf dem Tischfenster
+};
+
+// Linke obere Ecke eines Dialogs (Bildschirmkoordinaten). fenster: das
+// Tischfenster auf dem Bildschirm, schild1: das Schild von Sitz 1 auf dem
+// Bildschirm, L: angedockte Spielerliste. Spieldialoge stehen waagrecht
+// mittig und enden 4 Pixel über dem Schild, bleiben aber auf dem
+// Bildschirm; sonst mittig auf dem Fenster (minimiert: auf dem Bildschirm).
+QPoint DialogPosition(Dialogart art, QSize dialog, const QRect& fenster, const QRect& schild1,
+                      const QRect& bildschirm, int L = 0, bool minimiert = false);
+
+}  // namespace brix::layout

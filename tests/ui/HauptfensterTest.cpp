@@ -1,6 +1,7 @@
 // Das Tischfenster zeichnet einen gegebenen Tisch nach den Maßen des Layouts.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -218,4 +219,28 @@ TEST_F(TischfensterTest, KartenFaechernImBogen) {
         EXPECT_EQ(f->Gegnerkarte(12 + k)->x(), -L::Bogenversatz(k)) << k;
         EXPECT_EQ(f->Gegnerkarte(22 + k)->x(), L::Bogenversatz(k)) << k;
     }
+}
+
+TEST_F(TischfensterTest, DialogPlatzierenUndEinblenden) {
+    QDialog d(f.get());
+    d.resize(300, 120);
+    d.show();
+    f->DialogPlatzieren(&d, layout::Dialogart::Spieldialog);
+    const QRect schild(f->Schild(1)->mapToGlobal(QPoint(0, 0)), f->Schild(1)->size());
+    EXPECT_EQ(d.frameGeometry().bottom() + 1, schild.y() - 4);
+
+    Anzeigeoptionen o = f->Optionen();
+    o.Alpha = true;
+    o.Grafik = 3;
+    f->OptionenSetzen(o);
+    f->Einblenden(&d, false);
+    EXPECT_DOUBLE_EQ(d.windowOpacity(), 1.0);
+    f->Einblenden(&d, true);
+    EXPECT_NEAR(d.windowOpacity(), 0.0, 0.01);
+    EXPECT_TRUE(d.isEnabled());
+    // Online kein Verlauf, der Dialog ist sofort sichtbar.
+    o.InternetModus = true;
+    f->OptionenSetzen(o);
+    EXPECT_EQ(f->Einblenden(&d, false), 0);
+    EXPECT_DOUBLE_EQ(d.windowOpacity(), 1.0);
 }

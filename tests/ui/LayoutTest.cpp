@@ -138,3 +138,28 @@ TEST(Fensterlage, UnsinnigeWerteGeltenAlsNichtGespeichert) {
     EXPECT_EQ(g.Rechteck, QRect(20, 10, 900, 700));
     EXPECT_EQ(g.Zustand, 0);
 }
+
+TEST(Layout, DialogPlatzieren) {
+    const QRect bildschirm(0, 0, 1600, 1000);
+    const QRect fenster(100, 50, 1000, 700);
+    const QRect schild1(350, 50 + 483, 155, 38);
+    const QSize d(400, 200);
+    using L::Dialogart;
+    // Spieldialoge: waagrecht mittig, 4 Pixel über dem Schild; der Reizdialog 5 höher.
+    EXPECT_EQ(L::DialogPosition(Dialogart::Spieldialog, d, fenster, schild1, bildschirm),
+              QPoint(100 + 300, 533 - 4 - 200));
+    EXPECT_EQ(L::DialogPosition(Dialogart::Reizdialog, d, fenster, schild1, bildschirm),
+              QPoint(400, 533 - 9 - 200));
+    // Andere mittig; mit angedockter Liste um die halbe Breite nach links.
+    EXPECT_EQ(L::DialogPosition(Dialogart::Sonstiger, d, fenster, schild1, bildschirm),
+              QPoint(400, 50 + 250));
+    EXPECT_EQ(L::DialogPosition(Dialogart::Sonstiger, d, fenster, schild1, bildschirm, 200),
+              QPoint(300, 300));
+    // Minimiert: mittig auf dem Bildschirm.
+    EXPECT_EQ(L::DialogPosition(Dialogart::Spieldialog, d, fenster, schild1, bildschirm, 0, true),
+              QPoint(600, 400));
+    // Auf dem Bildschirm gehalten.
+    EXPECT_EQ(L::DialogPosition(Dialogart::Spieldialog, d, QRect(-300, 0, 400, 300),
+                                QRect(-300, 100, 155, 38), bildschirm),
+              QPoint(0, 0));
+}
