@@ -125,6 +125,36 @@ TEST(KartenspielTest, AbwerfenBehaeltDieBesetzteZehn) {
     EXPECT_NE(Abwerfen(u, 1, false, true), 0);
 }
 
+TEST(KartenspielTest, BlankeVerliererBehaeltDieZehn) {
+    struct Fall {
+        test::Namensliste gegner;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{{"Herz-10", "Pik-König", "Kreuz-Bube", "Karo-7"}, "Pik-König"},
+                          Fall{{"Herz-10", "Kreuz-Bube", "Karo-Bube", "Herz-Bube"}, "-"}}) {
+        Tisch t;
+        test::Verteilen(t, {"Herz-As", "Pik-As", "Pik-10", "Karo-As"}, f.gegner,
+                        {"Herz-König", "Pik-Dame", "Karo-8", "Kreuz-8"}, {});
+        Beginnen(t, Grand, 1, 1);
+        const int p = BlankeVerliererAbwerfen(t, 2);
+        EXPECT_EQ(p == 0 ? std::string("-") : Gewaehlt(t, 2, p), f.erwartet);
+    }
+}
+
+TEST(KartenspielTest, NiedrigAbwerfenNimmtKleineKarten) {
+    Tisch t;
+    // Sitz 3 (Gegenspieler, frei in Pik) hält Herz-10 mit Herz-7 und Karo-As, Karo-8, Karo-7.
+    test::Verteilen(t, {"Pik-As", "Pik-10", "Kreuz-Bube", "Kreuz-As", "Kreuz-10"},
+                    {"Pik-König", "Pik-Dame", "Pik-9", "Herz-As", "Kreuz-König"},
+                    {"Herz-10", "Herz-7", "Karo-As", "Karo-8", "Karo-7"}, {});
+    Beginnen(t, Grand, 1, 1);
+    KarteAusspielen(t, 1, K("Pik-As"));
+    KarteAusspielen(t, 2, K("Pik-9"));
+    const std::string g = Gewaehlt(t, 3, NiedrigAbwerfen(t, 3));
+    // Keine Karte aus der besetzten Zehn, keine Augen: eine kleine Karo.
+    EXPECT_TRUE(g == "Karo-7" || g == "Karo-8") << g;
+}
+
 TEST(KartenspielTest, AlleinspielerZweiterNichtHoechsteSpieltNiedrigste) {
     Tisch t;
     test::Verteilen(t, {"Herz-As", "Pik-7"}, {"Herz-König", "Herz-9", "Herz-8", "Kreuz-Bube"},
