@@ -567,7 +567,7 @@ int Stechen(Tisch& t, int s, int position) {
     if (l.Fuehrt == v.p && (position == 3 || PartnerGewinnt(v))) return 0;  // nicht den eigenen Stich stechen
     const int fett = v.fetteste(Trumpf);
     const int billig = v.billigste(Trumpf);
-    if (position == 3) return v.spitze(fett) || v.sicher() ? fett : billig;
+    if (position == 3) return (v.spitze(fett) || v.sicher()) ? fett : billig;
     // Zweite Hand.
     if (v.dDritter()) {
         const bool dUeber = v.anz(v.d, g) == 0 && v.anz(v.d, Trumpf) > 0;
