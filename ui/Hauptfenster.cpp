@@ -228,6 +228,9 @@ void Hauptfenster::Aufbauen() {
         imgAnzeige[s] = new Namensschild(this);
         imgAnzeige[s]->setObjectName(QStringLiteral("imgAnzeige%1").arg(s));
         labSpielername[s] = NeuesLabel(this, QStringLiteral("labSpielername%1").arg(s), 14, true);
+        labSpielername[s]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        labSpielername[s]->setCursor(Qt::PointingHandCursor);
+        labSpielername[s]->installEventFilter(this);
         labAugenanzeige[s] = NeuesLabel(this, QStringLiteral("labAugenanzeige%1").arg(s), 12, false,
                                         QStringLiteral("#303a30"));
         labPassen[s] = NeuesLabel(this, QStringLiteral("labPassen%1").arg(s), 12, false,
@@ -695,14 +698,29 @@ void Hauptfenster::IconLetzterStichAktuallisieren() {
         imgSymbol[0]->setVisible(opt_.Ton);
         imgSymbol[7]->setVisible(!opt_.Ton);
         imgSymbol[7]->setEnabled(true);
-        imgSymbol[0]->setToolTip(QStringLiteral("Ton ausschalten"));
-        imgSymbol[7]->setToolTip(QStringLiteral("Ton einschalten"));
+        if (!tonTippErsetzt_) {
+            imgSymbol[0]->setToolTip(QStringLiteral("Ton ausschalten"));
+            imgSymbol[7]->setToolTip(QStringLiteral("Ton einschalten"));
+        }
     }
     const bool auto_ = t_.Automatik;
     imgSymbol[5]->setVisible(!auto_ && mnuAutomatik->isVisible());
     imgSymbol[6]->setVisible(auto_ && mnuAutomatik->isVisible());
     imgSymbol[5]->setEnabled(mnuAutomatik->isEnabled());
     imgSymbol[6]->setEnabled(mnuAutomatik->isEnabled());
+}
+
+void Hauptfenster::TonAnzeigen(bool an) {
+    opt_.Ton = an;
+    tonTippErsetzt_ = true;
+    const QString tipp = an ? QStringLiteral("Ton (eingeschaltet)") : QStringLiteral("Ton (ausgeschaltet)");
+    imgSymbol[0]->setToolTip(tipp);
+    imgSymbol[7]->setToolTip(tipp);
+    IconLetzterStichAktuallisieren();
+}
+
+void Hauptfenster::GegnerBereicheZeigen(bool an) {
+    for (int s = 2; s <= 3; ++s) picKarten[s]->setVisible(an);
 }
 
 // --- Sprechblasen, Statusleiste ---
@@ -998,6 +1016,16 @@ void Hauptfenster::resizeEvent(QResizeEvent*) {
     WiederherstellenTextZeigen(lblRestore->isVisible());
 }
 
+bool Hauptfenster::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease)
+        for (int s = 1; s <= 3; ++s)
+            if (o == labSpielername[s]) {
+                emit NameGeklickt(s);
+                return true;
+            }
+    return QWidget::eventFilter(o, e);
+}
+
 void Hauptfenster::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit TischGeklickt();
     QWidget::mousePressEvent(e);
@@ -1005,8 +1033,15 @@ void Hauptfenster::mousePressEvent(QMouseEvent* e) {
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
     emit SchliessenAngefragt();
+    if (schliessPruefung_ && !schliessPruefung_()) {
+        e->ignore();
+        return;
+    }
     schliesst_ = true;
     if (menue_) menue_->hide();
+    // Alle anderen Fenster zuerst schließen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w != menue_ && w->isVisible()) w->close();
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brix-Skat"),
                 QStringLiteral("Brix-Skat"));
     LageSchreiben(s, *this);

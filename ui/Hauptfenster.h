@@ -110,6 +110,12 @@ public:
     void VorhandSetzen(int sitz) { vorhand_ = sitz; }
     // Geschwindigkeitsschalter: das Fenster wird geschlossen.
     bool Schliesst() const { return schliesst_; }
+    // Die Schließprüfungen des Programmendes: false hält das Fenster offen.
+    void SchliessPruefungSetzen(std::function<bool()> f) { schliessPruefung_ = std::move(f); }
+    // Der Tonschalter wurde umgelegt: der sichtbare Tonknopf zeigt den Zustand.
+    void TonAnzeigen(bool an);
+    // Die Kartenbereiche der Gegner (verborgen, solange das Startfenster offen ist).
+    void GegnerBereicheZeigen(bool an);
     // Optionaler Abbruch für Warteschleifen (Programmende).
     void AbbruchSetzen(std::function<bool()> f) { abbruch_ = std::move(f); }
 
@@ -160,11 +166,14 @@ signals:
     // Ein Klick auf den Tisch (Stich einsammeln nach Mausklick).
     void TischGeklickt();
     void KarteVorschlagen();
+    // Ein Klick auf den Namen eines Sitzes (öffnet die Einstellungen).
+    void NameGeklickt(int sitz);
     void SchliessenAngefragt();
 
 protected:
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
     void paintEvent(QPaintEvent*) override;
 
@@ -222,6 +231,8 @@ private:
     bool blendet_ = false;
     Feld<bool, 1, 3> passenSichtbar_{};
     std::function<bool()> abbruch_;
+    std::function<bool()> schliessPruefung_;
+    bool tonTippErsetzt_ = false;
     QPixmap textur_;
 };
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "core/Tisch.h"
 #include "ui/BrixButton.h"
@@ -74,7 +75,11 @@ Startfenster::Startfenster(QWidget* tischfenster)
     setObjectName(QStringLiteral("formprgstart"));
     setWindowTitle(QStringLiteral("Willkommen bei Brix-Skat"));
     setModal(false);
-    if (tischfenster) setWindowIcon(tischfenster->windowIcon());
+    if (tischfenster) {
+        setWindowIcon(tischfenster->windowIcon());
+        // Solange das Startfenster offen ist, gibt das Tischfenster den Fokus zurück.
+        tischfenster->installEventFilter(this);
+    }
 
     const int streifen = 90, rand = 16, grossB = 330, grossH = 52, kleinB = 78, kleinH = 58;
     auto* bild = new Bildstreifen(false, this);
@@ -132,6 +137,17 @@ Startfenster::Startfenster(QWidget* tischfenster)
     y += 34 + rand;
     bild->setGeometry(0, 0, streifen, y);
     setFixedSize(x0 + grossB + rand, y);
+}
+
+bool Startfenster::eventFilter(QObject* o, QEvent* e) {
+    if (o == parentWidget() && e->type() == QEvent::WindowActivate && isVisible() && !abgeschlossen_)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) {
+                raise();
+                activateWindow();
+            }
+        });
+    return QDialog::eventFilter(o, e);
 }
 
 void Startfenster::KompatibelSetzen(bool an) {

@@ -213,7 +213,10 @@ int main(int argc, char** argv) {
                                                     "Verfügung. Bitte spiele offline gegen den Computer."));
         }
     });
+    fenster.GegnerBereicheZeigen(false);
     QObject::connect(start, &Startfenster::Geschlossen, &fenster, [&](int modus) {
+        fenster.setWindowTitle(QStringLiteral("Brix-Skat"));
+        fenster.GegnerBereicheZeigen(true);
         if (modus == 0) {
             fenster.close();
             return;
@@ -225,6 +228,9 @@ int main(int argc, char** argv) {
         info.exec();
     });
     start->show();
-    start->move(fenster.geometry().center() - QPoint(start->width() / 2, start->height() / 2));
+    fenster.DialogPlatzieren(start, layout::Dialogart::Sonstiger);
+    // Beim ersten Zeigen einblenden; dauert das länger als 0,7 Sekunden, bleibt
+    // das Einblenden fortan aus.
+    if (fenster.Einblenden(start, false) > 700) fenster.Optionen().Alpha = false;
     return app.exec();
 }
