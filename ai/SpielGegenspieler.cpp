@@ -564,7 +564,7 @@ int Stechen(Tisch& t, int s, int position) {
         if (l.Fuehrt == v.p) return 0;
         return NiedrigsteUeber(t, s, w.Rang, Trumpf);
     }
-    if (l.Fuehrt == v.p && (position == 3 || PartnerGewinnt(v))) return 0;  // nicht den eigenen Stich stechen
+    if ((l.Fuehrt == v.p && position == 3) || PartnerGewinnt(v)) return 0;  // nicht den eigenen Stich stechen
     const int fett = v.fetteste(Trumpf);
     const int billig = v.billigste(Trumpf);
     if (position == 3) return (v.spitze(fett) || v.sicher()) ? fett : billig;
