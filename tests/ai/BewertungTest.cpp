@@ -203,6 +203,33 @@ TEST(ReizwertHaltenTest, Grenze18UndAufzeichnung) {
     EXPECT_FALSE(ReizwertHalten(u, 3, 18));
 }
 
+// Dieselben Blätter auf vertauschten Computersitzen (mit ihren Positionen):
+// dieselbe Bewertung. So rechnen Programme mit verschiedener Sitzzählung am
+// Netztisch gleich.
+TEST(BewertungTest, VertauschteComputersitzeGleicheBewertung) {
+    for (std::uint32_t samen = 1; samen <= 60; ++samen) {
+        Tisch a, b;
+        test::ZufallGeben(a, samen, 1);
+        test::ZufallGeben(b, samen, 1);
+        for (int k = 1; k <= 32; ++k) {
+            int& x = b.Karten[k].Besitzer;
+            if (x == 2) x = 3;
+            else if (x == 3) x = 2;
+        }
+        KartenFuerSpielart(b, Grand);
+        for (int s = 1; s <= 3; ++s) BlattAufbauen(b, s, Grand, false, false);
+        std::swap(b.Spieler[2].Position, b.Spieler[3].Position);
+        BlaetterBewerten(a);
+        BlaetterBewerten(b);
+        for (auto [sa, sb] : {std::pair{2, 3}, std::pair{3, 2}}) {
+            EXPECT_EQ(a.Spieler[sa].Reizgrenze, b.Spieler[sb].Reizgrenze) << samen;
+            EXPECT_EQ(a.Spieler[sa].Nur18, b.Spieler[sb].Nur18) << samen;
+            EXPECT_EQ(a.Spiel.Wunschspiel[sa], b.Spiel.Wunschspiel[sb]) << samen;
+            for (int g = 1; g <= 11; ++g) EXPECT_EQ(a.Spieler[sa].Gewinnchance[g], b.Spieler[sb].Gewinnchance[g]);
+        }
+    }
+}
+
 TEST(BewertungTest, RegelspurNenntDieEntscheidung) {
     Tisch t;
     KISpur spur;
