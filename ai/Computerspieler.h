@@ -47,12 +47,14 @@ int KarteWaehlen(Tisch& t, int sitz);
 bool AuflegenPruefen(Tisch& t);
 
 // Die Gegenspieler prüfen ein Auflegen: true, wenn der Alleinspieler mit
-// offenen Karten gegen jede Verteidigung alle restlichen Stiche bekommt.
+// offenen Karten gegen jede Verteidigung alle restlichen Stiche bekommt (im
+// Nullspiel: keinen Stich mehr). Ist die Suche zu groß, gilt es als nicht
+// bewiesen (false).
 bool AuflegenAnerkennen(Tisch& t);
 
-// Nullspiel: kann der offene Null-Alleinspieler noch gefangen werden (aus
-// der Sicht des Gegenspielers sitz)? Setzt sonst Spiel.NullOuvertGeschenkt nicht;
-// das tut die Ausspielliste der Gegenspieler.
+// Null ouvert: kann der offene Alleinspieler noch gefangen werden (aus der
+// Sicht des Gegenspielers sitz)? Setzt selbst nichts; Spiel.NullOuvertGeschenkt
+// setzt die Ausspielliste der Gegenspieler, wenn er nicht mehr zu fangen ist.
 bool NullFangbar(Tisch& t, int sitz);
 
 }  // namespace brix
