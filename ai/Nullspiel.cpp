@@ -637,6 +637,27 @@ int NullOuvertGegnerAusspielen(Tisch& t, int s) {
             Spuren(t, s, "NullOuvertGegner 5: schwache Farbe");
             return NiedrigsteKarte(t, s, g);
         }
+    // 6a. Hält der Partner in einer schwachen Farbe mehr Karten unter der
+    //     niedrigsten des Alleinspielers als s, muss der Partner ans Spiel:
+    //     eine Farbe, in der er über allem liegt, was der Alleinspieler und s
+    //     dort haben; s spielt seine niedrigste Karte darin.
+    if (p) {
+        bool partnerFaengt = false;
+        for (int g = 1; g <= 4; ++g) {
+            if (!sp.SchwacheFarbe[g] || AnzahlInHand(t, d, g) == 0) continue;
+            const int dl = tiefRang(d, g);
+            if (EigeneUnter(t, p, g, dl) > EigeneUnter(t, s, g, dl)) partnerFaengt = true;
+        }
+        if (partnerFaengt)
+            for (int g = 1; g <= 4; ++g) {
+                if (sp.SchwacheFarbe[g] || AnzahlInHand(t, s, g) == 0 || AnzahlInHand(t, p, g) == 0) continue;
+                const int oben = std::max(AnzahlInHand(t, d, g) ? hochRang(d, g) : 0, tiefRang(s, g));
+                if (EigeneDarueber(t, p, g, oben) > 0) {
+                    Spuren(t, s, "NullOuvertGegner 6a: Partner ans Spiel bringen");
+                    return NiedrigsteKarte(t, s, g);
+                }
+            }
+    }
     // 6. Eine Farbe, in der der Partner frei ist, der Alleinspieler nicht:
     //    der Partner kann dabei hohe Karten loswerden.
     for (int g = 1; g <= 4; ++g)
