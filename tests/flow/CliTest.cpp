@@ -1,0 +1,90 @@
+// brix-skat-cli als eigener Prozess: replay-iss mit zwei Protokollen des
+// Skatservers und selfplay mit fester Saat.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Ausfuehren(const std::string& befehl) {
+    std::string aus;
+    FILE* p = popen(befehl.c_str(), "r");
+    if (p == nullptr) return aus;
+    char puffer[4096];
+    std::size_t n;
+    while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) aus.append(puffer, n);
+    pclose(p);
+    return aus;
+}
+
+const std::string kCli = BRIX_CLI;
+const std::string kDaten = BRIX_TESTDATEN;
+
+TEST(Cli, ReplayIss_ZweiProtokolle_VerlorenMitWertUndAugen) {
+    const std::string aus = Ausfuehren(kCli + " replay-iss " + kDaten + "/zwei_spiele.iss");
+    EXPECT_EQ(aus,
+              "541932 d:2 Karo hand:0 ouvert:0 angesagt:- loss bidok p:59 t:4 s:0 z:0 v:-54\n"
+              "4947663 d:1 Kreuz hand:0 ouvert:0 angesagt:- loss bidok p:43 t:4 s:0 z:0 v:-48\n");
+}
+
+TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
+    std::ifstream ein(kDaten + "/zwei_spiele.iss");
+    std::string erste;
+    std::getline(ein, erste);
+    const std::string pfad = ::testing::TempDir() + "/kaputt.iss";
+    {
+        std::ofstream aus(pfad);
+        aus << "das ist kein Protokoll\n";
+        // Eine Karte, die nicht bedient: Sitz 1 wirft Pik 7 statt Karo ab (er hält Karo 9).
+        std::string falsch = erste;
+        const auto pos = falsch.find("1 S7 2 DA");
+        if (pos != std::string::npos) falsch.replace(pos, 9, "1 D9 2 DA");
+        const auto pos2 = falsch.find("0 DQ 1 DJ");
+        if (pos2 != std::string::npos) falsch.replace(pos2, 9, "0 DQ 1 S7");
+        aus << falsch << "\n";
+        // Ein Zeitüberschreitungszug.
+        std::string zeit = erste;
+        const auto pos3 = zeit.find(" 0 SA 1 S7");
+        if (pos3 != std::string::npos) zeit.replace(pos3, 10, " 0 TI");
+        aus << zeit << "\n";
+    }
+    const std::string aus = Ausfuehren(kCli + " replay-iss " + pfad);
+    std::istringstream zeilen(aus);
+    std::string z1, z2, z3;
+    std::getline(zeilen, z1);
+    std::getline(zeilen, z2);
+    std::getline(zeilen, z3);
+    EXPECT_EQ(z1.rfind("Zeile 1 skip: ", 0), 0u) << z1;
+    EXPECT_EQ(z2.rfind("541932 skip: ungültige Karte", 0), 0u) << z2;
+    EXPECT_EQ(z3.rfind("541932 skip: Sonderzug TI", 0), 0u) << z3;
+}
+
+std::string OhneTempo(const std::string& s) {
+    const auto p = s.find("Spiele je Sekunde");
+    return p == std::string::npos ? s : s.substr(0, p);
+}
+
+TEST(Cli, Selfplay_GleicheSaatGibtGleicheZahlen) {
+    const std::string a = Ausfuehren(kCli + " selfplay --games 60 --seed 5 --rounds 4");
+    const std::string b = Ausfuehren(kCli + " selfplay --games 60 --seed 5 --rounds 4");
+    ASSERT_NE(a.find("Brix-Skat Selbstspiel: 60 Spiele, Saat 5, Runden je Serie 4"), std::string::npos) << a;
+    EXPECT_NE(a.find("Spiele je Sekunde: "), std::string::npos);
+    EXPECT_EQ(OhneTempo(a), OhneTempo(b));
+    const std::string c = Ausfuehren(kCli + " selfplay --games 60 --seed 6 --rounds 4");
+    EXPECT_NE(OhneTempo(a), OhneTempo(c));
+    const std::string j = Ausfuehren(kCli + " selfplay --games 10 --seed 5 --json");
+    EXPECT_EQ(j.rfind("{\"games\":10,\"seed\":5,", 0), 0u) << j;
+    EXPECT_NE(j.find("\"games_per_second\":"), std::string::npos);
+}
+
+TEST(Cli, FalscheAngabenGebenHilfeUndFehlercode) {
+    EXPECT_NE(Ausfuehren(kCli + " selfplay --rounds 500 2>&1").find("--rounds muss zwischen 1 und 96"),
+              std::string::npos);
+    EXPECT_NE(Ausfuehren(kCli + " replay-iss /gibt/es/nicht 2>&1").find("kann nicht gelesen werden"),
+              std::string::npos);
+}
+
+}  // namespace
