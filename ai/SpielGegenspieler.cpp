@@ -454,6 +454,21 @@ int FettZumSchmieren(const Sicht& v, int g) {
     return v.fetteste(g);
 }
 
+// Frei in der angespielten Farbe und der Partner macht den Stich nicht
+// sicher: keine Volle (As oder Zehn) abwerfen, wenn eine Seitenkarte mit
+// weniger Augen da ist.
+int KeineVolleVerschenken(const Sicht& v, int c) {
+    const Lage& l = v.l;
+    if (!c || !l.K1 || v.anz(v.s, l.Farbe) > 0) return c;
+    if (v.farbe(c) == Trumpf || v.augen(c) < 10 || PartnerGewinnt(v)) return c;
+    int best = 0;
+    for (int g = 1; g <= 4; ++g) {
+        const int p = v.billigste(g);
+        if (p && v.augen(p) < 10 && (!best || v.augen(p) < v.augen(best))) best = p;
+    }
+    return best ? best : c;
+}
+
 }  // namespace
 
 int FarbeBedienenGegner(Tisch& t, int s, int position) {
@@ -1164,7 +1179,7 @@ int GegenspielerZweiter(Tisch& t, int s) {
         return Absichern(t, s, c);
     }
     const int T = v.anz(s, Trumpf);
-    auto fertig = [&](int c) { return Absichern(t, s, c); };
+    auto fertig = [&](int c) { return Absichern(t, s, KeineVolleVerschenken(v, c)); };
     // 2.
     if (l.Ausspieler == d && T && v.alleSeitenStehen() && v.sicher() && T > v.trumpfDraussen())
         return fertig(v.niedrigste(Trumpf));
@@ -1225,9 +1240,13 @@ int GegenspielerZweiter(Tisch& t, int s) {
     if (int c = NiedrigAbwerfen(t, s)) {
         if (!(v.dDritter() && v.augen(c) >= 10)) return fertig(c);
     }
-    // 11.
+    // 11. Wäre der letzte Ausweg eine Volle in einen Stich, den der Partner
+    // nicht sicher macht, sticht s lieber.
     if (int c = Abwerfen(t, s, false, false)) return fertig(c);
-    return fertig(Abwerfen(t, s, false, true));
+    int c = Abwerfen(t, s, false, true);
+    if (c && T && v.farbe(c) != Trumpf && v.augen(c) >= 10 && !PartnerGewinnt(v))
+        if (int st = Stechen(t, s, 2)) c = st;
+    return fertig(c);
 }
 
 int GegenspielerDritter(Tisch& t, int s) {
@@ -1236,7 +1255,7 @@ int GegenspielerDritter(Tisch& t, int s) {
     if (l.Pos != 3 || !l.K1) return 0;
     const int g = l.Farbe;
     const int d = v.d, p = v.p;
-    auto fertig = [&](int c) { return Absichern(t, s, c); };
+    auto fertig = [&](int c) { return Absichern(t, s, KeineVolleVerschenken(v, c)); };
     const int T = v.anz(s, Trumpf);
     if (v.anz(s, g)) {
         int c = FarbeBedienenGegner(t, s, 3);
@@ -1294,6 +1313,10 @@ int GegenspielerDritter(Tisch& t, int s) {
     int c = Abwerfen(t, s, true, true);
     // Nur noch Trümpfe und der Partner macht den Stich: den billigsten Trumpf.
     if (c && BeifarbenImBlatt(t, s) == 0 && partnerVorn && T) c = v.billigste(Trumpf);
+    // Der letzte Ausweg wäre eine Volle in den Stich des Alleinspielers: dann
+    // lieber stechen.
+    if (c && !partnerVorn && T && v.farbe(c) != Trumpf && v.augen(c) >= 10)
+        if (int st = Stechen(t, s, 3)) c = st;
     return fertig(c);
 }
 

@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Herz-7", "Herz-8", "Kreuz-9", "Karo-9"},
                  {"Karo-Dame", "Karo-König"},
                  SpielHerz, 2, 1, 7, {"Pik-10", "Herz-Bube"}, 3, "Karo-9"},
+        // Frei in Trumpf, der Alleinspieler macht den Stich: die Dame, nicht
+        // die Kreuz-10 abwerfen.
+        Stellung{"KeineVolleAbwerfen",
+                 {"Kreuz-As", "Kreuz-10", "Karo-Dame"},
+                 {"Herz-10", "Karo-8", "Herz-König"},
+                 {"Herz-Dame", "Kreuz-König", "Kreuz-8"},
+                 {"Karo-9", "Karo-König"},
+                 SpielHerz, 2, 2, 8, {"Herz-10", "Herz-Dame"}, 1, "Karo-Dame"},
         // Der Partner macht den Stich: das As, das die Gegner auf 60 bringt.
         Stellung{"SchmierenZurSechzig",
                  {"Pik-As", "Kreuz-7", "Karo-7", "Karo-8"},
