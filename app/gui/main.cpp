@@ -18,6 +18,7 @@
 
 #include "app/gui/Vorfuehrung.h"
 #include "core/Tisch.h"
+#include "settings/Einstellungen.h"
 #include "ui/Einzelinstanz.h"
 #include "ui/Fensterplatz.h"
 #include "ui/Hauptfenster.h"
@@ -89,14 +90,29 @@ int main(int argc, char** argv) {
     std::uint32_t startwert = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
     if (cl.isSet(seedOpt)) startwert = cl.value(seedOpt).toUInt();
 
+    // Die Einstellungen (einmal beim Start) und was die Anzeige davon braucht.
+    Startumgebung umgebung;
+    umgebung.Programmordner = QCoreApplication::applicationDirPath().toStdString();
+    std::unique_ptr<QSettings> speicher = EinstellungsspeicherOeffnen();
+    const Einstellungen e = EinstellungenLesen(*speicher, umgebung);
     Tisch t;
-    NamenSetzen(t, KartensatzFranzoesisch);
-    t.Spieler[1].Name = "Spieler1";
-    t.Spieler[2].Name = "Computer1";
-    t.Spieler[3].Name = "Computer2";
+    EinstellungenAufTisch(e, t);
 
     Hauptfenster fenster(t, motive);
     Anzeigeoptionen opt;
+    opt.Stil = StilAusEinstellungen(e.Kartensatz, e.HerzRot);
+    opt.Deckblatt = e.Deckblatt;
+    opt.Linksb = e.Linksb;
+    opt.Tastatur = e.TastaturBedienung;
+    opt.Augen = e.Augen;
+    opt.Animation = e.Animation;
+    opt.Alpha = e.Alpha;
+    opt.Grafik = e.Grafik;
+    opt.Hintergrundtextur = e.hfoBGBRIX;
+    // Die Tischfarbe steht in der Reihenfolge Blau-Grün-Rot.
+    opt.Tischfarbe = QColor(e.BGColor & 0xFF, (e.BGColor >> 8) & 0xFF, (e.BGColor >> 16) & 0xFF);
+    opt.Ton = e.Sprachausgabe;
+    opt.Anfaengermodus = e.Anfaengermodus;
     if (cl.isSet(stilOpt)) {
         const int s = cl.value(stilOpt).toInt();
         opt.Stil = s == 1 ? Kartenstil::Deutsch : s == 2 ? Kartenstil::Franzoesisch : Kartenstil::Turnier;
@@ -105,9 +121,7 @@ int main(int argc, char** argv) {
 
     // Lage des Fensters.
     const QRect bildschirm = fenster.screen() ? fenster.screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
-    QSettings einst(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brix-Skat"),
-                    QStringLiteral("Brix-Skat"));
-    GespeicherteLage gespeichert = LageLesen(einst);
+    GespeicherteLage gespeichert = LageLesen(*speicher);
     if (cl.isSet(groesseOpt)) {
         const QStringList bxh = cl.value(groesseOpt).split(QLatin1Char('x'));
         if (bxh.size() == 2) {
@@ -116,7 +130,7 @@ int main(int argc, char** argv) {
             gespeichert.Rechteck = QRect(0, 0, bxh[0].toInt(), bxh[1].toInt());
         }
     }
-    const Fensterlage lage = FensterlageBerechnen(gespeichert, bildschirm, false);
+    const Fensterlage lage = FensterlageBerechnen(gespeichert, bildschirm, e.Vollbild);
     fenster.setGeometry(lage.Rechteck);
     if (lage.Maximiert)
         fenster.showMaximized();
