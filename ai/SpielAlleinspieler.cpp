@@ -519,9 +519,10 @@ int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
         return p;
     }
     if (T > 0 && AlleBeifarbenStehen(t, d) && TruempfeSicher(t, d, false)) return HoechsteKarte(t, d, Trumpf);
-    // Eine Farbe, deren übrige Karten alle beim Alleinspieler sind.
-    for (int g = 1; g <= 4; ++g) {
-        if (Anz(t, d, g) == 0 || Anz(t, d, g) + t.FarbInfo[g].Gespielt != 7) continue;
+    // Eine Farbe, deren übrige Karten alle beim Alleinspieler sind: statt As
+    // oder Zehn die höchste Karte mit Augen darunter, solange die Gegner noch
+    // stechen könnten.
+    if (const int g = FarbeAlleinInHand(t, d)) {
         if (D > 0) {
             const int u = HoechsteUnterZehn(t, d, g);
             if (u && augen(u) > 0) return u;
