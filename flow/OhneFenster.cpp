@@ -81,6 +81,10 @@ TaufeAntwort AnsichtOhneFenster::TrumpfBestimmen(const TaufeDaten& d) {
 
 Anwenderzug AnsichtOhneFenster::AnwenderAmZug() {
     if (Zug) return Zug();
+    return ComputerZug();
+}
+
+Anwenderzug AnsichtOhneFenster::ComputerZug() {
     Anwenderzug z;
     z.Was = Anwenderzug::Karte;
     z.Platz = KarteWaehlen(t_, 1);

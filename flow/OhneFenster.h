@@ -102,6 +102,8 @@ public:
         return Ergebnis ? Ergebnis(kopf, aufschluesselung) : Ergebniswahl::NaechstesSpiel;
     }
     Anwenderzug AnwenderAmZug() override;
+    // Der Zug, den der Computerspieler für den Anwender wählt.
+    Anwenderzug ComputerZug();
 
 private:
     Tisch& t_;

@@ -1,0 +1,266 @@
+// Aufgeben, Rest abgeben, "S&kat ändern", Automatik und Tipp durch den
+// Spielablauf; Einstellungen aus einem echten (temporären) Speicher.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/Spielwert.h"
+#include "flow/Programmlauf.h"
+#include "tests/flow/Testtisch.h"
+
+namespace brix::test {
+namespace {
+
+const Namen kStark1 = {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",
+                       "Kreuz-Dame", "Kreuz-9", "Herz-As", "Herz-10", "Pik-As"};
+const Namen kStark2 = {"Herz-Bube", "Karo-Bube", "Kreuz-8", "Kreuz-7", "Herz-König",
+                       "Herz-Dame", "Herz-9", "Herz-8", "Herz-7", "Pik-10"};
+const Namen kStark3 = {"Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Pik-7",
+                       "Karo-As", "Karo-10", "Karo-König", "Karo-Dame", "Karo-9"};
+const Namen kSkat = {"Karo-7", "Karo-8"};
+
+ReizDialogAntwort Halten(const ReizDialogDaten& d) {
+    ReizDialogAntwort a;
+    if (d.NurPassen || d.Werte.empty()) return a;
+    a.Passen = false;
+    a.Wert = d.Werte.front();
+    return a;
+}
+
+TaufeAntwort Kreuz(const TaufeDaten&) {
+    TaufeAntwort a;
+    a.Spielart = SpielKreuz;
+    return a;
+}
+
+TEST(Aufgabe, AlleinspielerGibtAuf_VerliertMitDemEinfachenSpielwert) {
+    Testtisch tt;
+    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
+    tt.ansicht.Taufe = Kreuz;
+    int fragen = 0;
+    tt.ansicht.JaNein = [&](const std::string& text) {
+        EXPECT_EQ(text, "Möchtest Du wirklich aufgeben?");
+        return ++fragen == 2;  // erst Nein, dann Ja
+    };
+    tt.ansicht.Zug = []() { return Anwenderzug{Anwenderzug::Aufgeben, 0}; };
+    tt.EinSpiel();
+    Tisch& t = tt.t;
+    EXPECT_EQ(fragen, 2);
+    EXPECT_TRUE(t.Spiel.SpielAufgegeben);
+    EXPECT_FALSE(t.Spiel.GegnerAufgabe);
+    EXPECT_FALSE(t.Spiel.Gewonnen);
+    // Kreuz-Hand mit zweien: Spiel drei, Hand vier = 48, verloren doppelt.
+    EXPECT_EQ(t.Spiel.GebuchterSpielwert, -96);
+    EXPECT_EQ(tt.ablauf.Kopfzeile().rfind("Du hast Dein Kreuz-Hand durch Spielaufgabe verloren!", 0), 0u)
+        << tt.ablauf.Kopfzeile();
+}
+
+TEST(Aufgabe, GegnerGebenAuf_DerAlleinspielerBekommtAllesUebrige) {
+    Testtisch tt;
+    // Sitz 2 reizt bis 30 und spielt; der Anwender passt.
+    tt.Verteilung(kStark2, kStark1, kStark3, kSkat, /*grenze2=*/30);
+    tt.ansicht.Reizen = [](const ReizDialogDaten&) { return ReizDialogAntwort{}; };
+    AufgabeDialogTexte gesehen;
+    tt.ansicht.AufgabeDialog = [&](const AufgabeDialogTexte& d) {
+        gesehen = d;
+        return AufgabeAntwort{true, true};
+    };
+    tt.ansicht.Zug = []() { return Anwenderzug{Anwenderzug::Aufgeben, 0}; };
+    tt.EinSpiel();
+    Tisch& t = tt.t;
+    ASSERT_EQ(t.Spiel.Alleinspieler, 2);
+    EXPECT_TRUE(t.Spiel.GegnerAufgabe);
+    EXPECT_FALSE(t.Sko436);  // "Diese Abfrage zukünftig übergehen"
+    EXPECT_EQ(gesehen.Ueberschrift, "Achtung!");
+    if (IstNullspiel(t)) {
+        EXPECT_EQ(gesehen.Titel, "Brix-Skat - Spielaufgabe!");
+        EXPECT_EQ(gesehen.Frage, "Möchtest Du das Spiel aufgeben?");
+        EXPECT_TRUE(t.Spiel.Gewonnen);
+    } else {
+        EXPECT_EQ(gesehen.Titel, "Spielaufgabe gem. §4.3.6 der ISkO");
+        EXPECT_EQ(t.Spieler[2].Stiche, 10);
+        EXPECT_EQ(t.Spieler[2].Augen, 120);
+        EXPECT_TRUE(t.Spiel.Schwarz);
+    }
+}
+
+TEST(Aufgabe, RestAbgeben_DieGegnerBekommenDenRest) {
+    Testtisch tt;
+    tt.Verteilung({"Kreuz-Bube", "Pik-Bube", "Kreuz-7", "Kreuz-8", "Pik-7", "Pik-8", "Herz-7",
+                   "Herz-8", "Karo-7", "Karo-8"},
+                  {"Herz-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9",
+                   "Pik-As", "Pik-10", "Pik-König", "Karo-9"},
+                  {"Karo-Bube", "Pik-Dame", "Pik-9", "Herz-As", "Herz-10", "Herz-König",
+                   "Herz-Dame", "Herz-9", "Karo-As", "Karo-10"},
+                  {"Karo-König", "Karo-Dame"});
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
+    tt.ansicht.Taufe = [](const TaufeDaten&) {
+        TaufeAntwort a;
+        a.Spielart = Grand;
+        return a;
+    };
+    Tisch& t = tt.t;
+    tt.ansicht.Zug = [&]() {
+        Anwenderzug z{Anwenderzug::Karte, 0};
+        if (t.Spiel.Stich == 3) return Anwenderzug{Anwenderzug::RestAbgeben, 0};
+        const int c = Karte_(t.Spiel.Stich == 1 ? "Kreuz-Bube" : "Pik-Bube");
+        for (int p = 1; p <= 10; ++p)
+            if (t.Spieler[1].Blatt[p] == c) z.Platz = p;
+        return z;
+    };
+    tt.EinSpiel();
+    EXPECT_TRUE(t.Spiel.RestAbgegeben);
+    EXPECT_EQ(t.Spiel.StichBeiEnde, 3);
+    EXPECT_FALSE(t.Spiel.Gewonnen);
+    EXPECT_EQ(t.Spieler[1].Stiche + t.Spieler[2].Stiche + t.Spieler[3].Stiche, 10);
+    EXPECT_EQ(t.Spieler[1].Augen + t.Spieler[2].Augen + t.Spieler[3].Augen, 120);
+    EXPECT_NE(tt.ablauf.Protokoll().find("-->Alleinsp. schenkt Rest!"), std::string::npos);
+}
+
+TEST(Aufgabe, OhneSpielabkuerzungenWirdNichtsAngebotenUndNurGepiept) {
+    Testtisch tt;
+    tt.t.KeineSpielabkuerzungen = true;
+    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
+    tt.ansicht.Taufe = Kreuz;
+    int n = 0;
+    tt.ansicht.Zug = [&]() {
+        if (n++ == 0) return Anwenderzug{Anwenderzug::Aufgeben, 0};
+        return tt.ansicht.ComputerZug();  // danach spielt der Computer für den Anwender
+    };
+    tt.EinSpiel();
+    EXPECT_FALSE(tt.t.Spiel.SpielAufgegeben);
+    EXPECT_GE(tt.ansicht.Piepser, 1);
+    for (const auto& k : tt.ansicht.Knoepfe) EXPECT_EQ(k.find(":1:1"), std::string::npos) << k;
+}
+
+TEST(SkatAendern, ZurueckZumDruecken_DieErstenKartenKommenInsBlatt) {
+    Testtisch tt;
+    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return true; };
+    int drueck = 0;
+    tt.ansicht.Druecken = [&](const DrueckDaten& d) {
+        DrueckAntwort a;
+        if (drueck++ == 0) {
+            a.Karten = {Karte_("Karo-7"), Karte_("Karo-8")};
+        } else {
+            // Die ersten beiden sind wieder im Blatt (zwölf Karten).
+            int gefunden = 0;
+            for (int c : d.Karten) gefunden += (c == Karte_("Karo-7") || c == Karte_("Karo-8")) ? 1 : 0;
+            EXPECT_EQ(gefunden, 2);
+            a.Karten = {Karte_("Herz-10"), Karte_("Karo-8")};
+        }
+        return a;
+    };
+    int taufe = 0;
+    tt.ansicht.Taufe = [&](const TaufeDaten& d) {
+        TaufeAntwort a;
+        EXPECT_TRUE(d.SkatAendernMoeglich);
+        if (taufe++ == 0) {
+            a.SkatAendern = true;
+            return a;
+        }
+        a.Spielart = SpielKreuz;
+        return a;
+    };
+    tt.EinSpiel();
+    Tisch& t = tt.t;
+    EXPECT_EQ(drueck, 2);
+    EXPECT_EQ(taufe, 2);
+    EXPECT_EQ(tt.ansicht.Skatfragen, 1);
+    EXPECT_EQ(t.Karten[Karte_("Herz-10")].Besitzer, ImSkat);
+    EXPECT_EQ(t.Karten[Karte_("Karo-8")].Besitzer, ImSkat);
+    EXPECT_EQ(t.Karten[Karte_("Karo-7")].Besitzer, 1);
+    EXPECT_EQ(t.Spiel.Spielart, SpielKreuz);
+    EXPECT_EQ(t.Spiel.StichBeiEnde, 10);
+}
+
+TEST(Automatik, DerComputerSpieltFuerDenAnwender_DasSpielendeSchaltetSieAus) {
+    Testtisch tt;
+    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
+    tt.ansicht.Taufe = Kreuz;
+    int zuege = 0;
+    tt.ansicht.Zug = [&]() {
+        ++zuege;
+        tt.ablauf.AutomatikUmschalten();
+        return Anwenderzug{};
+    };
+    tt.EinSpiel();
+    EXPECT_EQ(zuege, 1);
+    EXPECT_TRUE(tt.t.Spielende);
+    EXPECT_FALSE(tt.t.Automatik);
+    EXPECT_EQ(tt.t.Spieler[1].Stiche + tt.t.Spieler[2].Stiche + tt.t.Spieler[3].Stiche, 10);
+}
+
+TEST(Tipp, MarkiertDieKarteDesComputersOhneSieZuSpielen) {
+    Testtisch tt;
+    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
+    tt.ansicht.Taufe = Kreuz;
+    Tisch& t = tt.t;
+    int getippt = -1;
+    bool erster = true;
+    tt.ansicht.Zug = [&]() {
+        if (!erster) return tt.ansicht.ComputerZug();
+        erster = false;
+        tt.ablauf.TippKlick();
+        getippt = 0;
+        int platz = 0;
+        for (int p = 1; p <= 10; ++p) {
+            const int c = t.Spieler[1].Blatt[p];
+            if (c >= 1 && t.Karten[c].Tipp) {
+                ++getippt;
+                platz = p;
+            }
+        }
+        EXPECT_EQ(t.Stiche[1].Naechste, 1);
+        EXPECT_FALSE(t.TippModus);
+        return Anwenderzug{Anwenderzug::Karte, platz};
+    };
+    tt.EinSpiel();
+    EXPECT_EQ(getippt, 1);
+    EXPECT_EQ(t.Spiel.StichBeiEnde, 10);
+}
+
+TEST(Einstellungen, AusDemSpeicherGelesen_UngueltigesFaelltAufDieVorgabe_AmEndeGeschrieben) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("Brix-Skat.ini");
+    {
+        QSettings s(datei, QSettings::IniFormat);
+        s.setValue("Settings/brixAbrNRunden", "500");
+        s.setValue("Settings/brixErsterGeber", "7");
+        s.setValue("Settings/brixZufallVorhand", "False");
+        s.setValue("Settings/brixNichtAufgeben", "kaputt");
+        s.setValue("Settings/brixsko436", "0");
+        s.sync();
+    }
+    Testtisch tt;
+    QSettings s(datei, QSettings::IniFormat);
+    const Einstellungen e = EinstellungenBeimStart(s, tt.t);
+    EXPECT_EQ(tt.t.Partie.Runden, 12);
+    EXPECT_EQ(tt.t.Partie.ErsterGeber, 1);
+    EXPECT_FALSE(tt.t.Partie.ZufallGeber);
+    EXPECT_FALSE(tt.t.KeineSpielabkuerzungen);
+    EXPECT_FALSE(tt.t.Sko436);
+    tt.t.Sprachausgabe = false;
+    tt.ansicht.Ergebnis = [](const std::string&, const std::string&) { return Ergebniswahl::Beenden; };
+    tt.ablauf.Lauf();
+    EXPECT_EQ(tt.t.Spiel.Geber, 1);
+    EinstellungenAmEnde(s, e, tt.t);
+    QSettings zurueck(datei, QSettings::IniFormat);
+    EXPECT_EQ(zurueck.value("Settings/brixAbrNRunden").toString(), "12");
+    EXPECT_EQ(zurueck.value("Settings/brixsko436").toString(), "0");
+}
+
+}  // namespace
+}  // namespace brix::test
