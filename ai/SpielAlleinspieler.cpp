@@ -4,9 +4,9 @@
 #include "ai/SpielHilfen.h"
 #include "ai/SpielListen.h"
 
-namespace brix {
-
-using namespace spiel;
+// Alles im Namensraum brix::spiel: so findet der Code zuerst seine eigenen
+// Hilfen, auch wenn die Grundfunktionen später gleichnamige bekommen.
+namespace brix::spiel {
 
 namespace {
 
@@ -726,4 +726,4 @@ int AlleinspielerDritter(Tisch& t, int sitz) {
     return AlleinspielerDritter(t, sitz, m);
 }
 
-}  // namespace brix
+}  // namespace brix::spiel

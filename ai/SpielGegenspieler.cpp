@@ -4,9 +4,9 @@
 #include "ai/SpielHilfen.h"
 #include "ai/SpielListen.h"
 
-namespace brix {
-
-using namespace spiel;
+// Alles im Namensraum brix::spiel: so findet der Code zuerst seine eigenen
+// Hilfen, auch wenn die Grundfunktionen später gleichnamige bekommen.
+namespace brix::spiel {
 
 namespace {
 
@@ -1338,4 +1338,4 @@ int SpielKarteWaehlen(Tisch& t, int sitz) {
     return c;
 }
 
-}  // namespace brix
+}  // namespace brix::spiel

@@ -9,7 +9,7 @@
 
 #include "core/Tisch.h"
 
-namespace brix {
+namespace brix::spiel {
 
 // Merker einer laufenden Kartenwahl. Wird zu Beginn jeder Wahl frisch angelegt
 // (alles false) und nur während dieser Wahl gelesen.
@@ -78,4 +78,40 @@ int ZehnerDoubletten(Tisch& t, int sitz);
 // Vorlage für die Verteilung im Rahmen.
 int SpielKarteWaehlen(Tisch& t, int sitz);
 
+}  // namespace brix::spiel
+
+namespace brix {
+// Die Listen heißen im ganzen Computerspieler wie in brix::spiel.
+using spiel::SpielMerker;
+using spiel::AlleinspielerAbwerfen;
+using spiel::AlleinspielerAusspielen;
+using spiel::AlleinspielerDritter;
+using spiel::AlleinspielerFehlfarbe;
+using spiel::AlleinspielerStechen;
+using spiel::AlleinspielerZweiter;
+using spiel::AssZehnAnspielen;
+using spiel::FarbeBedienenGegner;
+using spiel::FehlfarbeAnspielen;
+using spiel::FreieFarbeAnspielen;
+using spiel::GegenspielerAusspielen;
+using spiel::GegenspielerDritter;
+using spiel::GegenspielerZweiter;
+using spiel::HochkarteAnspielen;
+using spiel::KoenigAnspielen;
+using spiel::KurzeHochkarte;
+using spiel::LangeFarbeAnspielen;
+using spiel::NiedrigAnspielen;
+using spiel::Rueckspiel;
+using spiel::SchmierKarte;
+using spiel::Schmieren;
+using spiel::SpielKarteWaehlen;
+using spiel::Stechen;
+using spiel::StechenLassen;
+using spiel::TrumpfBedienen;
+using spiel::TrumpfRetten;
+using spiel::TrumpfRiskant;
+using spiel::TrumpfZiehen;
+using spiel::ZehnInFehlfarbe;
+using spiel::ZehnSchonen;
+using spiel::ZehnerDoubletten;
 }  // namespace brix

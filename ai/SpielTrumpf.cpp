@@ -3,9 +3,9 @@
 #include "ai/SpielHilfen.h"
 #include "ai/SpielListen.h"
 
-namespace brix {
-
-using namespace spiel;
+// Alles im Namensraum brix::spiel: so findet der Code zuerst seine eigenen
+// Hilfen, auch wenn die Grundfunktionen später gleichnamige bekommen.
+namespace brix::spiel {
 
 namespace {
 
@@ -819,4 +819,4 @@ int TrumpfZiehen(Tisch& t, int sitz, SpielMerker& m) {
     return p && InHand(t, sitz, KarteVon(t, sitz, p)) ? p : 0;
 }
 
-}  // namespace brix
+}  // namespace brix::spiel
