@@ -772,6 +772,34 @@ void Hauptfenster::BockTextSetzen(const QString& text) {
     NamenAugenTrumpfAnordnen();
 }
 
+void Hauptfenster::TurnierTextSetzen(const QString& text) {
+    lblTurnierspiele->setText(text);
+    lblTurnierspiele->setVisible(!text.isEmpty());
+    NamenAugenTrumpfAnordnen();
+}
+
+void Hauptfenster::RanglistenSymbolZeigen(bool an) {
+    lblSpielZaehlt->setVisible(an);
+    NamenAugenTrumpfAnordnen();
+}
+
+void Hauptfenster::KontraZeigen(int sitz) {
+    if (sitz < 1 || sitz > 3) return;
+    imgTrumpfsymbol[sitz]->setPixmap(KontraMalen());
+    imgTrumpfsymbol[sitz]->show();
+    imgTrumpfsymbol[sitz]->raise();
+}
+
+void Hauptfenster::ReZeigen(bool an) {
+    imgRe->setVisible(an);
+    if (an) imgRe->raise();
+}
+
+QBrush Hauptfenster::Tischhintergrund() const {
+    if (opt_.Hintergrundtextur && !textur_.isNull()) return QBrush(textur_);
+    return QBrush(opt_.Tischfarbe);
+}
+
 void Hauptfenster::EndeTextZeigen(bool an) {
     lblEnde->setGeometry(0, height() / 2 - 20, width(), 40);
     lblEnde->setVisible(an);

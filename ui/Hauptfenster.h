@@ -99,6 +99,14 @@ public:
     void SprechblaseVerbergen(int sitz);
     void StatusTextSetzen(int nr, const QString& text);
     void BockTextSetzen(const QString& text);
+    void TurnierTextSetzen(const QString& text);
+    // Das Ranglistensymbol neben dem Schild von Sitz 1 (das Spiel zählt).
+    void RanglistenSymbolZeigen(bool an);
+    // Das Kontra-Bild am Platz des Trumpfsymbols des Sitzes; die Re-Marke.
+    void KontraZeigen(int sitz);
+    void ReZeigen(bool an);
+    // Der Tischhintergrund (Farbe oder Filz) zum Malen in Dialogen.
+    QBrush Tischhintergrund() const;
     void EndeTextZeigen(bool an);
     void WiederherstellenTextZeigen(bool an);
     // Räumt den Tisch für ein neues Spiel ab.

@@ -83,6 +83,18 @@ void ElementMalen(QSvgRenderer& r, QPainter& p, const QString& id, const QRectF&
 
 }  // namespace
 
+QString MeldungKartenmotiveStart(const QString& titel) {
+    return QStringLiteral("Die Dateien mit den Kartenmotiven sind nicht auffindbar oder zerstört! "
+                          "Bitte deinstallieren Sie ") +
+           titel + QStringLiteral(" und führen Sie danach das Setup erneut aus!");
+}
+
+QString MeldungKartenmotiveWechsel(const QString& titel) {
+    return QStringLiteral("Die Dateien mit den Kartenmotiven sind zerstört oder unauffindbar! "
+                          "Bitte deinstallieren Sie ") +
+           titel + QStringLiteral(" und installieren Sie das Programm anschließend neu!");
+}
+
 Kartenstil StilAusEinstellungen(int kartensatz, bool herzRot) {
     if (kartensatz != KartensatzFranzoesisch) return Kartenstil::Deutsch;
     return herzRot ? Kartenstil::Franzoesisch : Kartenstil::Turnier;

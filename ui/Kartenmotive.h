@@ -76,6 +76,11 @@ private:
     int zeichnungen_ = 0;
 };
 
+// Die Meldungen, wenn die Kartenmotive fehlen oder zerstört sind: beim
+// Programmstart und beim Wechsel des Kartensatzes. Danach endet das Programm.
+QString MeldungKartenmotiveStart(const QString& programmtitel = QStringLiteral("Brix-Skat"));
+QString MeldungKartenmotiveWechsel(const QString& programmtitel = QStringLiteral("Brix-Skat"));
+
 // Vierfarbig umfärben: Pik-Schwarz wird grün, Karo-Rot gelb.
 void VierfarbigUmfaerben(QImage& bild, int druckfarbe);
 

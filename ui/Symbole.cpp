@@ -176,4 +176,21 @@ QPixmap StufeMalen(Stufe s) {
     return pm;
 }
 
+QPixmap KontraMalen() {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 0, 0), 1.2));
+    p.setBrush(QColor(200, 30, 30));
+    p.drawEllipse(QRectF(1, 1, 22, 22));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(14);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("K"));
+    return pm;
+}
+
 }  // namespace brix

@@ -17,4 +17,7 @@ enum class Stufe { Keine, Hand, Schneider, Schwarz, Ouvert, OuvertHand };
 
 QPixmap StufeMalen(Stufe s);
 
+// Das Kontra-Bild (24 x 24).
+QPixmap KontraMalen();
+
 }  // namespace brix

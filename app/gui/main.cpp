@@ -78,12 +78,7 @@ int main(int argc, char** argv) {
     // Die Kartenmotive; ohne sie kein Spiel.
     Kartenmotive motive;
     if (!motive.Laden()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("Brix-Skat"),
-            QStringLiteral("Die Dateien mit den Kartenmotiven sind nicht auffindbar oder zerstört! "
-                           "Bitte deinstallieren Sie ") +
-                QStringLiteral("Brix-Skat") +
-                QStringLiteral(" und führen Sie danach das Setup erneut aus!"));
+        QMessageBox::critical(nullptr, QStringLiteral("Brix-Skat"), MeldungKartenmotiveStart());
         return 1;
     }
 

@@ -8,6 +8,7 @@
 #include "core/Stichregeln.h"
 #include "core/Tisch.h"
 #include "tests/core/TischFixture.h"
+#include "ui/BrixButton.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
@@ -243,4 +244,56 @@ TEST_F(TischfensterTest, DialogPlatzierenUndEinblenden) {
     f->OptionenSetzen(o);
     EXPECT_EQ(f->Einblenden(&d, false), 0);
     EXPECT_DOUBLE_EQ(d.windowOpacity(), 1.0);
+}
+
+TEST_F(TischfensterTest, SymbolleisteFolgtIhrenBefehlen) {
+    BrixButton* letzter = f->Symbol(3);
+    EXPECT_FALSE(letzter->isEnabled());
+    f->mnuLetzterStich->setEnabled(true);
+    EXPECT_TRUE(letzter->isEnabled());
+    // Vorschlag nur mit "&Tipp", Anfängermodus und ohne Wertung.
+    f->mnuTipp->setEnabled(true);
+    EXPECT_TRUE(f->Symbol(4)->isEnabled());
+    t.Spiel.Wertung = true;
+    f->IconLetzterStichAktuallisieren();
+    EXPECT_FALSE(f->Symbol(4)->isEnabled());
+    // Tonknöpfe teilen sich den Platz; der sichtbare zeigt den Zustand.
+    EXPECT_TRUE(f->Symbol(0)->isVisible());
+    EXPECT_FALSE(f->Symbol(7)->isVisible());
+    EXPECT_EQ(f->Symbol(0)->toolTip(), QStringLiteral("Ton ausschalten"));
+    f->TonAnzeigen(false);
+    EXPECT_FALSE(f->Symbol(0)->isVisible());
+    EXPECT_TRUE(f->Symbol(7)->isVisible());
+    EXPECT_EQ(f->Symbol(7)->toolTip(), QStringLiteral("Ton (ausgeschaltet)"));
+    EXPECT_EQ(f->Symbol(0)->geometry(), f->Symbol(7)->geometry());
+    // Ohne Tonausgabe: Aus-Knopf verborgen, An-Knopf gesperrt.
+    Anzeigeoptionen o = f->Optionen();
+    o.TonGeraet = false;
+    f->OptionenSetzen(o);
+    EXPECT_FALSE(f->Symbol(0)->isVisible());
+    EXPECT_TRUE(f->Symbol(7)->isVisible());
+    EXPECT_FALSE(f->Symbol(7)->isEnabled());
+}
+
+TEST_F(TischfensterTest, TastaturknoepfeUnterDenKarten) {
+    for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(f->Tastaturknopf(slot)->isVisible());
+    Anzeigeoptionen o = f->Optionen();
+    o.Tastatur = true;
+    f->OptionenSetzen(o);
+    f->KartenAnspielbarMachen(false, false);
+    const QStringList texte = {"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9", "&0"};
+    for (int slot = 1; slot <= 10; ++slot) {
+        BrixButton* b = f->Tastaturknopf(slot);
+        EXPECT_TRUE(b->isVisible()) << slot;
+        EXPECT_EQ(b->text(), texte[slot - 1]);
+        const QRect k = f->Handkarte(slot)->geometry();
+        EXPECT_EQ(b->x(), k.x());
+        EXPECT_EQ(b->geometry().bottom(), k.bottom());
+    }
+    EXPECT_FALSE(f->Tastaturknopf(11)->isVisible());
+    QSignalSpy klick(f.get(), &Hauptfenster::KarteGeklickt);
+    QTest::keyClick(f.get(), Qt::Key_3, Qt::AltModifier);
+    if (klick.isEmpty()) klick.wait(500);
+    ASSERT_EQ(klick.count(), 1);
+    EXPECT_EQ(klick[0][0].toInt(), 3);
 }
