@@ -101,6 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Herz-9", "Kreuz-9", "Kreuz-Dame", "Pik-König", "Karo-König", "Karo-Dame"},
                  {"Kreuz-König", "Pik-Dame"},
                  SpielHerz, 2, 1, 5, {"Kreuz-7"}, "Pik-7"},
+        // Zweite Hand: der blanke König einer Farbe, aus der eine Karte
+        // gespielt ist, geht vor jeder Karte einer nie gespielten Farbe.
+        Stellung{"AbwerfenBlankerKoenig",
+                 {"Kreuz-7", "Kreuz-8", "Pik-As", "Pik-10", "Pik-Dame", "Karo-As"},
+                 {"Herz-Bube", "Herz-7", "Pik-König", "Karo-7", "Karo-8", "Karo-9"},
+                 {"Herz-As", "Herz-10", "Pik-9", "Pik-8", "Kreuz-Dame", "Karo-10"},
+                 {"Kreuz-König", "Karo-König"},
+                 SpielHerz, 2, 1, 5, {"Kreuz-7"}, "Pik-König"},
         // Dritte Hand: Zehn und 8 bleiben zusammen, solange das As draußen ist.
         Stellung{"AbwerfenZehnGeschuetzt",
                  {"Karo-7", "Herz-As", "Kreuz-8", "Kreuz-9"},

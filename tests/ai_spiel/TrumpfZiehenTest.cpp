@@ -193,5 +193,27 @@ TEST(TrumpfZiehen, EineSeitenkarteOhneBlankenVerlierer) {
     EXPECT_TRUE(p == 0 || t.Karten[t.Spieler[1].Blatt[p]].Besitzer == 1);
 }
 
+// Regel 1: nach einem eigenen Trumpfstich, in dem der zweite Spieler
+// abwarf und der dritte die Trumpf-Zehn gab, hat ein Gegner nur noch das
+// Trumpf-As: der höchste Trumpf kommt noch einmal.
+TEST(TrumpfZiehen, NachFetterTrumpfzehnNochEinmal) {
+    Tisch t;
+    test::SpielAufbauen(t,
+                        {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Herz-König", "Herz-Dame", "Herz-9",
+                         "Kreuz-As", "Pik-As", "Karo-As"},
+                        {"Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Pik-10", "Pik-König", "Pik-Dame",
+                         "Karo-10", "Karo-König", "Karo-Dame"},
+                        {"Herz-10", "Herz-As", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Karo-9", "Karo-8",
+                         "Karo-7"},
+                        {"Herz-8", "Herz-7"}, SpielHerz, 1, 1);
+    test::Spielen(t, {"Kreuz-Bube", "Kreuz-9", "Herz-10"});
+    KISpur spur;
+    t.Spur = &spur;
+    SpielMerker m;
+    EXPECT_EQ(NameAuf(t, 1, TrumpfZiehen(t, 1, m)), "Pik-Bube");
+    ASSERT_FALSE(spur.empty());
+    EXPECT_EQ(spur.back(), "1: TrumpfZiehen Regel 1");
+}
+
 }  // namespace
 }  // namespace brix
