@@ -1,5 +1,6 @@
 #include "bidding/Spielansage.h"
 
+#include "ai/Computerspieler.h"
 #include "core/Spielwert.h"
 
 namespace brix {
@@ -146,6 +147,67 @@ void AnsageUebernehmen(Tisch& t, int sitz, const TaufeAntwort& e) {
 
 std::string SkatfrageText(const std::string& status1, int reizwert) {
     return status1 + " und erhältst das Spiel bei " + std::to_string(reizwert) + "!\n";
+}
+
+SkatRat SkatVorschlag(Tisch& t) {
+    SkatRat r;
+    const int g = t.Spiel.Wunschspiel[1];
+    const bool handMoeglich = g >= 1 && g <= 10 && t.Spiel.HandMoeglich[AnsageIndex(g, 1)];
+    const bool handNoetig =
+        handMoeglich && (!IstFarbspiel(g) || t.Spiel.HandPflicht[(g - 1) * 3 + 1]);
+    if (handNoetig || !SkatAufnehmen(t, 1)) {
+        r.Text = "Du solltest darauf verzichten!";
+        r.HandEmpfohlen = true;
+    } else if (handMoeglich) {
+        r.Text = "Du könntest noch den Skat aufnehmen!";
+    } else {
+        r.Text = "Du solltest den Skat aufnehmen!";
+    }
+    return r;
+}
+
+std::string NullNichtMoeglichText(int spielart, int reizwert, bool tischfenster) {
+    const std::string w = std::to_string(reizwert);
+    if (spielart == Null && reizwert > 23)
+        return tischfenster ? "Null bei " + w + " ist nicht mehr möglich!"
+                            : "Nullspiel bei " + w + " nicht mehr möglich!";
+    if (spielart == NullOuvert && reizwert > 46)
+        return tischfenster ? "Null ouvert bei " + w + " ist nicht mehr möglich!"
+                            : "Null ouvert bei " + w + " nicht mehr möglich!";
+    return std::string();
+}
+
+std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+    const TaufeAntwort a = AnsageBereinigen(e, hand);
+    const int art = a.Spielart;
+    if (art < 1 || art > 10) return std::string();
+    Wertangaben w;
+    w.MitSkat = true;
+    w.Hand = hand || art == GrandOuvert;
+    w.SchneiderAngesagt = a.SchneiderAngesagt;
+    w.SchwarzAngesagt = a.SchwarzAngesagt;
+    w.Ouvert = a.Ouvert;
+    const int stufen = t.Stufen;
+    const int v = Spielwert(t, sitz, art, w);
+    t.Stufen = stufen;
+    std::string s = "Spielwert für ";
+    s += IstGrandart(art) ? "gewonnenen " : "gewonnenes ";
+    s += t.Namen.Spielname[art] + ": " + std::to_string(v) + " (" + Wertaufschluesselung(t, sitz, art, w);
+    if (!IstNullart(art)) s += " mal " + std::to_string(Grundwert(art));
+    return s + ")";
+}
+
+std::string SpielLabel(const Tisch& t, const TaufeAntwort& e, bool hand) {
+    const TaufeAntwort a = AnsageBereinigen(e, hand);
+    if (a.Spielart < 1 || a.Spielart > 10) return std::string();
+    std::string s = t.Namen.Spielname[a.Spielart];
+    if (hand && (IstFarbspiel(a.Spielart) || a.Spielart == Grand)) {
+        if (a.Ouvert) s += "-ouvert";
+        else if (a.SchwarzAngesagt) s += "-Hand, schwarz";
+        else if (a.SchneiderAngesagt) s += "-Hand, schneider";
+        else s += "-Hand";
+    }
+    return s;
 }
 
 }  // namespace brix

@@ -41,4 +41,22 @@ void AnsageUebernehmen(Tisch& t, int sitz, const TaufeAntwort& a);
 // Der Text der Skatfrage: Statusfeld 1 + " und erhältst das Spiel bei " + Wert + "!".
 std::string SkatfrageText(const std::string& status1, int reizwert);
 
+// "&Vorschlag" der Skatfrage: der Rat und ob "Hand spielen" Standardknopf wird.
+struct SkatRat {
+    std::string Text;
+    bool HandEmpfohlen = false;
+};
+SkatRat SkatVorschlag(Tisch& t);
+
+// Der Hinweis, wenn eine Null-Spielart beim Reizwert nicht mehr geht (leer,
+// wenn sie geht): im Drückdialog bzw. an den Spielartknöpfen des Tischfensters.
+std::string NullNichtMoeglichText(int spielart, int reizwert, bool tischfenster);
+
+// Der Werttext des Ansagedialogs, z. B. "Spielwert für gewonnenes Kreuz: 36
+// (Mit zweien, Spiel drei mal 12)".
+std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
+
+// Die Spielbezeichnung des Ansagedialogs ("Pik-Hand, schwarz", "Grand-ouvert" ...).
+std::string SpielLabel(const Tisch& t, const TaufeAntwort& a, bool hand);
+
 }  // namespace brix

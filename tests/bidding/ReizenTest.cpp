@@ -381,6 +381,27 @@ TEST(Spielansage, KreuzMitEinemNachSkataufnahme_48ReichtFuer48NichtFuer50) {
               "Wähle daher bitte ein entsprechend höherwertiges Spiel!");
     EXPECT_TRUE(IrgendeinSpielReichtAus(t, 1, false, 50));   // Grand mit einem: 96
     EXPECT_FALSE(IrgendeinSpielReichtAus(t, 1, false, 120));
+
+    EXPECT_EQ(SpielwertText(t, 1, a, false), "Spielwert für gewonnenes Kreuz: 24 (Mit einem, Spiel zwei mal 12)");
+    TaufeAntwort g;
+    g.Spielart = Grand;
+    EXPECT_EQ(SpielwertText(t, 1, g, false), "Spielwert für gewonnenen Grand: 48 (Mit einem, Spiel zwei mal 24)");
+    TaufeAntwort p;
+    p.Spielart = SpielPik;
+    p.SchneiderAngesagt = p.SchwarzAngesagt = true;
+    EXPECT_EQ(SpielLabel(t, p, true), "Pik-Hand, schwarz");
+    p.Ouvert = true;
+    EXPECT_EQ(SpielLabel(t, p, true), "Pik-ouvert");
+    EXPECT_EQ(SpielLabel(t, p, false), "Pik");
+}
+
+TEST(Spielansage, NullNichtMehrMoeglich) {
+    EXPECT_EQ(NullNichtMoeglichText(Null, 24, false), "Nullspiel bei 24 nicht mehr möglich!");
+    EXPECT_EQ(NullNichtMoeglichText(Null, 24, true), "Null bei 24 ist nicht mehr möglich!");
+    EXPECT_EQ(NullNichtMoeglichText(NullOuvert, 48, false), "Null ouvert bei 48 nicht mehr möglich!");
+    EXPECT_EQ(NullNichtMoeglichText(NullOuvert, 48, true), "Null ouvert bei 48 ist nicht mehr möglich!");
+    EXPECT_EQ(NullNichtMoeglichText(Null, 23, false), "");
+    EXPECT_EQ(NullNichtMoeglichText(NullOuvert, 46, true), "");
 }
 
 }  // namespace
