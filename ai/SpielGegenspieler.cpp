@@ -1204,13 +1204,32 @@ int GegenspielerZweiter(Tisch& t, int s) {
     }
     // 5. Schmieren, wenn der Partner den Stich macht.
     if (int c = Schmieren(t, s, 2)) {
-        if (v.grand() && g == Trumpf && v.augen(c) == 0) {
-            if (int a = AssZehnAnspielen(t, s)) c = a;
+        // Eine Karte, die die Gegenspieler über 59 bringt, geht vor.
+        const int zug = MaxZugabeFarbe(t, s, g);
+        if (!v.leer(p, g) && v.GA() + l.Augen + zug + v.augen(c) < 60) {
+            for (int f = 1; f <= 4; ++f) {
+                const int k = v.fetteste(f);
+                if (!k || v.GA() + l.Augen + zug + v.augen(k) <= 59) continue;
+                if (l.Ausspieler == d && !(!v.spitze(k) || v.draussen(f) == 0 || v.leer(d, f))) continue;
+                c = k;
+                break;
+            }
         }
-        if (v.farbspiel() && v.trumpfDraussen() == 1 && T > 1 && v.leer(p, g)) {
+        if (v.grand()) {
+            if (g == Trumpf && v.augen(c) == 0)
+                if (int a = AssZehnAnspielen(t, s)) c = a;
+            if (T == 0 && v.trumpfDraussen() == 1 && v.GA() + l.Augen + v.augen(c) < 29 &&
+                (v.leer(p, g) || (g == Trumpf && t.FarbInfo[Trumpf].Angespielt > 1 && v.anz(p, Trumpf) == 0)))
+                c = 0;
+            const Stich* vs = v.vorher();
+            if (c && vs && g == Trumpf && l.Ausspieler == d && vs->Ausspieler == d && vs->Farbe == Trumpf &&
+                vs->Karten[1] != KreuzBube && vs->Augen > 10)
+                c = 0;
+        }
+        if (c && v.farbspiel() && v.trumpfDraussen() == 1 && T > 1 && v.leer(p, g)) {
             if (int st = Stechen(t, s, 2)) c = st;
         }
-        return fertig(c);
+        if (c) return fertig(c);
     }
     // 6. Sichere Trümpfe und nur noch eine Seitenfarbe: deren höchste Karte,
     // wenn sie keine Volle ist (eine Volle hier gäbe Augen weg).
