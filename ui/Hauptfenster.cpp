@@ -862,7 +862,50 @@ void Hauptfenster::paintEvent(QPaintEvent* e) {
 }
 
 void Hauptfenster::StichLeeren() {
-    for (int s = 1; s <= 3; ++s) AusgespKarteKlein[s]->hide();
+    for (int s = 1; s <= 3; ++s) {
+        AusgespKarteKlein[s]->hide();
+        AusgespKarteKlein[s]->RahmenSetzen(0);
+    }
+}
+
+void Hauptfenster::StichZeigen(int gewinner) {
+    for (int s = 1; s <= 3; ++s) AusgespKarteKlein[s]->RahmenSetzen(s == gewinner ? 2 : 1);
+    if (gewinner >= 1 && gewinner <= 3 && AusgespKarteKlein[gewinner]->isVisible())
+        AusgespKarteKlein[gewinner]->raise();
+}
+
+void Hauptfenster::StichEinsammeln(int gewinner) {
+    const QPixmap ruecken = Rueckseite();
+    QPoint mitte(0, 0);
+    int n = 0;
+    for (int s = 1; s <= 3; ++s) {
+        Kartenbild* k = AusgespKarteKlein[s];
+        if (!k->isVisible()) continue;
+        k->RahmenSetzen(0);
+        k->BildSetzen(ruecken);
+        mitte += k->pos();
+        ++n;
+    }
+    if (n == 0) return;
+    mitte /= n;
+    Pause(50);
+    StichLeeren();
+    if (gewinner < 1 || gewinner > 3 || schliesst_) return;
+    QPoint ziel = mitte;
+    if (gewinner == 2) ziel.setX(-L::KarteB);
+    if (gewinner == 3) ziel.setX(width());
+    if (gewinner == 1) ziel.setY(height());
+    imgwalk->BildSetzen(ruecken);
+    imgwalk->resize(L::KarteB, L::KarteH);
+    imgwalk->raise();
+    imgwalk->move(mitte);
+    imgwalk->show();
+    const int schritte = 12;
+    for (int i = 1; i <= schritte && !schliesst_ && !(abbruch_ && abbruch_()); ++i) {
+        imgwalk->move(mitte + (ziel - mitte) * i / schritte);
+        Pause(15);
+    }
+    imgwalk->hide();
 }
 
 void Hauptfenster::Pause(int ms) {

@@ -86,6 +86,11 @@ public:
     void HintergrFBSetzen();
     void KarteZumStich(int sitz, int stich, int position, int slot);
     void StichLeeren();
+    // Die drei Karten des Stichs mit Rahmen, die des Gewinners hervorgehoben.
+    void StichZeigen(int gewinner);
+    // Die Karten werden zu Rückseiten, ein Stapel gleitet zum Gewinner
+    // (Sitz 2 links, Sitz 3 rechts, Sitz 1 nach unten) und verschwindet.
+    void StichEinsammeln(int gewinner);
     // Platziert einen Dialog des Spiels (über dem Schild von Sitz 1) oder
     // einen anderen (mittig auf dem Tischfenster).
     void DialogPlatzieren(QWidget* dialog, layout::Dialogart art);

@@ -43,6 +43,12 @@ void Kartenbild::paintEvent(QPaintEvent*) {
         p.drawPixmap(0, 0, bild_);
     else
         p.drawPixmap(rect(), bild_);
+    if (rahmen_ > 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(rahmen_ == 2 ? QPen(QColor(240, 180, 20), 4) : QPen(QColor(40, 40, 40), 1.5));
+        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 5, 5);
+    }
 }
 
 void Kartenbild::mousePressEvent(QMouseEvent* e) {

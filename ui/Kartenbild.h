@@ -13,6 +13,7 @@ class Kartenbild : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap Bild READ Bild WRITE BildSetzen)
     Q_PROPERTY(int Karte READ Karte WRITE KarteSetzen)
+    Q_PROPERTY(int Rahmen READ Rahmen WRITE RahmenSetzen)
 
 public:
     explicit Kartenbild(QWidget* eltern = nullptr);
@@ -22,6 +23,13 @@ public:
     // Die gezeigte Karte (1..32), 0 für keine; nur zur Auskunft.
     int Karte() const { return karte_; }
     void KarteSetzen(int karte) { karte_ = karte; }
+
+    // Rahmen um das Bild: 0 keiner, 1 schlicht, 2 hervorgehoben.
+    int Rahmen() const { return rahmen_; }
+    void RahmenSetzen(int r) {
+        rahmen_ = r;
+        update();
+    }
 
     QSize sizeHint() const override;
 
@@ -39,6 +47,7 @@ protected:
 private:
     QPixmap bild_;
     int karte_ = 0;
+    int rahmen_ = 0;
     bool gedrueckt_ = false;
     QRect druckLage_;
 };

@@ -106,12 +106,13 @@ void VorfuehrungAnschliessen(Hauptfenster& f) {
             }
             if (st == Stichstand::Offen) break;  // der Anwender ist dran
             f.AugenAnzeigen();
+            f.StichZeigen(t.Stiche[t.Spiel.Stich].Gewinner);
             QEventLoop pause;
-            QTimer::singleShot(900, &pause, &QEventLoop::quit);
+            QTimer::singleShot(1000, &pause, &QEventLoop::quit);
             pause.exec();
             if (f.Schliesst()) return;
+            f.StichEinsammeln(t.Stiche[t.Spiel.Stich].Gewinner);
             StichAblegen(t);
-            f.StichLeeren();
             if (!NaechsterStich(t)) {
                 f.StatusTextSetzen(1, QStringLiteral("Spiel beendet: %1 zu %2 Augen")
                                           .arg(t.Spieler[1].Augen)

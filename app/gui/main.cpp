@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     opt.Tischfarbe = QColor(e.BGColor & 0xFF, (e.BGColor >> 8) & 0xFF, (e.BGColor >> 16) & 0xFF);
     opt.Ton = e.Sprachausgabe;
     opt.Anfaengermodus = e.Anfaengermodus;
+    // Twips je Pixel aus der Bildschirmauflösung (96 dpi: 15).
+    if (const QScreen* sc = QGuiApplication::primaryScreen(); sc && sc->logicalDotsPerInch() > 0)
+        opt.TwipsProPixel = 1440.0 / sc->logicalDotsPerInch();
     if (cl.isSet(stilOpt)) {
         const int s = cl.value(stilOpt).toInt();
         opt.Stil = s == 1 ? Kartenstil::Deutsch : s == 2 ? Kartenstil::Franzoesisch : Kartenstil::Turnier;
@@ -169,6 +172,9 @@ int main(int argc, char** argv) {
         fenster.LabPassenAktuallisieren(2, false, QStringLiteral("passte"));
         fenster.LabPassenAktuallisieren(3, false, QStringLiteral("reizte bis 18"));
         fenster.AmSpielHervorheben();
+        const Stich& st = t.Stiche[t.Spiel.Stich];
+        if (st.Gewinner > 0 && t.Karten[st.Karten[3]].Zustand == ZustandImStich)
+            fenster.StichZeigen(st.Gewinner);
     };
 
     VorfuehrungAnschliessen(fenster);

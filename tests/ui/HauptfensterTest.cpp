@@ -297,3 +297,29 @@ TEST_F(TischfensterTest, TastaturknoepfeUnterDenKarten) {
     ASSERT_EQ(klick.count(), 1);
     EXPECT_EQ(klick[0][0].toInt(), 3);
 }
+
+TEST_F(TischfensterTest, StichZeigenUndEinsammeln) {
+    KartenspielVorbereiten(t, 2);
+    t.Phase = 4;
+    const struct {
+        int sitz;
+        const char* karte;
+    } zuege[] = {{2, "Karo-As"}, {3, "Karo-König"}, {1, "Karo-8"}};
+    for (int pos = 1; pos <= 3; ++pos) {
+        const int k = K(zuege[pos - 1].karte);
+        int platz = 0;
+        for (int s = 1; s <= 10; ++s)
+            if (t.Spieler[zuege[pos - 1].sitz].Blatt[s] == k) platz = s;
+        KarteAusspielen(t, zuege[pos - 1].sitz, k);
+        f->KarteZumStich(zuege[pos - 1].sitz, 1, pos, platz);
+    }
+    const int gewinner = t.Stiche[1].Gewinner;
+    EXPECT_EQ(gewinner, 2);
+    f->StichZeigen(gewinner);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(f->Stichkarte(s)->Rahmen(), s == gewinner ? 2 : 1);
+    f->StichEinsammeln(gewinner);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_FALSE(f->Stichkarte(s)->isVisible());
+        EXPECT_EQ(f->Stichkarte(s)->Rahmen(), 0);
+    }
+}
