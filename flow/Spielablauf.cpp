@@ -892,7 +892,7 @@ void Spielablauf::GegnerGebenAuf() {
     SpielBeenden();
 }
 
-void Spielablauf::Auflegen(int sitz) {
+void Spielablauf::Auflegen(int sitz, bool senden) {
     a_.KnopfSetzen(Knopf::Auflegen, true, false, "(aufgedeckt)", "");
     a_.KnopfSetzen(Knopf::Rest, false, false, "&Rest abg.", "");
     auflegenAngeboten_ = restAngeboten_ = false;
@@ -900,8 +900,37 @@ void Spielablauf::Auflegen(int sitz) {
     t_.Spiel.Aufgelegt = true;
     t_.Spieler[sitz].AugenBeiAuflegen = t_.Spieler[sitz].Augen;
     t_.Spieler[sitz].SticheBeiAuflegen = t_.Spieler[sitz].Stiche;
-    if (Netz != nullptr && t_.Rolle != 0) Netz->Senden("AUFGELEGT", std::to_string(t_.Partie.SpielNr));
+    if (senden && Netz != nullptr && t_.Rolle != 0) Netz->Senden("AUFGELEGT", std::to_string(t_.Partie.SpielNr));
     a_.KartenAnzeigen(sitz, false, true);
+}
+
+void Spielablauf::FernAufgabe() {
+    if (t_.Spielende) return;
+    t_.Spiel.SpielAufgegeben = true;
+    t_.Spiel.ReaktionGezeigt = true;
+    AbkuerzungenAus();
+    if (!t_.KarteLaeuft) SpielBeenden();  // sonst endet das Warten auf die Karte das Spiel
+}
+
+void Spielablauf::FernGeschenkt() {
+    if (t_.Spielende) return;
+    t_.Spiel.SpielAufgegeben = true;
+    t_.Spiel.GegnerAufgabe = true;
+    AbkuerzungenAus();
+    if (!t_.KarteLaeuft) SpielBeenden();
+}
+
+void Spielablauf::FernAufgelegt(int sitz) {
+    if (t_.Spielende || sitz < 1 || sitz > 3 || t_.Spiel.Aufgelegt) return;
+    Auflegen(sitz, false);
+}
+
+void Spielablauf::FernRestweg() {
+    if (t_.Spielende) return;
+    t_.Spiel.RestAbgegeben = true;
+    Prot("-->Alleinsp. schenkt Rest!");
+    AbkuerzungenAus();
+    if (!t_.KarteLaeuft) SpielBeenden();
 }
 
 void Spielablauf::AufdeckenKlick() {

@@ -64,6 +64,13 @@ public:
     void TippKlick();
     void NeuePartieMenue();
 
+    // Nachrichten der Tischverbindung mit derselben Wirkung wie die Schritte am
+    // eigenen Tisch: "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG".
+    void FernAufgabe();
+    void FernGeschenkt();
+    void FernAufgelegt(int sitz);
+    void FernRestweg();
+
     // Spielende.
     void SpielBeenden();
     bool Auswerten();
@@ -89,7 +96,7 @@ private:
     void StichAbschliessen();
     void AbkuerzungenAnbieten();
     void AbkuerzungenAus();
-    void Auflegen(int sitz);
+    void Auflegen(int sitz, bool senden = true);
     void DeklarantGibtAuf();
     void GegnerGebenAuf();
     void Reaktionen(bool gewonnen, int v);
