@@ -499,7 +499,6 @@ void Hauptfenster::KartenAnzeigen(int sitz, bool mitSkat, bool einzeln, bool off
         }
         bild->KarteSetzen(karte);
         bild->BildSetzen(face ? Vorderseite(karte) : Rueckseite());
-        bild->setToolTip(sitz == 1 || face ? QString::fromStdString(KartenName(karte)) : QString());
         bild->show();
     }
     if (sitz == 1) {
@@ -728,7 +727,8 @@ void Hauptfenster::GegnerBereicheZeigen(bool an) {
 void Hauptfenster::SprechblasenAnordnen() {
     for (int s = 2; s <= 3; ++s) {
         const QRect spalte = Spaltenrechteck(s);
-        const int b = std::clamp(static_cast<int>(190 * S_), 180, 240);
+        // Bei kleinen Fenstern schmaler, damit die Blase den Stich nicht verdeckt.
+        const int b = std::clamp(static_cast<int>(190 * S_), 150, 240);
         imgSprechblase[s]->setGeometry(L::Sprechblase(s, spalte, QSize(b, L::BlaseH)));
     }
 }
@@ -870,8 +870,6 @@ void Hauptfenster::StichLeeren() {
 
 void Hauptfenster::StichZeigen(int gewinner) {
     for (int s = 1; s <= 3; ++s) AusgespKarteKlein[s]->RahmenSetzen(s == gewinner ? 2 : 1);
-    if (gewinner >= 1 && gewinner <= 3 && AusgespKarteKlein[gewinner]->isVisible())
-        AusgespKarteKlein[gewinner]->raise();
 }
 
 void Hauptfenster::StichEinsammeln(int gewinner) {
