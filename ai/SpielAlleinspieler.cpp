@@ -578,12 +578,18 @@ int FreiZweiter(Tisch& t, int d, const Lage& l, SpielMerker& m) {
             const int s = AlleinspielerStechen(t, d, 2, m);
             if (s) return s;
         }
+        // Eine Volle wird nicht abgeworfen, solange ein Trumpf den Stich nimmt.
         const int a = AlleinspielerAbwerfen(t, d, 2, false, m);
-        if (a) return a;
+        if (a && (FarbeVon(t, d, a) == Trumpf || AugenVon(t, d, a) < 10)) return a;
         const int s = AlleinspielerStechen(t, d, 2, m);
         if (s) return s;
-        // Die Liste wollte stechen, aber der Stich würde überstochen: abwerfen.
-        const int z = AlleinspielerAbwerfen(t, d, 2, true, m);
+        if (a) return a;
+        // Die Liste wollte stechen, aber der Stich würde überstochen: abwerfen,
+        // doch keine Volle - dann lieber klein stechen und den Gegner zwingen,
+        // einen hohen Trumpf zu opfern.
+        int z = AlleinspielerAbwerfen(t, d, 2, true, m);
+        if (!z) z = Abwerfen(t, d, false, true);
+        if (z && FarbeVon(t, d, z) != Trumpf && AugenVon(t, d, z) >= 10) return WenigsteAugen(t, d, Trumpf, false);
         if (z) return z;
     } else {
         const int a = AlleinspielerAbwerfen(t, d, 2, true, m);
@@ -651,9 +657,10 @@ int FreiDritter(Tisch& t, int d, const Lage& l, SpielMerker& m) {
             if (c) return c;
         }
         const int a = AlleinspielerAbwerfen(t, d, 3, false, m);
-        if (a) return a;
+        if (a && (FarbeVon(t, d, a) == Trumpf || AugenVon(t, d, a) < 10)) return a;
         const int c = AlleinspielerStechen(t, d, 3, m);
         if (c) return c;
+        if (a) return a;
     } else {
         const int a = AlleinspielerAbwerfen(t, d, 3, false, m);
         if (a) return a;
