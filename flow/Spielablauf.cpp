@@ -368,6 +368,9 @@ void Spielablauf::NeuesSpielBeginnen() {
     a_.KnopfSetzen(Knopf::Rest, false, false, "&Rest abg.", "");
     a_.MenueSetzen(Menue::Automatik, true, false, "Au&tomatisch weiterspielen");
     t_.Partie.Meldung.clear();
+    // Der Kartensatz wurde umgestellt: die Namen folgen ihm.
+    const bool franz = t_.Namen.Spielname[1] == "Karo";
+    if (franz != (t_.Kartensatz == KartensatzFranzoesisch)) NamenSetzen(t_, t_.Kartensatz);
 
     if (!skatAendern) SpielInitialisieren();
 

@@ -30,6 +30,11 @@ TEST(Cli, ReplayIss_ZweiProtokolle_VerlorenMitWertUndAugen) {
               "4947663 d:1 Kreuz hand:0 ouvert:0 angesagt:- loss bidok p:43 t:4 s:0 z:0 v:-48\n");
 }
 
+TEST(Cli, ReplayIss_AnwenderInVorhandReiztNimmtDenSkatUndSpieltGrandSchwarz) {
+    EXPECT_EQ(Ausfuehren(kCli + " replay-iss " + kDaten + "/vorhand_grand.iss"),
+              "42 d:0 Grand hand:0 ouvert:0 angesagt:- win bidok p:120 t:10 s:1 z:1 v:168\n");
+}
+
 TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
     std::ifstream ein(kDaten + "/zwei_spiele.iss");
     std::string erste;
