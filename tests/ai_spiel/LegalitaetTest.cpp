@@ -111,6 +111,16 @@ void ListenPruefen(Tisch& t, int sitz, int& geprueft) {
             pruefe("NiedrigAnspielen", NiedrigAnspielen(t, sitz, Dame));
             pruefe("FehlfarbeAnspielen", FehlfarbeAnspielen(t, sitz, Alleinspieler(t), false));
             pruefe("SchmierKarte", SchmierKarte(t, sitz));
+            pruefe("AssZehnAnspielen", AssZehnAnspielen(t, sitz));
+            pruefe("KurzeHochkarte", KurzeHochkarte(t, sitz));
+            pruefe("FreieFarbeAnspielen", FreieFarbeAnspielen(t, sitz));
+            pruefe("KoenigAnspielen", KoenigAnspielen(t, sitz));
+            pruefe("ZehnSchonen", ZehnSchonen(t, sitz));
+            pruefe("ZehnInFehlfarbe", ZehnInFehlfarbe(t, sitz));
+            pruefe("ZehnerDoubletten", ZehnerDoubletten(t, sitz));
+            pruefe("FehlfarbeAnspielen Partner", FehlfarbeAnspielen(t, sitz, PartnerVon(t, sitz), true));
+            const int g = AlleinspielerFehlfarbe(t, sitz);
+            EXPECT_TRUE(g == 0 || (t.Spieler[Alleinspieler(t)].Fehlfarbe[g] && FarbeVorhanden(t, sitz, g)));
         } else {
             pruefe("FarbeBedienenGegner", FarbeBedienenGegner(t, sitz, pos));
             pruefe("Stechen", Stechen(t, sitz, pos));
