@@ -613,7 +613,10 @@ void Hauptfenster::NamenAktuallisieren() {
         labSpielername[s]->raise();
     }
     if (t_.Phase < 4) {
-        for (int s = 1; s <= 3; ++s) imgAnzeige[s]->HervorhebenSetzen(s == vorhand_);
+        // Vorhand sitzt links vom Geber; ohne Geber gilt der gesetzte Sitz.
+        const int vorhand = t_.Spiel.Geber >= 1 && t_.Spiel.Geber <= 3 ? NaechsterSitz(t_.Spiel.Geber)
+                                                                      : vorhand_;
+        for (int s = 1; s <= 3; ++s) imgAnzeige[s]->HervorhebenSetzen(s == vorhand);
     } else {
         AmSpielHervorheben();
     }

@@ -3,6 +3,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "ui/Fensterplatz.h"
 #include "ui/TischLayout.h"
@@ -162,4 +163,21 @@ TEST(Layout, DialogPlatzieren) {
     EXPECT_EQ(L::DialogPosition(Dialogart::Spieldialog, d, QRect(-300, 0, 400, 300),
                                 QRect(-300, 100, 155, 38), bildschirm),
               QPoint(0, 0));
+}
+
+TEST(Fensterlage, SchreibenNurImNormalzustand) {
+    QTemporaryDir ordner;
+    QSettings s(ordner.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+    QWidget w;
+    w.setGeometry(120, 80, 900, 650);
+    w.show();
+    LageSchreiben(s, w);
+    GespeicherteLage g = LageLesen(s);
+    ASSERT_TRUE(g.Vorhanden);
+    EXPECT_EQ(g.Rechteck.size(), QSize(900, 650));
+    EXPECT_EQ(s.value(QStringLiteral("Settings/brixMainState")).toString(), QStringLiteral("0"));
+    // Maximiert: die gespeicherte Lage bleibt, wie sie war.
+    w.showMaximized();
+    LageSchreiben(s, w);
+    EXPECT_EQ(LageLesen(s).Rechteck.size(), QSize(900, 650));
 }
