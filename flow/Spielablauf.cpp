@@ -768,6 +768,12 @@ void Spielablauf::KartenspielBeginnen() {
             Sagen(k_, ZufallsGegner(t_, k_.Z), "GrandHand", false, true);
     }
     if (t_.AmSpiel != 1 || t_.Automatik) SpieleKarte(t_.AmSpiel);
+    else AnwenderIstAmZug();
+}
+
+void Spielablauf::AnwenderIstAmZug() {
+    a_.KartenAnspielbarMachen(false, true);
+    a_.MenueSetzen(Menue::Tipp, true, t_.Anfaengermodus && !t_.Spiel.Wertung, "&Tipp");
 }
 
 int Spielablauf::AmSpielErmitteln() const {
@@ -1115,6 +1121,7 @@ void Spielablauf::SpieleKarte(int s, int platz) {
         return;
     }
     t_.KarteLaeuft = true;
+    if (s == 1) a_.MenueSetzen(Menue::Tipp, true, false, "&Tipp");
     if (Netz != nullptr && t_.Rolle != 0 && s == 1)
         Netz->Senden("KARTE", std::to_string(platz) + "," + std::to_string(nr));
     const int position = t_.Stiche[nr].Naechste < 1 ? 1 : t_.Stiche[nr].Naechste;
@@ -1127,7 +1134,7 @@ void Spielablauf::SpieleKarte(int s, int platz) {
         a_.AmSpielHervorheben(t_.AmSpiel);
         t_.KarteLaeuft = false;
         if (t_.AmSpiel != 1 || t_.Automatik) SpieleKarte(t_.AmSpiel);
-        else a_.KartenAnspielbarMachen(false, true);
+        else AnwenderIstAmZug();
         return;
     }
     StichAbschliessen();
@@ -1187,7 +1194,7 @@ void Spielablauf::StichAbschliessen() {
     a_.AmSpielHervorheben(t_.AmSpiel);
     AbkuerzungenAnbieten();
     if (t_.AmSpiel != 1 || t_.Automatik) SpieleKarte(t_.AmSpiel);
-    else a_.KartenAnspielbarMachen(false, true);
+    else AnwenderIstAmZug();
 }
 
 // --- Spielende ------------------------------------------------------------------

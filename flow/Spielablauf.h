@@ -94,6 +94,7 @@ private:
     void ComputerSkatUndAnsage(int sitz);
     void AnsageVerkuenden(int sitz);
     void StichAbschliessen();
+    void AnwenderIstAmZug();
     void AbkuerzungenAnbieten();
     void AbkuerzungenAus();
     void Auflegen(int sitz, bool senden = true);
