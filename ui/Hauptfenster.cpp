@@ -15,6 +15,7 @@
 
 #include "core/Kartennamen.h"
 #include "core/Tisch.h"
+#include "flow/Warten.h"
 #include "ui/BrixButton.h"
 #include "ui/Fensterplatz.h"
 #include "ui/Kartenbild.h"
@@ -910,6 +911,10 @@ void Hauptfenster::StichEinsammeln(int gewinner) {
 }
 
 void Hauptfenster::Pause(int ms) {
+    if (warten_) {
+        if (ms > 0 && !schliesst_) warten_->Warten(ms);
+        return;
+    }
     if (ms <= 0 || schliesst_ || (abbruch_ && abbruch_())) {
         QCoreApplication::processEvents();
         return;

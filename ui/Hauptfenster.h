@@ -24,6 +24,7 @@
 namespace brix {
 
 struct Tisch;
+class Wartehilfe;
 class Kartenbild;
 class BrixButton;
 class Menuepanel;
@@ -129,6 +130,11 @@ public:
     void TonAnzeigen(bool an);
     // Die Kartenbereiche der Gegner (verborgen, solange das Startfenster offen ist).
     void GegnerBereicheZeigen(bool an);
+    // Die eine Wartehilfe des Programms; ohne sie wartet das Fenster selbst
+    // mit der Ereignisschleife.
+    void WartehilfeSetzen(Wartehilfe* w) { warten_ = w; }
+    // Beim nächsten KartenAnordnen nur die vorgeschlagene Karte heben.
+    void VorschlagBeimAnordnen() { vorschlagHeben_ = true; }
     // Optionaler Abbruch für Warteschleifen (Programmende).
     void AbbruchSetzen(std::function<bool()> f) { abbruch_ = std::move(f); }
 
@@ -244,6 +250,7 @@ private:
     bool blendet_ = false;
     Feld<bool, 1, 3> passenSichtbar_{};
     std::function<bool()> abbruch_;
+    Wartehilfe* warten_ = nullptr;
     std::function<bool()> schliessPruefung_;
     bool tonTippErsetzt_ = false;
     QPixmap textur_;

@@ -121,7 +121,9 @@ TEST_F(TischfensterTest, VorschlagHebtNurDieseKarte) {
     for (int slot = 1; slot <= 10; ++slot) vorher.append(f->Handkarte(slot)->geometry());
     const int karte = K("Pik-As");
     t.Karten[karte].Tipp = true;
-    f->VorschlagHeben();
+    // Mit gesetzter Vorschlagsmarke hebt das nächste Anordnen nur diese Karte.
+    f->VorschlagBeimAnordnen();
+    f->KartenAnordnen();
     EXPECT_FALSE(t.Karten[karte].Tipp);
     for (int slot = 1; slot <= 10; ++slot) {
         const QRect r = f->Handkarte(slot)->geometry();
