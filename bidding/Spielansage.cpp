@@ -210,4 +210,37 @@ std::string SpielLabel(const Tisch& t, const TaufeAntwort& e, bool hand) {
     return s;
 }
 
+AnsageSchalter AnsageSchalterFreigabe(const TaufeAntwort& e, bool hand) {
+    const TaufeAntwort a = AnsageBereinigen(e, hand);
+    AnsageSchalter f;
+    if (IstNullart(a.Spielart) || a.Spielart == GrandOuvert || a.Spielart < 1 || a.Spielart > 10) return f;
+    f.Schneider = hand;
+    f.Schwarz = hand && a.SchneiderAngesagt;
+    f.Offen = hand && a.SchwarzAngesagt && a.Spielart != Grand;
+    return f;
+}
+
+bool Ablage::Waehlen(Tisch& t, int karte) {
+    if (karte < 1 || karte > 32 || GewaehltZahl() >= 2) return false;
+    Karte& k = t.Karten[karte];
+    if (k.Besitzer != 1 || k.Gewaehlt) return false;
+    k.Gewaehlt = true;
+    plaetze_[plaetze_[0] == 0 ? 0 : 1] = karte;
+    return true;
+}
+
+bool Ablage::Zuruecknehmen(Tisch& t, int platz) {
+    if (platz != 1 && platz != 2) return false;
+    const int karte = plaetze_[platz - 1];
+    if (karte == 0) return false;
+    t.Karten[karte].Gewaehlt = false;
+    plaetze_[platz - 1] = 0;
+    return true;
+}
+
+void Ablage::Rueckgaengig(Tisch& t) {
+    Zuruecknehmen(t, 1);
+    Zuruecknehmen(t, 2);
+}
+
 }  // namespace brix

@@ -59,4 +59,32 @@ std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
 // Die Spielbezeichnung des Ansagedialogs ("Pik-Hand, schwarz", "Grand-ouvert" ...).
 std::string SpielLabel(const Tisch& t, const TaufeAntwort& a, bool hand);
 
+// Welche Ansage-Schalter des Ansagedialogs bedienbar sind (Kaskade Schneider ->
+// Schwarz -> Offen; Nullspiele und Grand ouvert gesperrt).
+struct AnsageSchalter {
+    bool Schneider = false;
+    bool Schwarz = false;
+    bool Offen = false;
+};
+AnsageSchalter AnsageSchalterFreigabe(const TaufeAntwort& a, bool hand);
+
+// Die zwei Plätze des Drückdialogs: Karten wählen und zurücknehmen in beliebiger
+// Reihenfolge; "&Drücken" erst mit zwei Karten.
+class Ablage {
+public:
+    // Wählt eine Karte des Anwenders (in den ersten freien Platz); false, wenn
+    // schon zwei gewählt sind oder die Karte nicht gewählt werden kann.
+    bool Waehlen(Tisch& t, int karte);
+    // Nimmt die Karte des Platzes 1 oder 2 zurück ins Blatt.
+    bool Zuruecknehmen(Tisch& t, int platz);
+    // "&Rückgängig": beide Karten zurück.
+    void Rueckgaengig(Tisch& t);
+    int Platz(int platz) const { return platz == 1 || platz == 2 ? plaetze_[platz - 1] : 0; }
+    int GewaehltZahl() const { return (plaetze_[0] != 0 ? 1 : 0) + (plaetze_[1] != 0 ? 1 : 0); }
+    bool DrueckenMoeglich() const { return GewaehltZahl() == 2; }
+
+private:
+    int plaetze_[2] = {0, 0};
+};
+
 }  // namespace brix

@@ -404,5 +404,50 @@ TEST(Spielansage, NullNichtMehrMoeglich) {
     EXPECT_EQ(NullNichtMoeglichText(NullOuvert, 46, true), "");
 }
 
+TEST(Spielansage, AnsageSchalterKaskade) {
+    TaufeAntwort a;
+    a.Spielart = SpielHerz;
+    auto f = AnsageSchalterFreigabe(a, false);
+    EXPECT_FALSE(f.Schneider || f.Schwarz || f.Offen);
+    f = AnsageSchalterFreigabe(a, true);
+    EXPECT_TRUE(f.Schneider);
+    EXPECT_FALSE(f.Schwarz || f.Offen);
+    a.SchneiderAngesagt = true;
+    f = AnsageSchalterFreigabe(a, true);
+    EXPECT_TRUE(f.Schwarz);
+    EXPECT_FALSE(f.Offen);
+    a.SchwarzAngesagt = true;
+    EXPECT_TRUE(AnsageSchalterFreigabe(a, true).Offen);
+    a.Spielart = Grand;
+    EXPECT_FALSE(AnsageSchalterFreigabe(a, true).Offen);
+    a.Spielart = GrandOuvert;
+    f = AnsageSchalterFreigabe(a, true);
+    EXPECT_FALSE(f.Schneider || f.Schwarz || f.Offen);
+}
+
+TEST(Ablage, WaehlenUndZuruecknehmenInBeliebigerReihenfolge) {
+    Tisch t;
+    for (int c = 1; c <= 12; ++c) t.Karten[c].Besitzer = 1;
+    t.Karten[20].Besitzer = 2;
+    Ablage ab;
+    EXPECT_FALSE(ab.Waehlen(t, 20));  // keine Karte des Anwenders
+    EXPECT_TRUE(ab.Waehlen(t, 3));
+    EXPECT_FALSE(ab.Waehlen(t, 3));   // schon gewählt
+    EXPECT_TRUE(ab.Waehlen(t, 5));
+    EXPECT_FALSE(ab.Waehlen(t, 7));   // beide Plätze voll
+    EXPECT_TRUE(ab.DrueckenMoeglich());
+    EXPECT_TRUE(ab.Zuruecknehmen(t, 1));
+    EXPECT_FALSE(t.Karten[3].Gewaehlt);
+    EXPECT_EQ(ab.GewaehltZahl(), 1);
+    EXPECT_FALSE(ab.DrueckenMoeglich());
+    EXPECT_TRUE(ab.Waehlen(t, 7));    // in den freien Platz 1
+    EXPECT_EQ(ab.Platz(1), 7);
+    EXPECT_EQ(ab.Platz(2), 5);
+    ab.Rueckgaengig(t);
+    EXPECT_EQ(ab.GewaehltZahl(), 0);
+    EXPECT_FALSE(t.Karten[5].Gewaehlt || t.Karten[7].Gewaehlt);
+    EXPECT_FALSE(ab.Zuruecknehmen(t, 2));
+}
+
 }  // namespace
 }  // namespace brix
