@@ -197,3 +197,22 @@ TEST(Einzelinstanz, ZweiteInstanzWirdAbgewiesen) {
     Einzelinstanz dritte(QStringLiteral("test.lock"), ordner.path());
     EXPECT_TRUE(dritte.Erste());
 }
+
+TEST(Startfenster, TischfensterSchliessenBeendetAuchDieWahl) {
+    Tisch t;
+    Kartenmotive m;
+    ASSERT_TRUE(m.Laden());
+    Hauptfenster f(t, m);
+    f.show();
+    Startfenster s(&f);
+    QObject::connect(&s, &Startfenster::Geschlossen, &f, [&f](int modus) {
+        if (modus == 0) f.close();
+    });
+    s.show();
+    QSignalSpy zu(&s, &Startfenster::Geschlossen);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(s.isVisible());
+    ASSERT_EQ(zu.count(), 1);
+    EXPECT_EQ(zu[0][0].toInt(), 0);
+}
