@@ -1097,6 +1097,19 @@ void Spielablauf::SpieleKarte(int s, int platz) {
             }
             platz = KarteWaehlen(t_, s);
             t_.Spiel.Spielart = art;
+            // Ein Computer-Alleinspieler im Null oder Null Hand legt vor dem neunten
+            // Stich auf, wenn der Rest sicher ist und seine Karte nichts im Stich schlägt.
+            if (Abkuerzungen() && !t_.TippModus && s == a && s != 1 && nr < 9 && !t_.Spiel.Aufgelegt &&
+                (art == Null || art == NullHand) && t_.NullSicher && platz >= 1 && platz <= 10) {
+                const Karte& c = t_.Karten[t_.Spieler[s].Blatt[platz]];
+                const Stich& st = t_.Stiche[nr];
+                bool schlaegt = false;
+                for (int i = 1; i < st.Naechste && i <= 3; ++i) {
+                    const Karte& im = t_.Karten[st.Karten[i]];
+                    if (c.Farbe == st.Farbe && im.Farbe == st.Farbe && c.Rang > im.Rang) schlaegt = true;
+                }
+                if (!schlaegt) Auflegen(s);
+            }
             if (platz < 1 || platz > 10 || !KarteErlaubt(t_, s, t_.Spieler[s].Blatt[platz])) {
                 platz = 0;
                 for (int p = 1; p <= 10 && platz == 0; ++p)

@@ -45,8 +45,14 @@ std::function<ReizDialogAntwort(const ReizDialogDaten&)> BietenBis(int w) {
 }
 
 TEST(GanzesSpiel, AnwenderReiztDrueckt_SagtKreuzAn_UndSpieltJedeKarte) {
+    // Zehn Trümpfe nach dem Drücken: der Anwender macht jeden Stich, gleich wie
+    // die Computer spielen.
     Testtisch tt;
-    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
+    tt.Verteilung({"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10",
+                   "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8"},
+                  {"Kreuz-7", "Herz-As", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8",
+                   "Herz-7", "Pik-As", "Pik-10"},
+                  kStark3, kStarkSkat);
     tt.ansicht.Reizen = Halten;
     tt.ansicht.SkatFrage = [](const std::string& text) {
         EXPECT_EQ(text, "Du hast Vorhand und erhältst das Spiel bei 18!\n");
@@ -55,7 +61,7 @@ TEST(GanzesSpiel, AnwenderReiztDrueckt_SagtKreuzAn_UndSpieltJedeKarte) {
     tt.ansicht.Druecken = [&](const DrueckDaten& d) {
         EXPECT_EQ(d.Reizwert, 18);
         DrueckAntwort a;
-        a.Karten = {Karte_("Karo-7"), Karte_("Herz-10")};
+        a.Karten = {Karte_("Karo-8"), Karte_("Karo-7")};
         return a;
     };
     tt.ansicht.Taufe = [](const TaufeDaten& d) {
@@ -65,7 +71,8 @@ TEST(GanzesSpiel, AnwenderReiztDrueckt_SagtKreuzAn_UndSpieltJedeKarte) {
         a.Spielart = SpielKreuz;
         return a;
     };
-    tt.KartenFolge({"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10"});
+    tt.KartenFolge({"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10",
+                    "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8"});
     tt.EinSpiel();
 
     Tisch& t = tt.t;
@@ -74,8 +81,9 @@ TEST(GanzesSpiel, AnwenderReiztDrueckt_SagtKreuzAn_UndSpieltJedeKarte) {
     EXPECT_EQ(t.Spiel.Spielart, SpielKreuz);
     EXPECT_EQ(t.Spiel.Reizwert, 18);
     EXPECT_FALSE(t.Spiel.Hand);
-    EXPECT_EQ(t.Karten[Karte_("Herz-10")].Besitzer, ImSkat);
-    EXPECT_EQ(t.Karten[Karte_("Karo-8")].Besitzer, 1);
+    EXPECT_EQ(t.Karten[Karte_("Karo-7")].Besitzer, ImSkat);
+    EXPECT_EQ(t.Skat[1], Karte_("Karo-7"));
+    EXPECT_EQ(t.Skat[2], Karte_("Karo-8"));
     int augen = 0, stiche = 0;
     for (int s = 1; s <= 3; ++s) {
         augen += t.Spieler[s].Augen;
@@ -83,19 +91,21 @@ TEST(GanzesSpiel, AnwenderReiztDrueckt_SagtKreuzAn_UndSpieltJedeKarte) {
     }
     EXPECT_EQ(augen, 120);
     EXPECT_EQ(stiche, 10);
+    EXPECT_EQ(t.Spieler[1].Stiche, 10);
     EXPECT_EQ(t.Spiel.StichBeiEnde, 10);
     for (int c = 1; c <= 32; ++c)
         if (t.Karten[c].Besitzer != ImSkat) EXPECT_EQ(t.Karten[c].Zustand, ZustandAbgelegt) << c;
     EXPECT_TRUE(t.Spiel.Gewonnen);
+    EXPECT_TRUE(t.Spiel.Schwarz);
+    // Mit zehnen, Spiel elf, Schneider zwölf, Schwarz dreizehn: 156.
     const int v = t.Spiel.GebuchterSpielwert;
-    EXPECT_GE(v, 36);
+    EXPECT_EQ(v, 156);
     EXPECT_EQ(t.Spieler[1].Punkte, v);
     EXPECT_EQ(t.Spielliste[1].Wert, v);
-    EXPECT_EQ(t.Spielliste[1].Text.rfind("Kreuz mit zweien", 0), 0u) << t.Spielliste[1].Text;
-    EXPECT_EQ(tt.ablauf.Kopfzeile().rfind("Du hast Dein Kreuz gewonnen!\n\nSpielwert: " + std::to_string(v), 0), 0u)
-        << tt.ablauf.Kopfzeile();
-    EXPECT_EQ(tt.ablauf.Aufschluesselung().rfind("Kreuz mit zweien,\nSpiel drei", 0), 0u)
-        << tt.ablauf.Aufschluesselung();
+    EXPECT_EQ(t.Spielliste[1].Text, "Kreuz mit zehnen, Schwarz");
+    EXPECT_EQ(tt.ablauf.Kopfzeile(), "Du hast Dein Kreuz gewonnen!\n\nSpielwert: 156\n\n");
+    EXPECT_EQ(tt.ablauf.Aufschluesselung(),
+              "Kreuz mit zehnen,\nSpiel elf,\nSchneider zwölf,\nSchwarz dreizehn mal 12");
 }
 
 TEST(GanzesSpiel, AnsageUnterDemReizwertWirdAbgelehnt_DannGrandAngenommen) {
