@@ -87,6 +87,7 @@ void EinstellungenUebernehmen(const Einstellungen& e, Tisch& t) {
     t.Kartensatz = e.Kartensatz;
     t.Partie.ZufallGeber = e.ZufallVorhand;
     t.Partie.ErsterGeber = e.ErsterGeber >= 1 && e.ErsterGeber <= 3 ? e.ErsterGeber : 1;
+    for (int s = 1; s <= 3; ++s) t.Spieler[s].Mutig = e.Mutig[s];
 }
 
 Spielablauf::Spielablauf(Ablaufkontext& k) : k_(k), t_(k.T), a_(k.A) {}
