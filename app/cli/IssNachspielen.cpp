@@ -190,11 +190,20 @@ std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer) {
     if (sp.SchneiderAngesagt) ansagen += "S";
     if (sp.SchwarzAngesagt) ansagen += "Z";
     if (ansagen.empty()) ansagen = "-";
+    std::string abweichung;
+    const IssErgebnis& r = p.Ergebnis;
+    if (!r.Eingepasst && r.Alleinspieler >= 0) {
+        if (r.Alleinspieler != a - 1 || r.Gewonnen != sp.Gewonnen || r.Wert != sp.GebuchterSpielwert ||
+            r.Augen != t.Spieler[a].Augen || r.Stiche != t.Spieler[a].Stiche)
+            abweichung = " abweichend: Protokoll d:" + std::to_string(r.Alleinspieler) + " " +
+                         (r.Gewonnen ? "win" : "loss") + " p:" + std::to_string(r.Augen) +
+                         " t:" + std::to_string(r.Stiche) + " v:" + std::to_string(r.Wert);
+    }
     return id + " d:" + std::to_string(a - 1) + " " + t.Namen.Spielname[sp.Spielart] +
            " hand:" + Ja(sp.Hand) + " ouvert:" + Ja(sp.Ouvert) + " angesagt:" + ansagen + " " +
            (sp.Gewonnen ? "win" : "loss") + " " + (sp.Ueberreizt ? "overbid" : "bidok") +
            " p:" + std::to_string(t.Spieler[a].Augen) + " t:" + std::to_string(t.Spieler[a].Stiche) +
-           " s:" + Ja(sp.Schneider) + " z:" + Ja(sp.Schwarz) + " v:" + std::to_string(sp.GebuchterSpielwert);
+           " s:" + Ja(sp.Schneider) + " z:" + Ja(sp.Schwarz) + " v:" + std::to_string(sp.GebuchterSpielwert) + abweichung;
 }
 
 }  // namespace brix::cli

@@ -33,6 +33,16 @@ TEST(Cli, ReplayIss_ZweiProtokolle_VerlorenMitWertUndAugen) {
 TEST(Cli, ReplayIss_AnwenderInVorhandReiztNimmtDenSkatUndSpieltGrandSchwarz) {
     EXPECT_EQ(Ausfuehren(kCli + " replay-iss " + kDaten + "/vorhand_grand.iss"),
               "42 d:0 Grand hand:0 ouvert:0 angesagt:- win bidok p:120 t:10 s:1 z:1 v:168\n");
+    // Weicht das Ergebnis des Protokolls ab, steht es dahinter.
+    std::ifstream ein(kDaten + "/vorhand_grand.iss");
+    std::string zeile;
+    std::getline(ein, zeile);
+    zeile.replace(zeile.find("v:168"), 5, "v:999");
+    const std::string pfad = ::testing::TempDir() + "/abweichend.iss";
+    std::ofstream(pfad) << zeile << "\n";
+    EXPECT_EQ(Ausfuehren(kCli + " replay-iss " + pfad),
+              "42 d:0 Grand hand:0 ouvert:0 angesagt:- win bidok p:120 t:10 s:1 z:1 v:168"
+              " abweichend: Protokoll d:0 win p:120 t:10 v:999\n");
 }
 
 TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
