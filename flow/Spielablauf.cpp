@@ -148,6 +148,11 @@ void Spielablauf::Abbrechen(const std::string& grund) {
 void Spielablauf::SpielZuEndeAbwarten() {
     int abgelehnt = 0;
     while (!t_.Spielende && !t_.Programmende) {
+        // Eine Aufgabe über die Tischverbindung, während eine Karte lief.
+        if ((t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben) && !t_.KarteLaeuft && t_.Phase == 4) {
+            SpielBeenden();
+            break;
+        }
         if (t_.Phase == 4 && t_.AmSpiel == 1 && !t_.Automatik && !t_.KarteLaeuft) {
             const int vorher = t_.Stiche[t_.Spiel.Stich].Naechste + 10 * t_.Spiel.Stich;
             const Anwenderzug z = a_.AnwenderAmZug();
@@ -171,7 +176,8 @@ void Spielablauf::SpielZuEndeAbwarten() {
         const int naechste = t_.Stiche[stich].Naechste;
         if (!k_.W.WartenBis([&] {
                 return t_.Spielende || t_.Spiel.Stich != stich || t_.AmSpiel != amSpiel ||
-                       t_.Stiche[stich].Naechste != naechste || t_.Automatik;
+                       t_.Stiche[stich].Naechste != naechste || t_.Automatik ||
+                       t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben;
             })) {
             // Ohne Ereignisschleife kann niemand mehr klicken: Programmende.
             if (!t_.Programmende && !t_.Spielende) t_.Programmende = true;

@@ -264,3 +264,64 @@ TEST(Einstellungen, AusDemSpeicherGelesen_UngueltigesFaelltAufDieVorgabe_AmEndeG
 
 }  // namespace
 }  // namespace brix::test
+
+namespace brix::test {
+namespace {
+
+struct FesteFernsitze : Fernsitze {
+    bool SkatAufnehmen(int) override { return false; }
+    std::array<int, 2> Gedrueckt(int) override { return {}; }
+    TaufeAntwort Ansage(int) override {
+        TaufeAntwort a;
+        a.Spielart = Grand;
+        return a;
+    }
+};
+
+TEST(Tischverbindung, EntfernterSitzReiztSpieltHandUndGibtAuf) {
+    Testtisch tt;
+    FesteFernsitze fern;
+    tt.k.Fern = &fern;
+    tt.t.IstComputer[2] = false;
+    tt.t.IstComputer[3] = false;
+    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    auto geben = tt.ablauf.Geben;
+    tt.ablauf.Geben = [geben](Tisch& t) {
+        geben(t);
+        t.Reiztabelle[1][2] = 1;  // Sitz 2 sagt 18
+        t.Reiztabelle[2][3] = 0;  // Sitz 3 passt bei 20
+        t.GespielteKarten[1][2] = Karte_("Herz-Bube");
+        t.GespielteKarten[1][3] = Karte_("Pik-7");
+    };
+    tt.ansicht.Reizen = [](const ReizDialogDaten& d) {
+        EXPECT_EQ(d.Entscheidung, "Computer1 reizt 18");
+        return ReizDialogAntwort{};
+    };
+    Tisch& t = tt.t;
+    tt.ansicht.Zug = [&]() {
+        if (t.Spiel.Stich == 1) {
+            for (int p = 1; p <= 10; ++p)
+                if (t.Spieler[1].Blatt[p] == Karte_("Kreuz-Bube")) return Anwenderzug{Anwenderzug::Karte, p};
+        }
+        tt.ablauf.FernAufgabe();  // "AUFGABE" vom Alleinspieler
+        return Anwenderzug{};
+    };
+    tt.EinSpiel();
+    EXPECT_EQ(t.Spiel.Alleinspieler, 2);
+    EXPECT_EQ(t.Spiel.Reizwert, 18);
+    EXPECT_TRUE(t.Spiel.Hand);
+    EXPECT_EQ(t.Spiel.Spielart, Grand);
+    EXPECT_EQ(t.Stiche[1].Gewinner, 1);
+    EXPECT_TRUE(t.Spiel.SpielAufgegeben);
+    EXPECT_FALSE(t.Spiel.Gewonnen);
+    EXPECT_EQ(tt.ablauf.Kopfzeile().rfind("Computer1 hat seinen Grand-Hand durch Spielaufgabe verloren!", 0), 0u)
+        << tt.ablauf.Kopfzeile();
+    // Grand-Hand ohne zwei: Spiel drei, Hand vier = 96, verloren doppelt.
+    EXPECT_EQ(t.Spiel.GebuchterSpielwert, -192);
+    bool ueberlegt = false;
+    for (const auto& b : tt.ansicht.Blasen) ueberlegt |= b == "2: Überlege...";
+    EXPECT_TRUE(ueberlegt);
+}
+
+}  // namespace
+}  // namespace brix::test
