@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "core/Spielwert.h"
 #include "core/Stichregeln.h"
 #include "records/Spielliste.h"
@@ -457,6 +460,27 @@ TEST(Warten, OhneFensterRueckenNurDieUhrVor_ProgrammendeBeendetJedesWarten) {
     }));
     EXPECT_EQ(aufrufe, 1);
     EXPECT_TRUE(w.WartenBis([] { return true; }));
+}
+
+TEST(Warten, MitEreignisschleife_LaufenZeitgeberWaehrendDesWartens) {
+    int argc = 1;
+    char name[] = "flow_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    Systemuhr uhr;
+    bool ende = false;
+    Wartehilfe w(uhr, ende, false);
+    bool gefeuert = false;
+    QTimer::singleShot(10, [&] { gefeuert = true; });
+    EXPECT_TRUE(w.WartenBis([&] { return gefeuert; }));
+    // Programmende während des Wartens beendet es.
+    QTimer::singleShot(10, [&] { ende = true; });
+    EXPECT_FALSE(w.WartenBis([] { return false; }));
+    ende = false;
+    bool zweiter = false;
+    QTimer::singleShot(5, [&] { zweiter = true; });
+    w.Warten(60);
+    EXPECT_TRUE(zweiter);
 }
 
 }  // namespace
