@@ -21,7 +21,6 @@ std::string Trim(const std::string& s) {
     return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-bool Computer(const Tisch& t, int s) { return s != 1 && t.IstComputer[s]; }
 bool Entfernt(const Tisch& t, int s) { return s != 1 && !t.IstComputer[s]; }
 
 int SkatAugen(const Tisch& t) {
