@@ -449,5 +449,32 @@ TEST(Ablage, WaehlenUndZuruecknehmenInBeliebigerReihenfolge) {
     EXPECT_FALSE(ab.Zuruecknehmen(t, 2));
 }
 
+TEST(Saetze, SagenZeigtBlasenNurFuerDieGegner_OhneSpracheKostetEineStimmeEineHalbeSekunde) {
+    Reiztisch r(3, 17, 17);
+    r.t.Sprachausgabe = false;
+    r.t.SpracheSpieler1 = false;
+    r.t.Reizung.Wert = 20;
+    const auto vorher = r.uhr.Millisekunden();
+    Sagen(r.k, 1, "Reize 20", false, true);
+    EXPECT_TRUE(r.ansicht.Blasen.empty());
+    EXPECT_TRUE(r.ansicht.Stimmen.empty());
+    EXPECT_EQ(r.uhr.Millisekunden(), vorher);  // die Stimme des Anwenders entfällt ganz
+    Sagen(r.k, 2, "Reize 20", true, true);
+    ASSERT_EQ(r.ansicht.Blasen.size(), 1u);
+    EXPECT_EQ(r.ansicht.Blasen[0], "2: 20?");
+    EXPECT_TRUE(r.ansicht.Stimmen.empty());
+    EXPECT_EQ(r.uhr.Millisekunden(), vorher + 500 + 200);  // halbe Sekunde statt Stimme, kurz gezeigt
+    r.t.Sprachausgabe = true;
+    r.t.TonAn = true;
+    Sagen(r.k, 3, "Weihnachten", false, false);
+    EXPECT_EQ(r.ansicht.Blasen.back(), "3: Schon\nWeihnachten?");
+    EXPECT_EQ(r.ansicht.Stimmen.back(), "3:Weihnachten");
+    r.t.Spiel.Alleinspieler = 2;
+    r.t.Spiel.Spielart = NullOuvertHand;
+    Sagen(r.k, 2, "Trumpf Null ouvert Hand", false, false);
+    EXPECT_EQ(r.ansicht.Blasen.back(), "2: Null\nouvert Hand");
+    EXPECT_EQ(r.ansicht.Stimmen.back(), "2:NullOuvertHand");
+}
+
 }  // namespace
 }  // namespace brix
