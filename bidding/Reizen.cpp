@@ -263,7 +263,10 @@ int LeiterIndex(int wert) {
 }
 
 int Hoererwert(const Tisch& t, int sitz, int wert) {
-    if (!Computer(t, sitz)) return wert;
+    return Computer(t, sitz) ? ComputerHoererwert(t, sitz, wert) : wert;
+}
+
+int ComputerHoererwert(const Tisch& t, int sitz, int wert) {
     if (wert == 23 || wert == 35 || wert == 46 || wert == 59) return wert;
     const SpielerDaten& sp = t.Spieler[sitz];
     const int g = t.Spiel.Wunschspiel[sitz];

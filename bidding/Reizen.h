@@ -23,6 +23,9 @@ bool FrageSpieler(Ablaufkontext& k, int sitz, int wert);
 
 // Der Wert, zu dem ein hörender Sitz gefragt wird.
 int Hoererwert(const Tisch& t, int sitz, int wert);
+// Derselbe Wert, wie ihn ein Computersitz bekäme (auch für Sitz 1, wenn der
+// Computer für den Anwender entscheidet).
+int ComputerHoererwert(const Tisch& t, int sitz, int wert);
 
 // Setzt die Reizanzeige unter dem Namen eines Sitzes.
 void LabPassenAktuallisieren(Ablaufkontext& k, int sitz, bool auchAnwender);

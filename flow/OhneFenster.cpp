@@ -1,8 +1,7 @@
 #include "flow/OhneFenster.h"
 
-#include <memory>
-
 #include "ai/Computerspieler.h"
+#include "bidding/Reizen.h"
 #include "bidding/Spielansage.h"
 #include "core/Stichregeln.h"
 
@@ -13,8 +12,10 @@ ReizDialogAntwort AnsichtOhneFenster::ReizDialog(const ReizDialogDaten& d) {
     if (Reizen) return Reizen(d);
     ReizDialogAntwort a;
     if (d.NurPassen || d.Werte.empty()) return a;
-    const int w = d.Rolle == ReizRolle::Hoeren ? d.Werte.front() : d.Werte.front();
-    if (ReizwertHalten(t_, 1, w)) {
+    // Wie ein Computersitz: als Hörer zum Hörerwert gefragt, als Sager zum nächsten Wert.
+    const int w = d.Werte.front();
+    const int gefragt = d.Rolle == ReizRolle::Hoeren ? ComputerHoererwert(t_, 1, w) : w;
+    if (ReizwertHalten(t_, 1, gefragt)) {
         a.Passen = false;
         a.Wert = w;
     }
@@ -29,20 +30,29 @@ bool AnsichtOhneFenster::SkatAufnehmenFragen(const std::string& text) {
 
 DrueckAntwort AnsichtOhneFenster::ZweiKartenDruecken(const DrueckDaten& d) {
     if (Druecken) return Druecken(d);
-    // Der Computerspieler drückt auf einer Kopie des Tisches.
-    auto kopie = std::make_unique<Tisch>(t_);
-    ::brix::Druecken(*kopie, 1);
+    // Der Computerspieler drückt auf dem Tisch selbst (so behält er, was er dabei
+    // über das Spiel entschieden hat); die zwei Karten kommen danach zurück ins
+    // Blatt, gedrückt werden sie vom Ablauf.
+    std::array<int, 33> vorher{};
+    for (int c = 1; c <= 32; ++c) vorher[static_cast<std::size_t>(c)] = t_.Karten[c].Besitzer;
+    ::brix::Druecken(t_, 1);
     DrueckAntwort a;
     int n = 0;
-    for (int c = 1; c <= 32 && n < 2; ++c)
-        if (t_.Karten[c].Besitzer == 1 && kopie->Karten[c].Besitzer == ImSkat)
-            a.Karten[static_cast<std::size_t>(n++)] = c;
-    // Zur Sicherheit: fehlt etwas, die zwei niedrigsten Karten des Blatts.
+    for (int c = 1; c <= 32; ++c) {
+        Karte& k = t_.Karten[c];
+        if (vorher[static_cast<std::size_t>(c)] == 1 && k.Besitzer != 1) {
+            if (n < 2) a.Karten[static_cast<std::size_t>(n++)] = c;
+            k.Besitzer = 1;
+            k.Zustand = ZustandHand;
+        }
+    }
+    BlattAufbauen(t_, 1, t_.Ansichtsspielart, true, false);
+    // Zur Sicherheit: fehlt etwas, die niedrigsten Karten des Blatts.
     for (int p = 1; p <= 12 && n < 2; ++p) {
         const int c = d.Karten[static_cast<std::size_t>(p - 1)];
         if (c >= 1 && c <= 32 && c != a.Karten[0]) a.Karten[static_cast<std::size_t>(n++)] = c;
     }
-    if (kopie->Spiel.Spielart >= 1 && kopie->Spiel.Spielart <= 10) a.Sortierspielart = kopie->Spiel.Spielart;
+    if (t_.Spiel.Spielart >= 1 && t_.Spiel.Spielart <= 10) a.Sortierspielart = t_.Spiel.Spielart;
     return a;
 }
 
