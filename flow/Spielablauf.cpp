@@ -57,6 +57,10 @@ std::string ZeichenKuerzen(const std::string& text, int n) {
     return text.substr(0, i > text.size() ? text.size() : i);
 }
 
+// So oft wird ein Dialog mit ungültiger Antwort erneut gezeigt; danach kann nur
+// ein Skript ohne Ausweg antworten, und das Spiel wird abgebrochen.
+constexpr int kHoechstVersuche = 1000;
+
 const char* const kTippAufgabeAllein =
     "ISkO §4.3.1: ... Der Alleinspieler darf sein angesagtes\r\nSpiel aufgeben, solange er noch "
     "mindestens neun\r\nHandkarten führt.";
@@ -480,7 +484,10 @@ void Spielablauf::ZumKartenspiel() {
         t_.Phase = 2;
         if (a == 1) {
             if (!AnwenderSkatUndAnsage()) {
-                if (t_.Programmende) return;
+                if (t_.Programmende || Abgebrochen) {
+                    t_.SkatAendern = false;
+                    return;
+                }
                 continue;  // "S&kat ändern"
             }
         } else {
@@ -538,7 +545,11 @@ bool Spielablauf::AnwenderSkatUndAnsage() {
         d.Sortierspielart = t_.LetzteSpielwahl;
         a_.KartenAnspielbarMachen(true, true);
         std::array<int, 2> gedrueckt{};
-        for (;;) {
+        for (int versuch = 1;; ++versuch) {
+            if (versuch > kHoechstVersuche) {
+                Abbrechen("keine zwei Karten zum Drücken gewählt");
+                return false;
+            }
             const DrueckAntwort an = a_.ZweiKartenDruecken(d);
             if (t_.Programmende) return false;
             const int x = an.Karten[0];
@@ -580,7 +591,7 @@ bool Spielablauf::AnwenderSkatUndAnsage() {
         t_.Spiel.Hand = true;
     }
     if (!AnsageDesAnwenders()) {
-        if (t_.Programmende) return false;
+        if (t_.Programmende || Abgebrochen) return false;
         // "S&kat ändern": zurück zum Drücken.
         t_.SkatAendern = true;
         t_.Phase = 2;
@@ -602,7 +613,11 @@ bool Spielablauf::AnsageDesAnwenders() {
     d.SkatAendernMoeglich = !hand;
     // Erreicht keine Spielart den Reizwert, muss der Anwender trotzdem ansagen können.
     t_.Spiel.KeinSpielReichtAus = !IrgendeinSpielReichtAus(t_, 1, hand, reiz);
-    for (;;) {
+    for (int versuch = 1;; ++versuch) {
+        if (versuch > kHoechstVersuche) {
+            Abbrechen("keine gültige Spielansage");
+            return false;
+        }
         TaufeAntwort an = a_.TrumpfBestimmen(d);
         if (t_.Programmende) return false;
         if (an.SkatAendern && !hand) return false;

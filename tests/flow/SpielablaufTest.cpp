@@ -97,7 +97,9 @@ TEST(GanzesSpiel, AnwenderReiztDrueckt_SagtKreuzAn_UndSpieltJedeKarte) {
     EXPECT_EQ(t.Spieler[1].Stiche, 10);
     EXPECT_EQ(t.Spiel.StichBeiEnde, 10);
     for (int c = 1; c <= 32; ++c)
-        if (t.Karten[c].Besitzer != ImSkat) EXPECT_EQ(t.Karten[c].Zustand, ZustandAbgelegt) << c;
+        if (t.Karten[c].Besitzer != ImSkat) {
+            EXPECT_EQ(t.Karten[c].Zustand, ZustandAbgelegt) << c;
+        }
     EXPECT_TRUE(t.Spiel.Gewonnen);
     EXPECT_TRUE(t.Spiel.Schwarz);
     // Mit zehnen, Spiel elf, Schneider zwölf, Schwarz dreizehn: 156.
@@ -142,6 +144,22 @@ TEST(GanzesSpiel, AnsageUnterDemReizwertWirdAbgelehnt_DannGrandAngenommen) {
     EXPECT_NE(m.find("mal 12)\nDu bist jedoch verpflichtet"), std::string::npos) << m;
     EXPECT_NE(m.find("mindestens dem gebotenen Reizwert von 50 entspricht!\nWähle daher bitte"), std::string::npos);
     EXPECT_EQ(t.Spiel.Spielart, Grand);
+}
+
+TEST(GanzesSpiel, EinSkriptOhneGueltigeAnsageHaeltDasProgrammNichtEwigAuf) {
+    Testtisch tt;
+    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
+    tt.ansicht.Taufe = [](const TaufeDaten&) {
+        TaufeAntwort a;
+        a.Spielart = Null;  // im Handspiel nicht angeboten
+        return a;
+    };
+    tt.EinSpiel();
+    EXPECT_TRUE(tt.ablauf.Abgebrochen);
+    EXPECT_EQ(tt.ablauf.Abbruchgrund, "keine gültige Spielansage");
+    EXPECT_EQ(tt.t.Spieler[1].Punkte, 0);
 }
 
 TEST(GanzesSpiel, Gebot180ErzwingtHand_OhneSkatfrage_NurHandspieleAngeboten) {
@@ -365,8 +383,9 @@ TEST(Serie, WiederholungBehaeltSpielnummerUndVerteilung_OhneBuchung) {
     int n = 0;
     tt.ansicht.Ergebnis = [&](const std::string& kopf, const std::string&) {
         ++n;
-        if (n == 2 && kopf.find("Spielwert") != std::string::npos)
+        if (n == 2 && kopf.find("Spielwert") != std::string::npos) {
             EXPECT_NE(kopf.find(" (ohne Wertung)"), std::string::npos) << kopf;
+        }
         return n == 1 ? Ergebniswahl::Wiederholen : Ergebniswahl::Beenden;
     };
     tt.ablauf.Lauf();
