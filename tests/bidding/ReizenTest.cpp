@@ -62,7 +62,11 @@ TEST(Reizen, ComputerVorhandSpielt18OderPasst) {
         EXPECT_EQ(ReizenDurchfuehren(r.k), grenze == 18 ? 2 : 0);
         // Der Index bleibt 0; der Ablauf nimmt dann 18 als Reizwert.
         EXPECT_EQ(r.t.Reizung.Index, 0);
-        if (grenze == 18) EXPECT_EQ(r.BlasenVon(2).back().substr(0, 3), "Ich") << r.BlasenVon(2).back();
+        if (grenze == 18) {
+            // "18!": "Ich probier's!", "Ich riskier's!" oder "Na dann ich!".
+            const std::string b = r.BlasenVon(2).back();
+            EXPECT_TRUE(b.rfind("Ich", 0) == 0 || b.rfind("Na dann", 0) == 0) << b;
+        }
     }
 }
 
