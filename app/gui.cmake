@@ -1,6 +1,6 @@
-# brix-skat: das Programm mit dem Tischfenster.
+# brix-skat: das Programm mit dem Tischfenster und dem Spielablauf.
 add_executable(brix-skat
   ${CMAKE_CURRENT_SOURCE_DIR}/gui/main.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/gui/Vorfuehrung.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/gui/Bildschirmfotos.cpp
 )
-target_link_libraries(brix-skat PRIVATE brix_ui brix_settings brix_ai brix_core Qt6::Widgets)
+target_link_libraries(brix-skat PRIVATE brix_ui brix_flow brix_settings brix_ai brix_core Qt6::Widgets)

@@ -61,6 +61,7 @@ public:
 
     Tisch& TischZustand() { return t_; }
     Anzeigeoptionen& Optionen() { return opt_; }
+    Kartenmotive& Motive() { return motive_; }
     void OptionenSetzen(const Anzeigeoptionen& o);
 
     // --- Anzeigeoperationen ---

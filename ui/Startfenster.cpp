@@ -70,7 +70,7 @@ struct Knopfdef {
 
 }  // namespace
 
-Startfenster::Startfenster(QWidget* tischfenster)
+Startfensterdialog::Startfensterdialog(QWidget* tischfenster)
     : QDialog(tischfenster, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("formprgstart"));
     setWindowTitle(QStringLiteral("Willkommen bei Brix-Skat"));
@@ -139,7 +139,7 @@ Startfenster::Startfenster(QWidget* tischfenster)
     setFixedSize(x0 + grossB + rand, y);
 }
 
-bool Startfenster::eventFilter(QObject* o, QEvent* e) {
+bool Startfensterdialog::eventFilter(QObject* o, QEvent* e) {
     if (o == parentWidget() && e->type() == QEvent::WindowActivate && isVisible() && !abgeschlossen_)
         QTimer::singleShot(0, this, [this] {
             if (isVisible()) {
@@ -150,11 +150,11 @@ bool Startfenster::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void Startfenster::KompatibelSetzen(bool an) {
+void Startfensterdialog::KompatibelSetzen(bool an) {
     for (int i = 6; i <= 8; ++i) knopf_[i]->KompatibelSetzen(an);
 }
 
-void Startfenster::StartoptionWaehlen(int index) {
+void Startfensterdialog::StartoptionWaehlen(int index) {
     if (index < 0 || index > 8 || abgeschlossen_) return;
     setEnabled(false);
     if (index <= 4) spielmodus_ = index;
@@ -169,7 +169,7 @@ void Startfenster::StartoptionWaehlen(int index) {
     }
 }
 
-void Startfenster::WahlAbschliessen(int spielmodus) {
+void Startfensterdialog::WahlAbschliessen(int spielmodus) {
     if (abgeschlossen_) return;
     abgeschlossen_ = true;
     spielmodus_ = spielmodus;
@@ -178,25 +178,25 @@ void Startfenster::WahlAbschliessen(int spielmodus) {
     emit Geschlossen(spielmodus_);
 }
 
-void Startfenster::closeEvent(QCloseEvent* e) {
+void Startfensterdialog::closeEvent(QCloseEvent* e) {
     // Das Fenster hat keine Rahmenknöpfe; wer es mit der Schließtaste
     // schließt, beendet das Programm.
     if (!abgeschlossen_) WahlAbschliessen(0);
     e->accept();
 }
 
-void Startfenster::keyPressEvent(QKeyEvent* e) {
+void Startfensterdialog::keyPressEvent(QKeyEvent* e) {
     // Esc schließt das Startfenster nicht (sonst endete das Programm aus Versehen).
     if (e->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(e);
 }
 
-void Startfenster::showEvent(QShowEvent* e) {
+void Startfensterdialog::showEvent(QShowEvent* e) {
     offen_ = true;
     QDialog::showEvent(e);
 }
 
-void Startfenster::paintEvent(QPaintEvent*) {
+void Startfensterdialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QLinearGradient gr(0, 0, 0, height());
     gr.setColorAt(0, QColor(58, 100, 58));

@@ -12,11 +12,11 @@ namespace brix {
 
 class BrixButton;
 
-class Startfenster : public QDialog {
+class Startfensterdialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Startfenster(QWidget* tischfenster = nullptr);
+    explicit Startfensterdialog(QWidget* tischfenster = nullptr);
 
     BrixButton* Knopf(int index) { return knopf_[index]; }
     // Die Wahl: 0 beenden, 1 offline, 2 laden, 3 Internet, 4 Netzwerk;

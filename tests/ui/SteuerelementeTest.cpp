@@ -87,8 +87,8 @@ TEST(BrixButton, ZustaendeUndTasten) {
     EXPECT_FALSE(ok->BildFuer(BrixButton::Normal).mask().isNull());
 }
 
-TEST(Startfenster, NeunKnoepfeMitZugriffstastenUndTipps) {
-    Startfenster s;
+TEST(Startfensterdialog, NeunKnoepfeMitZugriffstastenUndTipps) {
+    Startfensterdialog s;
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Willkommen bei Brix-Skat"));
     struct Def {
         int index;
@@ -120,17 +120,17 @@ TEST(Startfenster, NeunKnoepfeMitZugriffstastenUndTipps) {
     EXPECT_EQ(s.Knopf(0)->geometry().right(), s.Knopf(2)->geometry().right());
 }
 
-TEST(Startfenster, WahlUndSchliessen) {
+TEST(Startfensterdialog, WahlUndSchliessen) {
     struct Fall {
         Qt::Key taste;
         int modus;  // -1: bleibt offen
     };
     for (const Fall& f : {Fall{Qt::Key_C, 1}, Fall{Qt::Key_B, 0}, Fall{Qt::Key_P, 2},
                           Fall{Qt::Key_O, -1}, Fall{Qt::Key_N, -1}}) {
-        Startfenster s;
+        Startfensterdialog s;
         s.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
-        QSignalSpy gewaehlt(&s, &Startfenster::Gewaehlt), zu(&s, &Startfenster::Geschlossen);
+        QSignalSpy gewaehlt(&s, &Startfensterdialog::Gewaehlt), zu(&s, &Startfensterdialog::Geschlossen);
         QTest::keyClick(&s, f.taste);
         if (gewaehlt.isEmpty()) gewaehlt.wait(1000);
         ASSERT_EQ(gewaehlt.count(), 1) << f.taste;
@@ -145,9 +145,9 @@ TEST(Startfenster, WahlUndSchliessen) {
         }
     }
     // Schließen ohne Wahl beendet das Programm (Spielmodus 0); Esc schließt nicht.
-    Startfenster s;
+    Startfensterdialog s;
     s.show();
-    QSignalSpy zu(&s, &Startfenster::Geschlossen);
+    QSignalSpy zu(&s, &Startfensterdialog::Geschlossen);
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_TRUE(s.isVisible());
     s.close();
@@ -198,18 +198,18 @@ TEST(Einzelinstanz, ZweiteInstanzWirdAbgewiesen) {
     EXPECT_TRUE(dritte.Erste());
 }
 
-TEST(Startfenster, TischfensterSchliessenBeendetAuchDieWahl) {
+TEST(Startfensterdialog, TischfensterSchliessenBeendetAuchDieWahl) {
     Tisch t;
     Kartenmotive m;
     ASSERT_TRUE(m.Laden());
     Hauptfenster f(t, m);
     f.show();
-    Startfenster s(&f);
-    QObject::connect(&s, &Startfenster::Geschlossen, &f, [&f](int modus) {
+    Startfensterdialog s(&f);
+    QObject::connect(&s, &Startfensterdialog::Geschlossen, &f, [&f](int modus) {
         if (modus == 0) f.close();
     });
     s.show();
-    QSignalSpy zu(&s, &Startfenster::Geschlossen);
+    QSignalSpy zu(&s, &Startfensterdialog::Geschlossen);
     f.close();
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(s.isVisible());

@@ -1,0 +1,104 @@
+#include "app/gui/Bildschirmfotos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include "core/Stichregeln.h"
+#include "core/Tisch.h"
+#include "ui/BrixButton.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Kartenbild.h"
+#include "ui/Spieldialoge.h"
+#include "ui/Startfenster.h"
+#include "ui/Tischansicht.h"
+
+namespace brix {
+
+Bildschirmfotos::Bildschirmfotos(Tischansicht& ansicht, StartfensterImTisch& start, const QString& ordner)
+    : QObject(&ansicht.Fenster()), a_(ansicht), start_(start), ordner_(ordner), uhr_(new QTimer(this)) {
+    QDir().mkpath(ordner_);
+    uhr_->setInterval(100);
+    connect(uhr_, &QTimer::timeout, this, &Bildschirmfotos::Schritt);
+    uhr_->start();
+}
+
+void Bildschirmfotos::Foto(const QString& name) {
+    if (gemacht_.contains(name)) return;
+    gemacht_.insert(name);
+    Hauptfenster& f = a_.Fenster();
+    QApplication::processEvents();
+    QPixmap bild = f.grab();
+    QPainter p(&bild);
+    const QPoint ursprung = f.mapToGlobal(QPoint(0, 0));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &f || !w->isVisible() || w->parentWidget() != &f) continue;
+        p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - ursprung, w->grab());
+    }
+    p.end();
+    bild.save(QDir(ordner_).filePath(name + QStringLiteral(".png")));
+}
+
+void Bildschirmfotos::Schritt() {
+    if (beschaeftigt_) return;
+    beschaeftigt_ = true;
+    Hauptfenster& f = a_.Fenster();
+    Tisch& t = f.TischZustand();
+    auto klick = [](QAbstractButton* b) {
+        if (b && b->isVisible() && b->isEnabled()) b->click();
+    };
+    if (Startfensterdialog* s = start_.Offen(); s && s->isVisible()) {
+        Foto(QStringLiteral("1-startfenster"));
+        s->StartoptionWaehlen(1);
+    } else if (QMessageBox* m = a_.OffeneMeldung(); m && m->isVisible()) {
+        Foto(QStringLiteral("meldung"));
+        if (QAbstractButton* b = m->button(QMessageBox::Yes))
+            b->click();
+        else if (QAbstractButton* ok = m->button(QMessageBox::Ok))
+            ok->click();
+    } else if (Reizdialog* r = a_.Reizfenster(); r->isVisible() && !r->Beantwortet()) {
+        Foto(QStringLiteral("2-reizen"));
+        r->RatZeigen();
+        Foto(QStringLiteral("2-reizen-rat"));
+        const bool weiter = r->cmdReizen->isVisible() && r->cmdReizen->isEnabled() &&
+                            r->cmdReizen->text().section(QLatin1Char(' '), 0, 0).toInt() <= 30;
+        klick(weiter ? r->cmdReizen : r->cmdAbbrechen);
+    } else if (Skatfrage* s = a_.Skatfenster(); s->isVisible() && !s->Beantwortet()) {
+        Foto(QStringLiteral("3-skatfrage"));
+        klick(s->cmdAnsehen);
+    } else if (Drueckdialog* d = a_.Drueckfenster(); d->isVisible() && d->Aktiv()) {
+        Foto(QStringLiteral("4-druecken"));
+        klick(d->cmdVorschlag);
+        if (d->GewaehltZahl() < 2) {
+            for (int slot = 12; slot >= 1 && d->GewaehltZahl() < 2; --slot) d->KarteGeklickt(slot);
+        }
+        Foto(QStringLiteral("4-druecken-gewaehlt"));
+        klick(d->cmdDruecken);
+    } else if (Ansagedialog* s = a_.Ansagefenster(); s->isVisible() && !s->Beantwortet()) {
+        s->Tipp();
+        Foto(QStringLiteral("5-ansage"));
+        if (!s->cmdAnsagen->isEnabled()) s->SymbolWaehlen(Grand);
+        klick(s->cmdAnsagen);
+    } else if (Ergebnisdialog* e = a_.OffenesErgebnis(); e && e->isVisible()) {
+        Foto(QStringLiteral("7-ergebnis"));
+        uhr_->stop();
+        f.close();
+    } else if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft && !t.Automatik) {
+        if (t.Spiel.Stich >= 3) Foto(QStringLiteral("6-stich"));
+        for (int slot = 1; slot <= 10; ++slot) {
+            const int c = t.Spieler[1].Blatt[slot];
+            if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
+                emit f.Handkarte(slot)->Klick();
+                break;
+            }
+        }
+    } else if (t.Phase == 4 && a_.WartetAufStichklick()) {
+        f.TischGeklickt();
+    }
+    beschaeftigt_ = false;
+}
+
+}  // namespace brix
