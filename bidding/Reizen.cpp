@@ -65,6 +65,8 @@ void AnwenderPasst(Ablaufkontext& k, ReizRolle rolle) {
     if (!sp.HatGereizt && !hoert && r.Index < 63) IndexZurueck(t);
     r.Passzahl += 1;
     r.Antwort = 0;
+    if (k.Netz != nullptr && t.Rolle != 0)
+        k.Netz->Senden("PASSE", std::to_string(LeiterWert(r.Index < 63 ? r.Index + 1 : 63)));
     LabPassenAktuallisieren(k, 1, true);
     k.A.ReizDialogSchliessen();
     r.DialogOffen = false;
@@ -133,6 +135,7 @@ void AnwenderSagt(Ablaufkontext& k, int hoerer, bool obenAngekommen) {
         WertSetzen(t, idx);
         r.AmEnde = idx == 63;
         sp.ReizteBis = r.Wert;
+        if (k.Netz != nullptr && t.Rolle != 0) k.Netz->Senden("REIZE", std::to_string(r.Wert));
         if (rolle == ReizRolle::Allein) {
             static const char* mutig[] = {"feiglinge", "angsthasen", "IchProbier", "IchRiskier",
                                           "IhrHasenfuesse"};
@@ -222,6 +225,7 @@ void AnwenderHoert(Ablaufkontext& k, int sager) {
         } else {
             AnwenderStimme(k, ReizwertStimme(r.Wert, k.Z));
         }
+        if (k.Netz != nullptr && t.Rolle != 0) k.Netz->Senden("REIZE", std::to_string(r.Wert));
         r.Beantwortet = true;
 
         // Die nächste Entscheidung des Sagers.

@@ -17,6 +17,7 @@ struct Ablaufkontext {
     Zufall& Z;
     Wartehilfe& W;
     Fernsitze* Fern = nullptr;  // entfernte Sitze (Tischverbindung, Nachspielen); nullptr offline
+    Tischanbindung* Netz = nullptr;  // Nachrichten an die anderen Programme; nullptr offline
 };
 
 }  // namespace brix

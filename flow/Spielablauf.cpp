@@ -130,7 +130,7 @@ void Spielablauf::Lauf() {
             case Ergebniswahl::NaechstesSpiel:
                 t_.Partie.Zustand = 2;
                 t_.Spiel.Wiederholung = false;
-                if (Netz != nullptr && t_.Rolle == 1) Netz->Senden("SERVERSPIELTWEITER", "1");
+                if (k_.Netz != nullptr && t_.Rolle == 1) k_.Netz->Senden("SERVERSPIELTWEITER", "1");
                 if (PartieZuEnde(t_))
                     NeuePartieBeginnen();
                 else
@@ -240,9 +240,9 @@ void Spielablauf::SpielInitialisieren() {
     aufgebenAngeboten_ = auflegenAngeboten_ = restAngeboten_ = false;
     aufgabeNachStich1_ = false;
     t_.Partie.SpielNr += 1;
-    if (Netz != nullptr && t_.Rolle == 1) {
-        Netz->Senden("PARTIENR", std::to_string(t_.Partie.SpielNr));
-        Netz->Senden("PUNKTE", std::to_string(t_.Spieler[1].Punkte) + "," +
+    if (k_.Netz != nullptr && t_.Rolle == 1) {
+        k_.Netz->Senden("PARTIENR", std::to_string(t_.Partie.SpielNr));
+        k_.Netz->Senden("PUNKTE", std::to_string(t_.Spieler[1].Punkte) + "," +
                                    std::to_string(t_.Spieler[2].Punkte) + "," +
                                    std::to_string(t_.Spieler[3].Punkte));
     }
@@ -406,18 +406,18 @@ void Spielablauf::NeuesSpielBeginnen() {
             Geben(t_);
         else
             Austeilen();
-        if (Netz != nullptr && t_.Rolle == 1) Netz->Gleichlauf("SERVERBEREIT");
-        if (Netz != nullptr && t_.Rolle == 2) {
-            Netz->Gleichlauf("CLIENTBEREIT");
-            if (!Netz->VerteilungEmpfangen()) {
+        if (k_.Netz != nullptr && t_.Rolle == 1) k_.Netz->Gleichlauf("SERVERBEREIT");
+        if (k_.Netz != nullptr && t_.Rolle == 2) {
+            k_.Netz->Gleichlauf("CLIENTBEREIT");
+            if (!k_.Netz->VerteilungEmpfangen()) {
                 GeberBestimmen();
                 VorhandBestimmen();
                 Austeilen();
             }
         }
     }
-    if (Netz != nullptr && t_.Rolle != 0 && t_.Partie.SpielNr == 1 && !t_.Sitzungsaufbau) {
-        if (Netz->TischAufbauen()) {
+    if (k_.Netz != nullptr && t_.Rolle != 0 && t_.Partie.SpielNr == 1 && !t_.Sitzungsaufbau) {
+        if (k_.Netz->TischAufbauen()) {
             t_.Sitzungsaufbau = true;
         } else {
             t_.Partie.SpielNr -= 1;
@@ -441,14 +441,14 @@ void Spielablauf::NeuesSpielBeginnen() {
         a_.KartenAnzeigen(3, false, false);
         a_.SkatkartenZeigen(true, false);
     }
-    if (Netz != nullptr && t_.Rolle != 0) Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITREIZ" : "CLIENTBEREITREIZ");
+    if (k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITREIZ" : "CLIENTBEREITREIZ");
     t_.Phase = 1;
 
     if (!skatAendern) {
         BlaetterBewerten(t_);
         a_.LabPassenAnzeigen(true);
-        if (Netz != nullptr && t_.Rolle != 0)
-            Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITREIZEN" : "CLIENTBEREITREIZEN");
+        if (k_.Netz != nullptr && t_.Rolle != 0)
+            k_.Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITREIZEN" : "CLIENTBEREITREIZEN");
         a_.MenueSetzen(Menue::Automatik, t_.Rolle == 0, false, "Au&tomatisch weiterspielen");
         a_.BockAnzeigen(Bockanzeige(t_));
         int a = ReizenDurchfuehren(k_);
@@ -478,8 +478,8 @@ void Spielablauf::ZumKartenspiel() {
             a_.Statuszeile(1, a == 1 ? "Du hast das Spiel bei " + std::to_string(t_.Spiel.Reizwert) + " erhalten."
                                      : Trim(t_.Spieler[a].Name) + " erhielt das Spiel bei " +
                                            std::to_string(t_.Spiel.Reizwert));
-            if (Netz != nullptr && t_.Rolle != 0)
-                Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITSKATTAUSCH" : "CLIENTBEREITSKATTAUSCH");
+            if (k_.Netz != nullptr && t_.Rolle != 0)
+                k_.Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITSKATTAUSCH" : "CLIENTBEREITSKATTAUSCH");
         }
         t_.Phase = 2;
         if (a == 1) {
@@ -518,7 +518,7 @@ bool Spielablauf::AnwenderSkatUndAnsage() {
                                                                   : "Du sitzt in Hinterhand";
         aufnehmen = a_.SkatAufnehmenFragen(SkatfrageText(status1, t_.Spiel.Reizwert));
         if (t_.Programmende) return false;
-        if (Netz != nullptr && t_.Rolle != 0) Netz->Senden("NEHMESKATAUF", aufnehmen ? "Ja" : "Nein");
+        if (k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("NEHMESKATAUF", aufnehmen ? "Ja" : "Nein");
     } else {
         aufnehmen = false;
     }
@@ -636,11 +636,11 @@ bool Spielablauf::AnsageDesAnwenders() {
         }
         AnsageUebernehmen(t_, 1, an);
         t_.LetzteSpielwahl = an.Spielart;
-        if (Netz != nullptr && t_.Rolle != 0) {
-            Netz->Senden("TRUMPF", std::to_string(an.Spielart));
-            Netz->Senden("SCHNEIDER", t_.Spiel.SchneiderAngesagt ? "-1" : "0");
-            Netz->Senden("SCHWARZ", t_.Spiel.SchwarzAngesagt ? "-1" : "0");
-            Netz->Senden("OFFEN", t_.Spiel.Ouvert ? "-1" : "0");
+        if (k_.Netz != nullptr && t_.Rolle != 0) {
+            k_.Netz->Senden("TRUMPF", std::to_string(an.Spielart));
+            k_.Netz->Senden("SCHNEIDER", t_.Spiel.SchneiderAngesagt ? "-1" : "0");
+            k_.Netz->Senden("SCHWARZ", t_.Spiel.SchwarzAngesagt ? "-1" : "0");
+            k_.Netz->Senden("OFFEN", t_.Spiel.Ouvert ? "-1" : "0");
         }
         return true;
     }
@@ -873,7 +873,7 @@ void Spielablauf::DeklarantGibtAuf() {
     AbkuerzungenAus();
     t_.Spiel.ReaktionGezeigt = true;
     Abspielen(k_, "MussAufgeben", 1, false);
-    if (Netz != nullptr && t_.Rolle != 0) Netz->Senden("AUFGABE", "1");
+    if (k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("AUFGABE", "1");
     SpielBeenden();
 }
 
@@ -907,8 +907,8 @@ void Spielablauf::GegnerGebenAuf() {
         a_.KartenAnspielbarMachen(false, true);
         return;
     }
-    if (Netz != nullptr && t_.Rolle != 0)
-        Netz->Senden("GESCHENKT", std::to_string(t_.Partie.SpielNr) + "," + Trim(t_.Spieler[1].Name));
+    if (k_.Netz != nullptr && t_.Rolle != 0)
+        k_.Netz->Senden("GESCHENKT", std::to_string(t_.Partie.SpielNr) + "," + Trim(t_.Spieler[1].Name));
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
     std::string stimme = "IchSchenke";
@@ -930,7 +930,7 @@ void Spielablauf::Auflegen(int sitz, bool senden) {
     t_.Spiel.Aufgelegt = true;
     t_.Spieler[sitz].AugenBeiAuflegen = t_.Spieler[sitz].Augen;
     t_.Spieler[sitz].SticheBeiAuflegen = t_.Spieler[sitz].Stiche;
-    if (senden && Netz != nullptr && t_.Rolle != 0) Netz->Senden("AUFGELEGT", std::to_string(t_.Partie.SpielNr));
+    if (senden && k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("AUFGELEGT", std::to_string(t_.Partie.SpielNr));
     a_.KartenAnzeigen(sitz, false, true);
 }
 
@@ -981,7 +981,7 @@ void Spielablauf::RestKlick() {
     Prot("-->Alleinsp. schenkt Rest!");
     a_.KnopfSetzen(Knopf::Auflegen, false, false, "A&uflegen", "");
     a_.KnopfSetzen(Knopf::Rest, false, false, "&Rest abg.", "");
-    if (Netz != nullptr && t_.Rolle != 0) Netz->Senden("RESTWEG", std::to_string(t_.Partie.SpielNr));
+    if (k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("RESTWEG", std::to_string(t_.Partie.SpielNr));
     Abspielen(k_, IstNullspiel(t_) ? "GebtAuf" : "RestFuerEuch", 1, false);
     SpielBeenden();
 }
@@ -1156,8 +1156,8 @@ void Spielablauf::SpieleKarte(int s, int platz) {
     }
     t_.KarteLaeuft = true;
     if (s == 1) a_.MenueSetzen(Menue::Tipp, true, false, "&Tipp");
-    if (Netz != nullptr && t_.Rolle != 0 && s == 1)
-        Netz->Senden("KARTE", std::to_string(platz) + "," + std::to_string(nr));
+    if (k_.Netz != nullptr && t_.Rolle != 0 && s == 1)
+        k_.Netz->Senden("KARTE", std::to_string(platz) + "," + std::to_string(nr));
     const int position = t_.Stiche[nr].Naechste < 1 ? 1 : t_.Stiche[nr].Naechste;
     const Stichstand stand = KarteAusspielen(t_, s, c);
     if (t_.LangsamSpielen && !t_.Automatik && s != 1 && position >= 2 && t_.IstComputer[s])

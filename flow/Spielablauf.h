@@ -22,9 +22,9 @@ class Spielablauf {
 public:
     explicit Spielablauf(Ablaufkontext& k);
 
-    // Die Schritte, die andere Teile ausfüllen; nullptr: übersprungen.
+    // Die Schritte, die andere Teile ausfüllen; nullptr: übersprungen. Die
+    // Tischverbindung steht im Kontext (Ablaufkontext::Netz).
     Startfenster* Start = nullptr;
-    Tischanbindung* Netz = nullptr;
     Foyer* Lobby = nullptr;
 
     // Gibt statt Austeilen() die Karten (Turnier, Nachspielen eines Protokolls);
