@@ -220,6 +220,22 @@ AnsageSchalter AnsageSchalterFreigabe(const TaufeAntwort& e, bool hand) {
     return f;
 }
 
+int TaufeTipp(Tisch& t, bool hand) {
+    const int reiz = t.Spiel.Reizwert;
+    int art;
+    if (hand) {
+        const int w = t.Spiel.Wunschspiel[1];
+        if (w == NullHand && reiz <= 35) art = NullHand;
+        else if (w == NullOuvertHand && reiz < 60) art = NullOuvertHand;
+        else if (w == GrandOuvert) art = GrandOuvert;
+        else art = AnsageErmitteln(t, 1).Spielart;
+    } else {
+        art = t.Spiel.Ansagespiel[1];
+    }
+    const auto angeboten = AngeboteneSpielarten(hand, reiz);
+    return art >= 1 && art <= 10 && angeboten[static_cast<std::size_t>(art)] ? art : 0;
+}
+
 bool Ablage::Waehlen(Tisch& t, int karte) {
     if (karte < 1 || karte > 32 || GewaehltZahl() >= 2) return false;
     Karte& k = t.Karten[karte];

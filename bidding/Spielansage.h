@@ -68,6 +68,11 @@ struct AnsageSchalter {
 };
 AnsageSchalter AnsageSchalterFreigabe(const TaufeAntwort& a, bool hand);
 
+// Der Tippknopf des Ansagedialogs: die vorgeschlagene Spielart (0: keine, dann
+// zeigt der Dialog "Da kann ich Dir auch nicht helfen!").
+int TaufeTipp(Tisch& t, bool hand);
+inline constexpr const char* kKeinTipp = "Da kann ich Dir auch nicht helfen!";
+
 // Die zwei Plätze des Drückdialogs: Karten wählen und zurücknehmen in beliebiger
 // Reihenfolge; "&Drücken" erst mit zwei Karten.
 class Ablage {
