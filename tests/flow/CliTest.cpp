@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,52 @@ TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
     EXPECT_EQ(z1.rfind("Zeile 1 skip: ", 0), 0u) << z1;
     EXPECT_EQ(z2.rfind("541932 skip: ungültige Karte", 0), 0u) << z2;
     EXPECT_EQ(z3.rfind("541932 skip: Sonderzug TI", 0), 0u) << z3;
+}
+
+TEST(Cli, ReplayIss_VerstuemmelteProtokolle_JedeZeileGibtEineAntwortOhneAbsturz) {
+    std::ifstream ein(kDaten + "/zwei_spiele.iss");
+    std::vector<std::string> vorlagen;
+    for (std::string z; std::getline(ein, z);)
+        if (!z.empty()) vorlagen.push_back(z);
+    ASSERT_EQ(vorlagen.size(), 2u);
+    const std::string pfad = ::testing::TempDir() + "/verstuemmelt.iss";
+    unsigned zustand = 12345;
+    auto zufall = [&](unsigned n) {
+        zustand = zustand * 1103515245u + 12345u;
+        return (zustand >> 8) % n;
+    };
+    const std::string zeichen = "0123456789 .pysw[]():;CSHDAKQJT987GNOZRE-";
+    const int zeilen = 300;
+    {
+        std::ofstream aus(pfad);
+        for (int i = 0; i < zeilen; ++i) {
+            std::string z = vorlagen[static_cast<std::size_t>(i % 2)];
+            const int eingriffe = 1 + static_cast<int>(zufall(4));
+            for (int e = 0; e < eingriffe && !z.empty(); ++e) {
+                const std::size_t pos = zufall(static_cast<unsigned>(z.size()));
+                switch (zufall(3)) {
+                    case 0: z.erase(pos, 1 + zufall(6)); break;
+                    case 1: z[pos] = zeichen[zufall(static_cast<unsigned>(zeichen.size()))]; break;
+                    default: z.insert(pos, 1, zeichen[zufall(static_cast<unsigned>(zeichen.size()))]); break;
+                }
+            }
+            if (z.find_first_not_of(" \t") == std::string::npos) z = "x";
+            aus << z << "\n";
+        }
+    }
+    const std::string aus = Ausfuehren(kCli + " replay-iss " + pfad + "; echo rc=$?");
+    std::istringstream zs(aus);
+    int n = 0;
+    std::string letzte;
+    for (std::string z; std::getline(zs, z);) {
+        if (z.rfind("rc=", 0) == 0) {
+            letzte = z;
+            continue;
+        }
+        ++n;
+    }
+    EXPECT_EQ(letzte, "rc=0");
+    EXPECT_EQ(n, zeilen);
 }
 
 std::string OhneTempo(const std::string& s) {
