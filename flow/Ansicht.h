@@ -166,6 +166,9 @@ public:
     virtual DrueckAntwort ZweiKartenDruecken(const DrueckDaten& d) = 0;
     virtual TaufeAntwort TrumpfBestimmen(const TaufeDaten& d) = 0;
     virtual AufgabeAntwort AufgabeBestaetigen(const AufgabeDialogTexte& d) = 0;
+    // Das Ergebnisfenster nach jedem Spiel; ob die Serie vorbei ist, sagt
+    // PartieZuEnde (records/Spielliste.h). Das Geräusch des Serienendes
+    // ("ding1"/"troet1") hat der Ablauf schon abgespielt.
     virtual Ergebniswahl Ergebnisfenster(const std::string& kopf,
                                          const std::string& aufschluesselung,
                                          const std::string& protokoll) = 0;

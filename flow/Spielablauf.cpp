@@ -1463,6 +1463,8 @@ void Spielablauf::SpielBeenden() {
         a_.BockAnzeigen(Bockanzeige(t_));
     }
     if (NachDemSpiel) NachDemSpiel(t_);
+    // Serienende: Sieg oder Niederlage des Anwenders nach der Leistung.
+    if (!sp.Wiederholung && PartieZuEnde(t_)) Abspielen(k_, SerienSieger(t_) == 1 ? "ding1" : "troet1", 1, true);
     protokoll_ += "\r\n\r\nSpielausgang: \r\n" + kopf_ + "\r\n" + aufschluesselung_;
     wahl_ = a_.Ergebnisfenster(kopf_, aufschluesselung_, protokoll_);
 }

@@ -362,6 +362,9 @@ TEST(Serie, ZweiRundenDannNeueSerie_PunkteSindDieGebuchtenWerte) {
     };
     tt.ablauf.Lauf();
     EXPECT_TRUE(gepruefT);
+    int serienenden = 0;
+    for (const auto& st : tt.ansicht.Stimmen) serienenden += (st == "1:ding1" || st == "1:troet1") ? 1 : 0;
+    EXPECT_EQ(serienenden, 1);
     EXPECT_EQ(nummern, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2}));
     EXPECT_EQ(tt.t.Partie.Zustand, 3);
 }
