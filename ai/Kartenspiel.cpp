@@ -303,7 +303,23 @@ bool Erlaubt(const Tisch& t, int sitz, int platz) {
 
 }  // namespace
 
+// Kartenwahl "Zufall": eine gleichverteilte erlaubte Karte aus dem Generator
+// des Tisches (splitmix64; derselbe Zustand gibt dieselbe Karte).
+static int ZufallsKarte(Tisch& t, int sitz) {
+    std::array<int, 12> erlaubt{};
+    int n = 0;
+    for (int q = 1; q <= 12; ++q)
+        if (Erlaubt(t, sitz, q)) erlaubt[static_cast<std::size_t>(n++)] = q;
+    if (n == 0) return 0;
+    std::uint64_t z = (t.KIZufall += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return erlaubt[static_cast<std::size_t>(z % static_cast<std::uint64_t>(n))];
+}
+
 int KarteWaehlen(Tisch& t, int sitz) {
+    if (sitz >= 1 && sitz <= 3 && t.KIKartenspiel[sitz] == KartenspielArt::Zufall) return ZufallsKarte(t, sitz);
     NullRisikoZuruecksetzen(t);
     const int art = Spielart(t);
     int p = 0;

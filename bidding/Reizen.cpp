@@ -18,7 +18,9 @@ std::string Trim(const std::string& s) {
 std::string Name(const Tisch& t, int s) { return s == 1 ? "Du" : Trim(t.Spieler[s].Name); }
 
 bool Offline(const Tisch& t) { return t.Rolle == 0; }
-bool Computer(const Tisch& t, int s) { return s != 1 && t.IstComputer[s]; }
+// Sitz 1 ist der Anwender, außer der Computerspieler spielt ihn ganz (Selbstspiel).
+bool Anwender(const Tisch& t, int s) { return s == 1 && !t.Sitz1Computer; }
+bool Computer(const Tisch& t, int s) { return !Anwender(t, s) && t.IstComputer[s]; }
 bool Entfernt(const Tisch& t, int s) { return s != 1 && !t.IstComputer[s]; }
 
 void WertSetzen(Tisch& t, int index) {
@@ -367,18 +369,18 @@ void Reizgang(Ablaufkontext& k, int sager, int hoerer) {
     else
         k.A.Statuszeile(2, Name(t, sager) + " reizt " + Name(t, hoerer));
 
-    if (Computer(t, sager) && r.Wert == 264 && hoerer == 1) {
+    if (Computer(t, sager) && r.Wert == 264 && Anwender(t, hoerer)) {
         Sagen(k, sager, "Passe!", Offline(t), Offline(t));
         return;
     }
     const bool obenAngekommen = r.Index >= 63;
     IndexHoch(t);
 
-    if (sager == 1) {
+    if (Anwender(t, sager)) {
         AnwenderSagt(k, hoerer, obenAngekommen);
         return;
     }
-    if (hoerer == 1) {
+    if (Anwender(t, hoerer)) {
         AnwenderHoert(k, sager);
         return;
     }
@@ -489,7 +491,7 @@ int ReizenDurchfuehren(Ablaufkontext& k) {
     for (int s = 1; s <= 3 && j == 0; ++s)
         if (t.Spieler[s].GepasstBei == 0) j = s;
     if (j == 0) return 0;
-    if (j == 1) {
+    if (Anwender(t, j)) {
         Reizgang(k, 1, 1);
         LabPassenAktuallisieren(k, 1, true);
         return t.Spieler[1].HatGereizt ? 1 : 0;

@@ -4,6 +4,7 @@
 // (t.Spieler[s].Gewinnchance, t.Spiel.Grandwert ...).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ struct SpielKIFelder {
     Feld<bool, 1, 3> SkatSucheErledigt{};
 };
 
+// Wie ein Computersitz seine Karten wählt (die Arena vergleicht sie).
+enum class KartenspielArt {
+    Voll,        // die vollständigen Regellisten
+    Rueckfall,   // ohne die Regellisten des Farbspiels und Grands: nur die Rückfallkarten
+    Zufall,      // eine gleichverteilt gezogene erlaubte Karte
+};
+
 // Eine Spur der Regeln, die der Computerspieler angewandt hat (für Tests und
 // zum Nachvollziehen eines Spiels). Ohne Spur kostet sie nichts.
 using KISpur = std::vector<std::string>;
@@ -92,6 +100,16 @@ struct TischKIFelder {
 
     // Einstellungen, die der Spielablauf für den Computerspieler einträgt.
     bool KeineSpielabkuerzungen = false;   // "&Keine Spielabkürzungen"
+    // Sitz 1 wird ganz vom Computerspieler gespielt (Selbstspiel, Arena): der
+    // Ablauf fragt ihn beim Reizen, Drücken, Ansagen und Spielen wie einen
+    // Computersitz, nicht über die Dialoge des Anwenders.
+    bool Sitz1Computer = false;
+
+    // Kartenwahl je Sitz; Vorgabe: die vollständigen Regellisten.
+    Feld<KartenspielArt, 1, 3> KIKartenspiel{};
+    // Zustand des Zufallsgenerators der Kartenwahl KartenspielArt::Zufall
+    // (von außen gesetzt, z. B. aus der Saat der Arena; keine Uhr).
+    std::uint64_t KIZufall = 0;
 
     // Optionale Regelspur; nullptr = aus.
     KISpur* Spur = nullptr;

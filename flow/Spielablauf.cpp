@@ -156,7 +156,7 @@ void Spielablauf::SpielZuEndeAbwarten() {
             SpielBeenden();
             break;
         }
-        if (t_.Phase == 4 && t_.AmSpiel == 1 && !t_.Automatik && !t_.KarteLaeuft) {
+        if (t_.Phase == 4 && t_.AmSpiel == 1 && !ComputerFuer1() && !t_.KarteLaeuft) {
             const int vorher = t_.Stiche[t_.Spiel.Stich].Naechste + 10 * t_.Spiel.Stich;
             const Anwenderzug z = a_.AnwenderAmZug();
             if (z.Was != Anwenderzug::Keiner) {
@@ -179,13 +179,13 @@ void Spielablauf::SpielZuEndeAbwarten() {
         const int naechste = t_.Stiche[stich].Naechste;
         if (!k_.W.WartenBis([&] {
                 return t_.Spielende || t_.Spiel.Stich != stich || t_.AmSpiel != amSpiel ||
-                       t_.Stiche[stich].Naechste != naechste || t_.Automatik ||
+                       t_.Stiche[stich].Naechste != naechste || ComputerFuer1() ||
                        t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben;
             })) {
             // Ohne Ereignisschleife kann niemand mehr klicken: Programmende.
             if (!t_.Programmende && !t_.Spielende) t_.Programmende = true;
         }
-        if (t_.Automatik && t_.AmSpiel == 1 && !t_.Spielende && !t_.KarteLaeuft) SpieleKarte(1);
+        if (ComputerFuer1() && t_.AmSpiel == 1 && !t_.Spielende && !t_.KarteLaeuft) SpieleKarte(1);
     }
 }
 
@@ -482,7 +482,7 @@ void Spielablauf::ZumKartenspiel() {
                 k_.Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITSKATTAUSCH" : "CLIENTBEREITSKATTAUSCH");
         }
         t_.Phase = 2;
-        if (a == 1) {
+        if (a == 1 && !t_.Sitz1Computer) {
             if (!AnwenderSkatUndAnsage()) {
                 if (t_.Programmende || Abgebrochen) {
                     t_.SkatAendern = false;
@@ -788,7 +788,7 @@ void Spielablauf::KartenspielBeginnen() {
         else if (art == Grand && t_.Spiel.Hand && t_.Spiel.Reizwert > 36)
             Sagen(k_, ZufallsGegner(t_, k_.Z), "GrandHand", false, true);
     }
-    if (t_.AmSpiel != 1 || t_.Automatik) SpieleKarte(t_.AmSpiel);
+    if (t_.AmSpiel != 1 || ComputerFuer1()) SpieleKarte(t_.AmSpiel);
     else AnwenderIstAmZug();
 }
 
@@ -816,7 +816,7 @@ void Spielablauf::AbkuerzungenAus() {
 
 void Spielablauf::AbkuerzungenAnbieten() {
     AbkuerzungenAus();
-    if (!Abkuerzungen() || t_.Automatik || t_.Spielende) return;
+    if (!Abkuerzungen() || ComputerFuer1() || t_.Spielende) return;
     const int a = t_.Spiel.Alleinspieler;
     const int nr = t_.Spiel.Stich;
     const bool fuehrt = t_.Stiche[nr].Ausspieler == 1 && t_.Stiche[nr].Naechste <= 1;
@@ -1110,6 +1110,8 @@ void Spielablauf::SpieleKarte(int s, int platz) {
                 (IstFarbspiel(t_.Spiel.Spielart) || t_.Spiel.Spielart == Grand)) {
                 if (AuflegenPruefen(t_)) Auflegen(s);
             }
+            // Die Gegenspieler prüfen ein Auflegen oder schenken ein offenes Nullspiel.
+            if (Abkuerzungen() && nr < 10 && !t_.TippModus && a >= 1 && s != a && GegnerReagieren(s)) return;
             const int art = t_.Spiel.Spielart;
             if (t_.Spiel.Aufgelegt) {
                 if (art == Null) t_.Spiel.Spielart = NullOuvert;
@@ -1120,7 +1122,7 @@ void Spielablauf::SpieleKarte(int s, int platz) {
             t_.Spiel.Spielart = art;
             // Ein Computer-Alleinspieler im Null oder Null Hand legt vor dem neunten
             // Stich auf, wenn der Rest sicher ist und seine Karte nichts im Stich schlägt.
-            if (Abkuerzungen() && !t_.TippModus && s == a && s != 1 && nr < 9 && !t_.Spiel.Aufgelegt &&
+            if (Abkuerzungen() && !t_.TippModus && s == a && (s != 1 || t_.Sitz1Computer) && nr < 9 && !t_.Spiel.Aufgelegt &&
                 (art == Null || art == NullHand) && t_.NullSicher && platz >= 1 && platz <= 10) {
                 const Karte& c = t_.Karten[t_.Spieler[s].Blatt[platz]];
                 const Stich& st = t_.Stiche[nr];
@@ -1167,11 +1169,57 @@ void Spielablauf::SpieleKarte(int s, int platz) {
     if (stand == Stichstand::Offen) {
         a_.AmSpielHervorheben(t_.AmSpiel);
         t_.KarteLaeuft = false;
-        if (t_.AmSpiel != 1 || t_.Automatik) SpieleKarte(t_.AmSpiel);
+        if (t_.AmSpiel != 1 || ComputerFuer1()) SpieleKarte(t_.AmSpiel);
         else AnwenderIstAmZug();
         return;
     }
     StichAbschliessen();
+}
+
+bool Spielablauf::GegnerReagieren(int s) {
+    const int a = t_.Spiel.Alleinspieler;
+    const int nr = t_.Spiel.Stich;
+    const int art = t_.Spiel.Spielart;
+    const bool null = IstNullart(art);
+    const bool nullOuvert = art == NullOuvert || art == NullOuvertHand;
+    if (!t_.Spiel.Aufgelegt && !nullOuvert) return false;
+    Stich& st = t_.Stiche[nr];
+    const int position = st.Naechste < 1 ? 1 : st.Naechste;
+    // Wer den laufenden Stich gerade hält.
+    int fuehrt = 0;
+    if (position == 2) fuehrt = st.Ausspieler;
+    if (position == 3) fuehrt = StichFuehrt(t_, nr);
+    const bool alleinFuehrt = fuehrt == a;
+
+    std::string satz;
+    if (t_.Spiel.Aufgelegt && (position == 1 || (position == 3 && alleinFuehrt)) && AuflegenAnerkennen(t_)) {
+        // Das Auflegen stimmt: die Gegenspieler geben auf.
+        int gegner = 0;
+        for (int i = 1; i <= 3; ++i)
+            if (i != a) gegner += t_.Spieler[i].Augen;
+        satz = !null && gegner > 59 ? "Ok, ich\ngebe auf!" : "Das war\nwohl lNix!";
+    } else if (null && !alleinFuehrt) {
+        // Ein offenes Nullspiel, in dem der Alleinspieler keinen Stich mehr bekommt.
+        bool geschenkt = false;
+        if (nullOuvert)
+            geschenkt = t_.Spiel.NullOuvertGeschenkt || !NullFangbar(t_, s);
+        else
+            geschenkt = t_.Spiel.Aufgelegt && AuflegenAnerkennen(t_);
+        if (!geschenkt) return false;
+        t_.Spiel.NullOuvertGeschenkt = true;
+        satz = "Ich schenke!";
+    } else {
+        return false;
+    }
+    a_.KartenAnzeigen(s, false, true);
+    t_.Spiel.SpielAufgegeben = true;
+    t_.Spiel.GegnerAufgabe = true;
+    t_.Spiel.ReaktionGezeigt = true;
+    AbkuerzungenAus();
+    Sagen(k_, s, satz, false, false);
+    t_.KarteLaeuft = false;
+    SpielBeenden();
+    return true;
 }
 
 void Spielablauf::StichAbschliessen() {
@@ -1227,7 +1275,7 @@ void Spielablauf::StichAbschliessen() {
     a_.MenueSetzen(Menue::LetzterStich, true, true, "&Letzter Stich");
     a_.AmSpielHervorheben(t_.AmSpiel);
     AbkuerzungenAnbieten();
-    if (t_.AmSpiel != 1 || t_.Automatik) SpieleKarte(t_.AmSpiel);
+    if (t_.AmSpiel != 1 || ComputerFuer1()) SpieleKarte(t_.AmSpiel);
     else AnwenderIstAmZug();
 }
 

@@ -100,11 +100,14 @@ private:
     void Auflegen(int sitz, bool senden = true);
     void DeklarantGibtAuf();
     void GegnerGebenAuf();
+    bool GegnerReagieren(int sitz);
     void Reaktionen(bool gewonnen, int v);
     void SpielZuEndeAbwarten();
     void Abbrechen(const std::string& grund);
     void Titel();
     bool Abkuerzungen() const;
+    // Der Computer spielt die Karten von Sitz 1 (Automatik oder ganz vom Computer gespielt).
+    bool ComputerFuer1() const { return t_.Automatik || t_.Sitz1Computer; }
     void Prot(const std::string& zeile);
 
     Ablaufkontext& k_;

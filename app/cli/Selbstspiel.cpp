@@ -38,6 +38,7 @@ SelbstspielErgebnis Selbstspiel(const SelbstspielAuftrag& auftrag) {
     EinstellungenUebernehmen(Einstellungen::Vorgaben(), t);
     if (auftrag.Runden > 0) t.Partie.Runden = auftrag.Runden;
     for (int s = 1; s <= 3; ++s) t.IstComputer[s] = true;
+    t.Sitz1Computer = true;  // auch Sitz 1 entscheidet wie ein Computersitz
     t.Rolle = 0;
 
     Testuhr uhr;
