@@ -3,5 +3,6 @@ add_executable(brix-skat-cli
   ${CMAKE_CURRENT_SOURCE_DIR}/cli/main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cli/Selbstspiel.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cli/IssNachspielen.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cli/Arena.cpp
 )
 target_link_libraries(brix-skat-cli PRIVATE brix_flow)

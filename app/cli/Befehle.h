@@ -22,6 +22,23 @@ struct SelbstspielErgebnis {
 
 SelbstspielErgebnis Selbstspiel(const SelbstspielAuftrag& auftrag);
 
+// arena: Kartenspiel-Konfigurationen "full", "fallback" und "random" gegeneinander.
+struct ArenaAuftrag {
+    long Verteilungen = 100;
+    std::uint64_t Saat = 1;
+    std::string A = "full";
+    std::string B = "random";
+};
+
+struct ArenaErgebnis {
+    long Spiele = 0;
+    long Abweichend = 0;  // Spiele, deren Reizen oder Ansage von der ersten Sitzordnung abwich
+    std::string Fehler;   // nicht leer: ungültiger Auftrag
+    std::string Ausgabe;
+};
+
+ArenaErgebnis Arena(const ArenaAuftrag& auftrag);
+
 // Eine Protokollzeile des Skatservers nachspielen: die Ergebniszeile oder
 // die Zeile "<id> skip: <Grund>".
 std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer);
