@@ -964,11 +964,16 @@ void Hauptfenster::KarteZumStich(int sitz, int stich, int position, int slot) {
                 if (dx != 0 ? vorbei(x, dx, ziel.x()) : vorbei(y, dy, ziel.y())) break;
                 imgwalk->move(dx != 0 ? x : start.x(), y);
                 Pause(warte);
+                if (dx == 0) {
+                    // Nur senkrecht: bis y das Ziel überschritten hat.
+                    y += dy;
+                    continue;
+                }
                 if (dy != 0) {
                     y += dy;
                     if (vorbei(y, dy, ziel.y())) y = ziel.y();
                 }
-                if (dx != 0) x += dx;
+                x += dx;
             }
         }
         imgwalk->hide();

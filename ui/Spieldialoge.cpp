@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QBoxLayout>
 
 #include "ai/Computerspieler.h"
 #include "bidding/Spielansage.h"
@@ -120,7 +121,28 @@ BrixButton* Spieldialog::Knopf(const QString& text, const QRect& r) {
 
 BrixButton* Spieldialog::Spielartsymbol(int art, const QPoint& p, int kante) {
     auto* b = new BrixButton(QString(), this);
-    b->setIcon(QIcon(f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art, kante - 8)));
+    QPixmap bild = f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art, kante - 8);
+    // Ouvert- und Handspiele tragen eine kleine Marke ("o", "H"), damit die
+    // Symbole gleicher Trumpfart zu unterscheiden sind.
+    QString marke;
+    if (art == NullOuvert || art == GrandOuvert) marke = QStringLiteral("o");
+    if (art == NullHand) marke = QStringLiteral("H");
+    if (art == NullOuvertHand) marke = QStringLiteral("oH");
+    if (!marke.isEmpty() && !bild.isNull()) {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont fo(QStringLiteral("DejaVu Sans"));
+        fo.setBold(true);
+        fo.setPixelSize(std::max(7, bild.height() * 4 / 10));
+        p.setFont(fo);
+        const QRect r(bild.width() / 2 - 2, bild.height() / 2, bild.width() / 2 + 2, bild.height() / 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 20, 20));
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, marke);
+    }
+    b->setIcon(QIcon(bild));
     b->setIconSize(QSize(kante - 8, kante - 8));
     b->setGeometry(p.x(), p.y(), kante, kante);
     b->setToolTip(SymbolTipp(t_, art));
@@ -730,9 +752,10 @@ void Ansagedialog::Zeigen(const TaufeDaten& d) {
         const bool handart = art == NullHand || art == NullOuvertHand || art == GrandOuvert;
         const bool zeigen = !nullart || (d.Hand == handart);
         if (art == Grand) x += 13;
-        imgTSymbole[art]->setVisible(art == GrandOuvert ? d.Hand : zeigen);
+        const bool sichtbar = art == GrandOuvert ? d.Hand : zeigen;
+        imgTSymbole[art]->setVisible(sichtbar);
         imgTSymbole[art]->setEnabled(d.Angeboten[static_cast<std::size_t>(art)]);
-        if (imgTSymbole[art]->isVisible()) {
+        if (sichtbar) {
             imgTSymbole[art]->move(x, 4);
             x += 38;
             if (art == SpielKreuz) x += 15;
@@ -972,20 +995,19 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
     setWindowTitle(serieZuEnde ? QStringLiteral("Partie beendet")
                                : QStringLiteral("%1. Spiel beendet").arg(t.Partie.SpielNr));
     setModal(true);
-    const int B = 560, H = 420;
+    const int B = 620, H = 430;
     Reiter = new QTabWidget(this);
     Reiter->setGeometry(8, 8, B - 16, H - 60);
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("reiterSpiel"));
     Reiter->addTab(seite, QStringLiteral("&Spiel"));
 
-    auto text = [seite](const QRect& r, int px, bool fett) {
+    auto text = [seite](int px, bool fett) {
         auto* l = new QLabel(seite);
         QFont fo = l->font();
         fo.setPixelSize(px);
         fo.setBold(fett);
         l->setFont(fo);
-        l->setGeometry(r);
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -994,18 +1016,23 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
     // Kopf ohne die angehängten Leerzeilen.
     QString k = Q(kopf);
     while (k.endsWith(QLatin1Char('\n'))) k.chop(1);
-    labKopf = text(QRect(10, 8, 380, 110), 14, true);
+    labKopf = text(14, true);
     labKopf->setObjectName(QStringLiteral("labKopf"));
     labKopf->setText(k);
-    labAufschluesselung = text(QRect(10, 122, 380, 120), 12, false);
+    labAufschluesselung = text(12, false);
     labAufschluesselung->setObjectName(QStringLiteral("labAufschluesselung"));
     labAufschluesselung->setText(Q(aufschluesselung));
+    labZahlen = text(12, false);
+    labZahlen->setObjectName(QStringLiteral("labZahlen"));
+    labZahlen->setTextFormat(Qt::RichText);
 
-    auto* skat = text(QRect(400, 8, 120, 18), 12, true);
+    auto* skat = text(12, true);
     skat->setText(QStringLiteral("Skat:"));
+    auto* karten = new QWidget(seite);
+    karten->setFixedSize(2 * 62 + 6, 92);
     for (int i = 1; i <= 2; ++i) {
-        imgSkat[i] = new Kartenbild(seite);
-        imgSkat[i]->setGeometry(400 + (i - 1) * 66, 28, 62, 92);
+        imgSkat[i] = new Kartenbild(karten);
+        imgSkat[i]->setGeometry((i - 1) * 68, 0, 62, 92);
         imgSkat[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         const int c = t.Skat[i];
         if (c >= 1 && c <= 32) {
@@ -1015,8 +1042,20 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
             imgSkat[i]->hide();
         }
     }
-    labZahlen = text(QRect(10, 250, 500, 60), 12, false);
-    labZahlen->setObjectName(QStringLiteral("labZahlen"));
+    auto* links = new QVBoxLayout;
+    links->addWidget(labKopf);
+    links->addSpacing(6);
+    links->addWidget(labAufschluesselung);
+    links->addStretch(1);
+    links->addWidget(labZahlen);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(skat);
+    rechts->addWidget(karten);
+    rechts->addStretch(1);
+    auto* zeile = new QHBoxLayout(seite);
+    zeile->addLayout(links, 1);
+    zeile->addLayout(rechts);
+
     const int a = t.Spiel.Alleinspieler;
     if (a >= 1 && a <= 3 && !t.Spiel.SpielAufgegeben) {
         int augen = 0, stiche = 0;
@@ -1025,13 +1064,15 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
                 augen += t.Spieler[s].Augen;
                 stiche += t.Spieler[s].Stiche;
             }
-        QString name = Q(t.Spieler[a].Name).trimmed();
-        labZahlen->setText(QStringLiteral("%1:\tAugen %2\tStiche %3\nGegner:\tAugen %4\tStiche %5")
-                               .arg(name + QStringLiteral(":").left(0))
-                               .arg(t.Spieler[a].Augen)
-                               .arg(t.Spieler[a].Stiche)
-                               .arg(augen)
-                               .arg(stiche));
+        const QString name = Q(t.Spieler[a].Name).trimmed().toHtmlEscaped();
+        const QString zelle = QStringLiteral("<td style=\"padding-right:14px\">%1</td>");
+        auto reihe = [&](const QString& wer, int au, int st) {
+            return QStringLiteral("<tr>") + zelle.arg(wer) + zelle.arg(QStringLiteral("Augen %1").arg(au)) +
+                   zelle.arg(QStringLiteral("Stiche %1").arg(st)) + QStringLiteral("</tr>");
+        };
+        labZahlen->setText(QStringLiteral("<table>") + reihe(name + QStringLiteral(":"), t.Spieler[a].Augen,
+                                                             t.Spieler[a].Stiche) +
+                           reihe(QStringLiteral("Gegner:"), augen, stiche) + QStringLiteral("</table>"));
     }
 
     cmdWeiter = new BrixButton(serieZuEnde ? QStringLiteral("&Neue Partie") : QStringLiteral("&Nächstes Spiel"), this);
@@ -1039,11 +1080,11 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
     cmdWeiter->setGeometry(B - 8 - 150, H - 44, 150, 30);
     cmdNochmals = new BrixButton(QStringLiteral("&Nochmals mit der gleichen Verteilung spielen "), this);
     cmdNochmals->setObjectName(QStringLiteral("cmdNochmals"));
-    cmdNochmals->setGeometry(8, H - 44, 270, 30);
+    cmdNochmals->setGeometry(8, H - 44, 330, 30);
     cmdNochmals->setVisible(t.Rolle == 0);
     cmdBeenden = new BrixButton(QStringLiteral("&Beenden"), this);
     cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
-    cmdBeenden->setGeometry(B - 8 - 150 - 8 - 100, H - 44, 100, 30);
+    cmdBeenden->setGeometry(B - 8 - 150 - 8 - 110, H - 44, 110, 30);
     for (BrixButton* b : {cmdWeiter, cmdNochmals, cmdBeenden}) {
         QFont fo = b->font();
         fo.setPixelSize(12);

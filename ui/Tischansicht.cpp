@@ -29,6 +29,7 @@ Tischansicht::Tischansicht(Hauptfenster& f, Wartehilfe& w)
         Meldung(text, "Brix-Skat", Meldungsart::Information);
     };
     f.WartehilfeSetzen(&w);
+    f.AbbruchSetzen([this] { return t_.Programmende; });
     connect(&f, &Hauptfenster::KarteGeklickt, this, &Tischansicht::KarteGeklickt);
     connect(&f, &Hauptfenster::TischGeklickt, this, [this] {
         if (stichWartet_) stichKlick_ = true;
@@ -114,6 +115,7 @@ void Tischansicht::KartenAnzeigen(int sitz, bool mitSkat, bool aufgedeckt) {
 void Tischansicht::KartenSpieler1Sortieren(int spielart) {
     if (spielart < 1 || spielart > 10) return;
     f_.KartenSpieler1Sortieren(spielart);
+    f_.NamenAugenTrumpfAnordnen();
 }
 
 void Tischansicht::KartenAnspielbarMachen(bool mitSkat, bool freigeben) {

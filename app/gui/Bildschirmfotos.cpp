@@ -47,8 +47,17 @@ void Bildschirmfotos::Schritt() {
     beschaeftigt_ = true;
     Hauptfenster& f = a_.Fenster();
     Tisch& t = f.TischZustand();
-    auto klick = [](QAbstractButton* b) {
-        if (b && b->isVisible() && b->isEnabled()) b->click();
+    static int n = 0;
+    if (qEnvironmentVariableIsSet("BRIX_FOTO_LOG") && ++n % 20 == 0)
+        qInfo("Phase %d Stich %d AmSpiel %d KarteLaeuft %d Spielende %d stichWartet %d", t.Phase, t.Spiel.Stich,
+              t.AmSpiel, t.KarteLaeuft, t.Spielende, a_.WartetAufStichklick());
+    // Jeder Klick läuft erst nach diesem Schritt: was er auslöst (weitere
+    // Karten, Meldungen), beantwortet der nächste Schritt.
+    auto klick = [this](QAbstractButton* b) {
+        if (b && b->isVisible() && b->isEnabled())
+            QTimer::singleShot(0, b, [b] {
+                if (b->isVisible() && b->isEnabled()) b->click();
+            });
     };
     if (Startfensterdialog* s = start_.Offen(); s && s->isVisible()) {
         Foto(QStringLiteral("1-startfenster"));
@@ -56,9 +65,9 @@ void Bildschirmfotos::Schritt() {
     } else if (QMessageBox* m = a_.OffeneMeldung(); m && m->isVisible()) {
         Foto(QStringLiteral("meldung"));
         if (QAbstractButton* b = m->button(QMessageBox::Yes))
-            b->click();
+            klick(b);
         else if (QAbstractButton* ok = m->button(QMessageBox::Ok))
-            ok->click();
+            klick(ok);
     } else if (Reizdialog* r = a_.Reizfenster(); r->isVisible() && !r->Beantwortet()) {
         Foto(QStringLiteral("2-reizen"));
         r->RatZeigen();
@@ -71,7 +80,7 @@ void Bildschirmfotos::Schritt() {
         klick(s->cmdAnsehen);
     } else if (Drueckdialog* d = a_.Drueckfenster(); d->isVisible() && d->Aktiv()) {
         Foto(QStringLiteral("4-druecken"));
-        klick(d->cmdVorschlag);
+        if (d->cmdVorschlag->isVisible() && d->cmdVorschlag->isEnabled()) d->Vorschlagen();
         if (d->GewaehltZahl() < 2) {
             for (int slot = 12; slot >= 1 && d->GewaehltZahl() < 2; --slot) d->KarteGeklickt(slot);
         }
@@ -91,7 +100,8 @@ void Bildschirmfotos::Schritt() {
         for (int slot = 1; slot <= 10; ++slot) {
             const int c = t.Spieler[1].Blatt[slot];
             if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
-                emit f.Handkarte(slot)->Klick();
+                Kartenbild* k = f.Handkarte(slot);
+                QTimer::singleShot(0, k, [k] { emit k->Klick(); });
                 break;
             }
         }
