@@ -484,7 +484,7 @@ void SpielwerteBerechnen(Tisch& t, bool skatphase, int nurSitz) {
             const int am = m < 0 ? -m : m;
             int wert = (am + 1) * basis;
             const bool farbOderGrand = IstFarbspiel(g) || g == Grand;
-            if (sitz == 1 && (farbOderGrand || g == GrandOuvert)) sp.WertMitSchneider[g] = basis * (am + 3);
+            if (AnwenderSitz(t, sitz) && (farbOderGrand || g == GrandOuvert)) sp.WertMitSchneider[g] = basis * (am + 3);
             if (g == GrandOuvert) wert = (am + 7) * 24;
             if (farbOderGrand) {
                 const int i = AnsageIndex(g, sitz);
@@ -623,7 +623,7 @@ void FarbkategorienBewerten(Tisch& t) {
             const int SA = FarbenMit(t, sitz, 64, true);
             const int Z5 = FarbenMit(t, sitz, 32, false);
             const int SZ = FarbenMit(t, sitz, 32, true);
-            const int ST = sitz == 1 ? 0 : SkatkartenInFarbe(t, Trumpf);
+            const int ST = AnwenderSitz(t, sitz) ? 0 : SkatkartenInFarbe(t, Trumpf);
             const bool hand = HandMarkiert(t, s, sitz);
             Tz[us] = T;
             Vz[us] = V;
@@ -681,7 +681,7 @@ void FarbkategorienBewerten(Tisch& t) {
             // Kontra möglich?
             if ((T > 4 || (T > 3 && T - TV > 1)) && (10 - T - V0 > 1 || T > 4)) sp.KontraMoeglich[s] = true;
             // Gegen viele Trümpfe eines Gegners lieber nicht.
-            const bool fallenLassen = (t.Spielmodus == 1 && sitz != 1) || (t.Automatik && t.Rolle == 0);
+            const bool fallenLassen = (t.Spielmodus == 1 && !AnwenderSitz(t, sitz)) || (t.Automatik && t.Rolle == 0);
             if (fallenLassen && k < 11 && O > 3 && J < 3 && !beide && !(J > 1 && TV < 4 && V < 4 && O < 5)) {
                 k = 11;
                 if (kat[1] == 11) kat[1] = 1;

@@ -10,6 +10,10 @@
 namespace brix {
 
 // ---- Regelspur ---------------------------------------------------------
+// Sitz 1 des Anwenders (seine Tipps und Anzeigen); spielt der Computerspieler
+// Sitz 1 ganz (Selbstspiel, Arena), gilt er als Computersitz wie die anderen.
+inline bool AnwenderSitz(const Tisch& t, int sitz) { return sitz == 1 && !t.Sitz1Computer; }
+
 inline void Spuren(Tisch& t, int sitz, const char* regel) {
     if (t.Spur) t.Spur->push_back(std::to_string(sitz) + ": " + regel);
 }

@@ -755,7 +755,7 @@ int SpielWaehlenIntern(Tisch& t, int sitz, bool nachAufnahme) {
         const bool nullChance = sp.Gewinnchance[Null] > 0.0f || sp.Gewinnchance[NullOuvert] > 0.0f;
         if (nullChance && (mg < 0 ? -mg : mg) != 1 && bid <= 23) {
             wahl = Null;
-        } else if (sitz == 1) {
+        } else if (AnwenderSitz(t, sitz)) {
             for (int g = 1; g <= 10; ++g) {
                 const int w = sp.WertMitSchneider[g];
                 if (w >= bid && w > 0 && (wahl == 0 || w < sp.Spielwert[wahl]) && zulaessig(g)) wahl = g;

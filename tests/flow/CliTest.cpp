@@ -149,4 +149,26 @@ TEST(Cli, FalscheAngabenGebenHilfeUndFehlercode) {
               std::string::npos);
 }
 
+TEST(Cli, Arena_SechsSitzordnungenJeVerteilung_GleicheSaatGleicheZahlen) {
+    const std::string befehl = kCli + " arena --games 5 --seed 11 --a full --b random";
+    const std::string a = Ausfuehren(befehl);
+    const std::string b = Ausfuehren(befehl);
+    std::istringstream ein(a);
+    std::vector<std::string> z;
+    for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+    ASSERT_EQ(z.size(), 8u) << a;
+    EXPECT_EQ(z[0], "Brix-Skat Arena: 5 Verteilungen, Saat 11, je Verteilung 6 Sitzordnungen");
+    // Jede Konfiguration hält neun der achtzehn Plätze je Verteilung.
+    EXPECT_EQ(z[2].rfind("A full                     45 ", 0), 0u) << z[2];
+    EXPECT_EQ(z[3].rfind("B random                   45 ", 0), 0u) << z[3];
+    EXPECT_EQ(z[4].rfind("Unterschied A - B: ", 0), 0u) << z[4];
+    // Reizen und Ansage hängen nicht von der Kartenwahl ab.
+    EXPECT_EQ(z[6], "Abweichende Reizungen: 0");
+    EXPECT_EQ(z[7].rfind("Spiele je Sekunde: ", 0), 0u);
+    EXPECT_EQ(OhneTempo(a), OhneTempo(b));
+    EXPECT_NE(OhneTempo(a), OhneTempo(Ausfuehren(kCli + " arena --games 5 --seed 12 --a full --b random")));
+    EXPECT_NE(Ausfuehren(kCli + " arena --games 5 --a full --b klug 2>&1").find("Unbekannte Konfiguration"),
+              std::string::npos);
+}
+
 }  // namespace
