@@ -67,6 +67,7 @@ TEST(Auflegen, DieGegnerErkennenEinSicheresBlattAn_UndGebenAuf) {
                    "Karo-Dame", "Karo-9"},
                   {"Karo-8", "Karo-7"});
     GrandHandMitAuflegen(tt, {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As"});
+    tt.t.Sprachausgabe = true;
     tt.EinSpiel();
     Tisch& t = tt.t;
     EXPECT_TRUE(t.Spiel.Aufgelegt);
@@ -74,6 +75,8 @@ TEST(Auflegen, DieGegnerErkennenEinSicheresBlattAn_UndGebenAuf) {
     // Hinterhand spielt als Dritter, während der Alleinspieler den Stich hält,
     // prüft das Blatt und gibt auf (die Gegner haben keine 60 Augen).
     EXPECT_TRUE(Gesagt(tt.ansicht, "3: Das war\nwohl lNix!"));
+    EXPECT_NE(std::find(tt.ansicht.Stimmen.begin(), tt.ansicht.Stimmen.end(), "3:DasWarWohlNix"),
+              tt.ansicht.Stimmen.end());
     EXPECT_TRUE(t.Spiel.SpielAufgegeben);
     EXPECT_TRUE(t.Spiel.GegnerAufgabe);
     EXPECT_EQ(t.Spiel.StichBeiEnde, 3);
@@ -122,11 +125,14 @@ TEST(NullOuvert, DieGegnerSchenkenEinBlattDasNichtZuFangenIst) {
     tt.ansicht.SkatFrage = [](const std::string&) { return false; };
     tt.ansicht.Taufe = [](const TaufeDaten&) { return Ansage(NullOuvertHand); };
     tt.KartenFolge({"Kreuz-7"});
+    tt.t.Sprachausgabe = true;
     tt.EinSpiel();
     Tisch& t = tt.t;
     // Mittelhand liegt hinter dem führenden Alleinspieler; Hinterhand schenkt,
     // sobald Mittelhand den Stich übernommen hat.
     EXPECT_TRUE(Gesagt(tt.ansicht, "3: Ich schenke!"));
+    EXPECT_NE(std::find(tt.ansicht.Stimmen.begin(), tt.ansicht.Stimmen.end(), "3:IchSchenke"),
+              tt.ansicht.Stimmen.end());
     EXPECT_TRUE(t.Spiel.NullOuvertGeschenkt);
     EXPECT_TRUE(t.Spiel.GegnerAufgabe);
     EXPECT_EQ(t.Spiel.StichBeiEnde, 1);
