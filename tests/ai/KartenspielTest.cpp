@@ -286,5 +286,34 @@ TEST(KartenspielTest, AuflegenUndAnerkennen) {
     }
 }
 
+// Die Kartenwahl je Sitz (Arena): "Zufall" spielt erlaubte Karten aus dem
+// Generator des Tisches (derselbe Zustand, dieselben Karten), "Rückfall"
+// schaltet die Regellisten des Farbspiels und Grands ab.
+TEST(KartenspielTest, KartenwahlartenSpielenErlaubtUndBestimmt) {
+    auto spiel = [](std::uint32_t samen, KartenspielArt art, std::uint64_t zufall) {
+        Tisch t;
+        test::ZufallGeben(t, samen);
+        test::SpielBeginnen(t, samen % 2 ? Grand : SpielKreuz, 1 + static_cast<int>(samen % 3), 1, true);
+        t.KIKartenspiel.fuellen(art);
+        t.KIZufall = zufall;
+        std::string folge;
+        test::Durchspielen(t, [&](Tisch& tt, int s, int p) {
+            const int k = p >= 1 && p <= 12 ? tt.Spieler[s].Blatt[p] : 0;
+            EXPECT_TRUE(k != 0 && KarteErlaubt(tt, s, k)) << "Samen " << samen;
+            folge += k ? KartenKuerzel(k) + " " : "- ";
+        });
+        return folge;
+    };
+    int zufallAnders = 0, rueckfallAnders = 0;
+    for (std::uint32_t samen = 1; samen <= 30; ++samen) {
+        const std::string a = spiel(samen, KartenspielArt::Zufall, 5);
+        EXPECT_EQ(a, spiel(samen, KartenspielArt::Zufall, 5));
+        if (a != spiel(samen, KartenspielArt::Zufall, 6)) ++zufallAnders;
+        if (spiel(samen, KartenspielArt::Rueckfall, 0) != spiel(samen, KartenspielArt::Voll, 0)) ++rueckfallAnders;
+    }
+    EXPECT_GE(zufallAnders, 25);
+    EXPECT_GE(rueckfallAnders, 10);
+}
+
 }  // namespace
 }  // namespace brix
