@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -476,7 +477,7 @@ void Skatfrage::Antworten(bool aufnehmen) {
 
 void Skatfrage::closeEvent(QCloseEvent* e) {
     // Ohne Rahmenknöpfe; die Schließtaste sieht sich den Skat an.
-    if (!beantwortet_) {
+    if (!beantwortet_ && !t_.Programmende) {
         e->ignore();
         return;
     }
@@ -532,7 +533,8 @@ Drueckdialog::Drueckdialog(Hauptfenster& f)
     connect(cmdVorschlag, &QAbstractButton::clicked, this, &Drueckdialog::Vorschlagen);
     labHinweis = Text(QRect(8, 138, 330, 30), 11, true);
     labHinweis->setStyleSheet(QStringLiteral("color: #fff4a0;"));
-    setFixedSize(imgTSymbole[11]->x() + 32 + 6, 170);
+    labHinweis->hide();
+    setFixedSize(imgTSymbole[11]->x() + 32 + 6, 142);
 }
 
 Drueckdialog::~Drueckdialog() { delete ablage_; }
@@ -557,6 +559,8 @@ void Drueckdialog::Zeigen(const DrueckDaten& d) {
     for (int c = 1; c <= 32; ++c)
         if (t_.Karten[c].Besitzer == 1) t_.Karten[c].Gewaehlt = false;
     labHinweis->clear();
+    labHinweis->hide();
+    setFixedHeight(142);
     imgTSymbole[Null]->setEnabled(d.NullMoeglich);
     imgTSymbole[NullOuvert]->setEnabled(d.NullOuvertMoeglich);
     const bool rat = t_.Anfaengermodus && !t_.Spiel.Wertung;
@@ -627,6 +631,9 @@ void Drueckdialog::SymbolWaehlen(int art) {
     if (!aktiv_ || art < 1 || art > 10 || !imgTSymbole[art]) return;
     if (!imgTSymbole[art]->isEnabled()) {
         labHinweis->setText(Q(NullNichtMoeglichText(art, d_.Reizwert, false)));
+        labHinweis->show();
+        setFixedHeight(172);
+        Platzieren();
         QApplication::beep();
         return;
     }
@@ -679,11 +686,21 @@ void Drueckdialog::Druecken() {
 }
 
 void Drueckdialog::closeEvent(QCloseEvent* e) {
-    if (!beantwortet_) {
+    if (!beantwortet_ && !t_.Programmende) {
         e->ignore();
         return;
     }
     e->accept();
+}
+
+void Drueckdialog::mousePressEvent(QMouseEvent* e) {
+    // Ein Klick auf ein gesperrtes Null-Symbol erklärt, warum es gesperrt ist.
+    for (int art : {Null, NullOuvert})
+        if (!imgTSymbole[art]->isEnabled() && imgTSymbole[art]->geometry().contains(e->pos())) {
+            SymbolWaehlen(art);
+            return;
+        }
+    QDialog::mousePressEvent(e);
 }
 
 void Drueckdialog::keyPressEvent(QKeyEvent* e) {
@@ -936,7 +953,7 @@ void Ansagedialog::Tipp() {
 }
 
 void Ansagedialog::closeEvent(QCloseEvent* e) {
-    if (!beantwortet_) {
+    if (!beantwortet_ && !t_.Programmende) {
         e->ignore();
         return;
     }

@@ -647,3 +647,86 @@ TEST_F(SpielImFenster, SenkrechterKartenflugEndet) {
     EXPECT_EQ(f->Stichkarte(1)->pos(), ziel);
     EXPECT_EQ(f->Stichkarte(1)->Karte(), karte);
 }
+
+// "Karte vorschlagen" in der Symbolleiste hebt die Karte des Vorschlags um 40
+// Pixel, sonst bewegt sich nichts, und nichts wird gespielt.
+TEST_F(SpielImFenster, KarteVorschlagenHebtNurDieVorgeschlageneKarte) {
+    AnwenderAmZugBeimStich();
+    ansicht->MenueSetzen(Menue::Tipp, true, true, "&Tipp");
+    QList<QRect> vorher;
+    for (int p = 1; p <= 10; ++p) vorher.append(f->Handkarte(p)->geometry());
+    ASSERT_TRUE(f->Symbol(4)->isEnabled());
+    QTest::mouseClick(f->Symbol(4), Qt::LeftButton);
+    int gehoben = 0;
+    for (int p = 1; p <= 10; ++p) {
+        const QRect r = f->Handkarte(p)->geometry();
+        if (r == vorher[p - 1]) continue;
+        ++gehoben;
+        EXPECT_EQ(r, vorher[p - 1].translated(0, -40));
+        EXPECT_TRUE(KarteErlaubt(t, 1, t.Spieler[1].Blatt[p]));
+    }
+    EXPECT_EQ(gehoben, 1);
+    EXPECT_EQ(t.Stiche[1].Naechste, 3);
+    EXPECT_FALSE(t.TippModus);
+}
+
+// "Au&tomatisch weiterspielen": der Computer spielt für den Anwender das Spiel
+// zu Ende, das Ergebnisfenster folgt; danach ist die Automatik wieder aus.
+TEST_F(SpielImFenster, AutomatischWeiterspielenBisZumErgebnis) {
+    AnwenderAmZugBeimStich();
+    ansicht->MenueSetzen(Menue::Automatik, true, true, "Au&tomatisch weiterspielen");
+    bool ergebnis = false;
+    Skript nutzer([&] {
+        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
+            ergebnis = true;
+            EXPECT_TRUE(t.Spielende);
+            Klicken(e->cmdWeiter);
+        }
+    });
+    f->mnuAutomatik->trigger();
+    EXPECT_TRUE(ergebnis);
+    EXPECT_FALSE(t.Automatik);
+    EXPECT_GT(t.Spiel.StichBeiEnde, 1);  // über den ersten Stich hinaus gespielt
+    if (t.Spiel.StichBeiEnde == 10 && t.Stiche[10].Naechste == 3)
+        for (int p = 1; p <= 10; ++p) EXPECT_NE(t.Karten[t.Spieler[1].Blatt[p]].Zustand, ZustandHand);
+}
+
+// Das Startfenster im Ablauf: "b" beendet das Programm, ohne ein Spiel zu geben;
+// "c" spielt offline (der Reizdialog oder das Reizen beginnt).
+TEST_F(SpielImFenster, StartfensterBeendenOderOffline) {
+    StartfensterImTisch start(*f, warten);
+    start.Titel = QStringLiteral("Brix-Skat Version 0.1 Rev. 00");
+    ablauf->Start = &start;
+    bool offlineGelesen = false;
+    start.OfflineGewaehlt = [&] { offlineGelesen = true; };
+
+    Skript beenden([&] {
+        if (Startfensterdialog* s = start.Offen(); s && s->isVisible()) {
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Brix-Skat Version 0.1 Rev. 00"));
+            Klicken(s->Knopf(0));
+        }
+    });
+    ablauf->Lauf();
+    beenden.Anhalten();
+    EXPECT_TRUE(t.Programmende);
+    EXPECT_FALSE(offlineGelesen);
+    EXPECT_EQ(t.Partie.SpielNr, 0);
+
+    t.Programmende = false;
+    bool gereizt = false;
+    Skript offline([&] {
+        if (Startfensterdialog* s = start.Offen(); s && s->isVisible()) {
+            Klicken(s->Knopf(1));
+            return;
+        }
+        if (t.Phase >= 1 && !gereizt) {
+            gereizt = true;
+            EXPECT_EQ(f->windowTitle().left(9), QStringLiteral("Brix-Skat"));
+            Spaeter(f.get(), [this] { t.Programmende = true; });
+        }
+    });
+    ablauf->Lauf();
+    EXPECT_TRUE(offlineGelesen);
+    EXPECT_TRUE(gereizt);
+    EXPECT_EQ(t.Spielmodus, 1);
+}
