@@ -51,6 +51,33 @@ bool Passt(int art, int reizwert) {
 
 }  // namespace
 
+std::string KeineAussichtText(Tisch& t, int art, int reizwert, bool mitSpitzen, bool neueZeile) {
+    if (art < 1 || art > 10) return {};
+    const std::string n = t.Namen.Spielname[art];
+    const bool unterReiz = t.Spieler[1].Spielwert[art] < reizwert;
+    const bool nullart = IstNullart(art);
+    std::string s = "Kein Spiel mit\nGewinnaussicht gefunden!\nTipp: " + n + " als billigstes Spiel ansagen";
+    if (unterReiz && !nullart) s += neueZeile ? "\nund anschließend strecken" : " und anschließend strecken";
+    s += "!\n(" + n;
+    if (mitSpitzen && !nullart) {
+        const int m = Matadore(t, 1, art, true, false, false);
+        const int a = m < 0 ? -m : m;
+        s += m > 0 ? " mit " : " ohne ";
+        if (a == 1)
+            s += m > 0 ? "einem" : "einen";
+        else
+            s += t.Namen.Zahlwort[a > 18 ? 18 : a];
+        if (m > 1 && m != 7) s += "en";
+    }
+    if (unterReiz && nullart)
+        s += ", verloren sind: " + std::to_string(2 * Grundwert(art)) + " Minuspunkte)";
+    else if (unterReiz)
+        s += ", überreizt sind: " + std::to_string(2 * t.Spieler[1].Ueberreizverlust[art]) + " Minuspunkte)";
+    else
+        s += ", verloren sind: " + std::to_string(2 * t.Spieler[1].Spielwert[art]) + " Minuspunkte)";
+    return s;
+}
+
 QString SymbolTipp(const Tisch& t, int art) {
     static const char* const namen[11] = {"",     "Karo",     "Herz",       "Pik",
                                           "Kreuz", "Null",    "Nullhand",   "Nullouvert",
@@ -672,6 +699,13 @@ void Drueckdialog::SpielVorschlagen() {
         return;
     }
     SymbolWaehlen(art);
+    if (kopie->Spiel.KeineGewinnaussicht) {
+        const std::string text = KeineAussichtText(*kopie, art, d_.Reizwert, true, true);
+        if (Melden)
+            Melden(text);
+        else
+            QMessageBox::information(this, QStringLiteral("Brix-Skat"), Q(text));
+    }
 }
 
 void Drueckdialog::Druecken() {
@@ -940,6 +974,17 @@ void Ansagedialog::Tipp() {
     } else {
         art = t_.Spiel.Ansagespiel[1];
         if (art < 1 || art > 10) art = AnsageErmitteln(*kopie, 1).Spielart;
+    }
+    if (art >= 1 && art <= 10 && d_.Angeboten[static_cast<std::size_t>(art)] && t_.Spiel.KeineGewinnaussicht) {
+        // Ohne Gewinnaussicht (aus der Skatsuche): das billigste Spiel und was es kostet.
+        {
+            const std::string text = KeineAussichtText(t_, art, d_.Reizwert, false, false);
+            if (Melden)
+                Melden(text);
+            else
+                QMessageBox::information(this, QStringLiteral("Brix-Skat"), Q(text));
+            return;
+        }
     }
     if (art < 1 || art > 10 || !d_.Angeboten[static_cast<std::size_t>(art)]) {
         const std::string text = "Da kann ich Dir auch nicht helfen!";

@@ -65,6 +65,11 @@ QString SymbolTipp(const Tisch& t, int art);
 // das Blatt des Anwenders.
 std::string ReizempfehlungText(const Tisch& t, int art);
 
+// Der Hinweis, wenn kein Spiel Gewinnaussicht hat: das billigste Spiel und was
+// es kostet (t: der Tisch nach der Skatsuche für Sitz 1). mitSpitzen: mit dem
+// Spitzentext (Drückdialog); neueZeile: "und anschließend strecken" auf eigener Zeile.
+std::string KeineAussichtText(Tisch& t, int art, int reizwert, bool mitSpitzen, bool neueZeile);
+
 class Reizdialog : public Spieldialog {
     Q_OBJECT
 
@@ -156,6 +161,8 @@ public:
     void Vorschlagen();
     void SymbolWaehlen(int art);
     void SpielVorschlagen();
+    // Meldungen des Dialogs; ohne Eintrag ein Meldungsfenster.
+    std::function<void(const std::string&)> Melden;
     int GewaehltZahl() const;
     int Platz(int nr) const;
 

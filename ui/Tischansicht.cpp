@@ -28,6 +28,7 @@ Tischansicht::Tischansicht(Hauptfenster& f, Wartehilfe& w)
     ansage_->Melden = [this](const std::string& text) {
         Meldung(text, "Brix-Skat", Meldungsart::Information);
     };
+    drueck_->Melden = ansage_->Melden;
     f.WartehilfeSetzen(&w);
     f.AbbruchSetzen([this] { return t_.Programmende; });
     connect(&f, &Hauptfenster::KarteGeklickt, this, &Tischansicht::KarteGeklickt);

@@ -730,3 +730,37 @@ TEST_F(SpielImFenster, StartfensterBeendenOderOffline) {
     EXPECT_TRUE(gereizt);
     EXPECT_EQ(t.Spielmodus, 1);
 }
+
+// Der Hinweis ohne Gewinnaussicht: verloren, überreizt (mit "strecken") und Null.
+TEST(KeineAussicht, TexteNachSpielwertUndReizwert) {
+    Tisch t;
+    NamenSetzen(t, KartensatzFranzoesisch);
+    brix::test::Verteilen(t, {"Kreuz-Bube", "Kreuz-As", "Kreuz-10", "Pik-As", "Pik-10", "Herz-As", "Herz-7",
+                              "Karo-8", "Karo-9", "Herz-8"},
+                          {}, {}, {"Pik-7", "Pik-8"});
+    brix::test::Ansagen(t, Grand, 1);
+    t.Spieler[1].Spielwert[Grand] = 48;
+    t.Spieler[1].Ueberreizverlust[Grand] = 72;
+    t.Spieler[1].Spielwert[Null] = 23;
+    struct Fall {
+        int art, reiz;
+        bool spitzen, zeile;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {Grand, 30, true, true,
+         "Kein Spiel mit\nGewinnaussicht gefunden!\nTipp: Grand als billigstes Spiel ansagen!\n"
+         "(Grand mit einem, verloren sind: 96 Minuspunkte)"},
+        {Grand, 50, true, true,
+         "Kein Spiel mit\nGewinnaussicht gefunden!\nTipp: Grand als billigstes Spiel ansagen\n"
+         "und anschließend strecken!\n(Grand mit einem, überreizt sind: 144 Minuspunkte)"},
+        {Grand, 50, false, false,
+         "Kein Spiel mit\nGewinnaussicht gefunden!\nTipp: Grand als billigstes Spiel ansagen "
+         "und anschließend strecken!\n(Grand, überreizt sind: 144 Minuspunkte)"},
+        {Null, 24, true, true,
+         "Kein Spiel mit\nGewinnaussicht gefunden!\nTipp: Null als billigstes Spiel ansagen!\n"
+         "(Null, verloren sind: 46 Minuspunkte)"},
+    };
+    for (const Fall& c : faelle)
+        EXPECT_EQ(KeineAussichtText(t, c.art, c.reiz, c.spitzen, c.zeile), c.text) << c.art << " " << c.reiz;
+}
