@@ -555,6 +555,11 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
         }
         if (Ansagedialog* a = ansicht->Ansagefenster(); a->isVisible() && !a->Beantwortet()) {
             ++ansagen;
+            if (ansagen == 1) {
+                // Erst "S&kat ändern": zurück zum Drücken, dann ansagen.
+                Klicken(a->cmdSkatAendern);
+                return;
+            }
             QTest::mouseClick(a->imgTSymbole[Grand], Qt::LeftButton);
             Klicken(a->cmdAnsagen);
             return;
@@ -590,8 +595,13 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
     EXPECT_FALSE(kopf.isEmpty());
     if (t.Spiel.Alleinspieler == 1) {
         EXPECT_EQ(skatfragen, 1);
-        EXPECT_GE(drueckdialoge, 1);
-        EXPECT_EQ(ansagen, 1);
+        EXPECT_GE(drueckdialoge, 2);
+        EXPECT_EQ(ansagen, 2);
+        EXPECT_EQ(t.Spiel.Spielart, Grand);
+        // Nach dem zweiten Drücken liegen genau zwei Karten im Skat.
+        int imSkat = 0;
+        for (int c = 1; c <= 32; ++c) imSkat += t.Karten[c].Besitzer == ImSkat ? 1 : 0;
+        EXPECT_EQ(imSkat, 2);
     }
     if (t.Spiel.Alleinspieler != 0) {
         EXPECT_GE(kartenGeklickt, 1);
