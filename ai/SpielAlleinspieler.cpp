@@ -456,6 +456,42 @@ bool GegnerKannStechen(const Tisch& t, int d, int g) {
     return false;
 }
 
+// Grand, kein Bube jetzt.
+// a. Der vorige Stich: hat der Alleinspieler eine Seitenfarbe angespielt und
+//    mit ihr gewonnen, und haben beide Gegenspieler bedient, läuft die Farbe
+//    weiter, solange er ihre Spitzenkarte hält und die Gegner noch Karten der
+//    Farbe haben: so gehen ihnen die Karten der Farbe aus, bevor sie frei
+//    werden und mit einem Buben stechen oder abwerfen können. Eine Volle nur,
+//    solange kein Gegenspieler mit Bube in der Farbe frei ist.
+// b. Zu wenige Buben (weniger als draußen): die Gegner kommen ohnehin mit
+//    Buben ans Spiel. Dann zuerst die Asse aus kurzen Farben (eine und zwei
+//    Karten) holen, bevor der Gegner dort frei wird; eine blanke oder zweite
+//    Zehn bleibt hinter ihrem As geschützt.
+int GrandOhneTrumpf(Tisch& t, int d, int D) {
+    const int nr = std::clamp(t.Spiel.Stich, 1, 10);
+    if (nr >= 2) {
+        const Stich& vs = t.Stiche[nr - 1];
+        const int g = vs.Farbe;
+        if (vs.Ausspieler == d && vs.Gewinner == d && g >= 1 && g <= 4 && !vs.Gestochen && Anz(t, d, g) > 0 &&
+            GegnerKarten(t, d, g) > 0) {
+            bool beideBedient = true;
+            for (int s = 1; s <= 3; ++s)
+                if (s != d && t.Spieler[s].Fehlfarbe[g]) beideBedient = false;
+            const int h = HoechsteKarte(t, d, g);
+            if (beideBedient && IstSpitze(t, d, h) && !(D > 0 && GegnerKannStechen(t, d, g))) return h;
+        }
+    }
+    if (Anz(t, d, Trumpf) < D) {
+        for (int n = 1; n <= 2; ++n)
+            for (int g = 1; g <= 4; ++g) {
+                if (Anz(t, d, g) != n || GegnerKarten(t, d, g) == 0 || GegnerKannStechen(t, d, g)) continue;
+                const int a = KarteMitRang(t, d, As, g);
+                if (a && IstSpitze(t, d, a)) return a;
+            }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
@@ -496,6 +532,11 @@ int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
         // Den Verlierer abgeben, ohne die Spitze der Farbe zu entblößen.
         const int g = ErsteOffeneBeifarbe(t, d);
         if (g) return NiedrigsteKarte(t, d, g);
+    }
+
+    // Grand: der vorige Stich und zu wenige Buben.
+    if (ImGrand(t)) {
+        if (const int c = GrandOhneTrumpf(t, d, D)) return c;
     }
 
     // 4. Seitenfarben. Wenn die Gegner eine Farbe stechen können und noch

@@ -1065,8 +1065,15 @@ private:
         for (int g = 1; g <= 4; ++g)
             if (v_.anz(s_, g) && VerliererZaehlen(t_, s_, g) != v_.anz(s_, g)) alleVerlierer = false;
         if (TruempfeDraussen(t_, d) == 0 && BeifarbVerlierer(t_, d) == 1 && alleVerlierer) {
+            // Der Alleinspieler hat nur noch einen Verlierer: ihn jetzt holen.
+            // Erst die Karte, die SchmierKarte gäbe; sonst die niedrigste Karte
+            // über der Dame in der Farbe seines Verlierers (dort gewinnt sie
+            // am ehesten), ersatzweise in der ersten Farbe, die s führt.
             int k = SchmierKarte(t_, s_);
             if (!k) {
+                for (int g = 1; g <= 4 && !k; ++g)
+                    if (v_.anz(s_, g) && v_.anz(d, g) && VerliererZaehlen(t_, d, g) > 0)
+                        k = NiedrigsteUeber(t_, s_, Dame, g);
                 for (int g = 1; g <= 4 && !k; ++g) k = v_.anz(s_, g) ? NiedrigsteUeber(t_, s_, Dame, g) : 0;
             }
             if (k) {
@@ -1074,17 +1081,20 @@ private:
                 if (t_.Spieler[d].Abgeworfen[g] > 0 || !v_.angespielt(g)) return k;
             }
         } else if (seitenfarben() == 2 && v_.nr() < 9) {
+            // Zwei Seitenfarben vor dem Ende: die erste noch nie gespielte
+            // Farbe anspielen, mit der Spitzenkarte, sonst klein; mit mehr als
+            // zwei Karten die nächsthöhere (die niedrigste bleibt zum
+            // Rückspiel). Im achten Stich, wenn nur der Alleinspieler noch
+            // einen Trumpf hat: die höchste Karte, bevor er sie abstechen kann.
             for (int g = 1; g <= 4; ++g) {
                 if (!v_.anz(s_, g) || v_.angespielt(g)) continue;
+                if (v_.nr() == 8 && v_.anz(d, Trumpf) == 1 && T() == 0 && v_.anz(p, Trumpf) == 0)
+                    return v_.hoechste(g);
                 int k = v_.hoechste(g);
                 if (!v_.spitze(k)) k = v_.niedrigste(g);
                 if (v_.anz(s_, g) > 2) k = NiedrigsteUeber(t_, s_, v_.rang(k), g);
                 return k;
             }
-        }
-        if (v_.nr() == 8 && v_.anz(d, Trumpf) == 1 && T() == 0 && v_.anz(p, Trumpf) == 0) {
-            for (int g = 1; g <= 4; ++g)
-                if (v_.anz(s_, g)) return v_.hoechste(g);
         }
         return 0;
     }
@@ -1156,7 +1166,18 @@ int GegenspielerAusspielen(Tisch& t, int s) {
 
 // ---- Zweite und dritte Hand ---------------------------------------------------
 
-int GegenspielerZweiter(Tisch& t, int s) {
+namespace {
+int ZweiterListe(Tisch& t, int s);
+int DritterListe(Tisch& t, int s);
+}  // namespace
+
+// Im neunten Stich wird die Wahl der Listen am ausgerechneten Endspiel geprüft.
+int GegenspielerZweiter(Tisch& t, int s) { return Absichern(t, s, EndspielPruefen(t, s, ZweiterListe(t, s))); }
+int GegenspielerDritter(Tisch& t, int s) { return Absichern(t, s, EndspielPruefen(t, s, DritterListe(t, s))); }
+
+namespace {
+
+int ZweiterListe(Tisch& t, int s) {
     Sicht v(t, s);
     const Lage& l = v.l;
     if (l.Pos != 2 || !l.K1) return 0;
@@ -1231,17 +1252,24 @@ int GegenspielerZweiter(Tisch& t, int s) {
         }
         if (c) return fertig(c);
     }
-    // 6. Sichere Trümpfe und nur noch eine Seitenfarbe: deren höchste Karte,
-    // wenn sie keine Volle ist (eine Volle hier gäbe Augen weg).
-    if (T && v.sicher() && BeifarbenImBlatt(t, s) == 1) {
+    // 6. Sichere Trümpfe und nur noch eine Seitenfarbe: s kommt mit seinen
+    // Trümpfen ohnehin ans Spiel und gibt die hohe Karte ab, die später nur
+    // noch stören würde. Keine Volle (das wären verschenkte Augen), keine
+    // Spitzenkarte (die macht später selbst einen Stich) und nicht, wenn der
+    // Stich schon zehn Augen trägt und der Alleinspieler ihn bekäme: dann
+    // wird lieber gestochen (Schritt 7).
+    if (T && v.sicher() && BeifarbenImBlatt(t, s) == 1 && (l.Augen < 10 || PartnerGewinnt(v))) {
         for (int f = 1; f <= 4; ++f)
             if (v.anz(s, f)) {
                 const int h = v.hoechste(f);
                 if (v.augen(h) < 10 && !v.spitze(h)) return fertig(h);
             }
     }
-    // 7. Stechen; solange die Gegner unter 30 sind, einen leeren Stich nicht
-    // stechen, wenn eine Lusche abzuwerfen ist.
+    // 7. Stechen. Solange die Gegenspieler unter 30 sind, zählt jeder Trumpf
+    // für spätere, fettere Stiche: einen fast leeren Stich sticht s nicht,
+    // wenn es eine Lusche ohne Augen abwerfen kann; sitzt der Alleinspieler
+    // dahinter und kann er überstechen, wird kein fetter Trumpf hineingegeben
+    // (Stechen nimmt dann den niedrigsten Trumpf über seinem).
     if (T) {
         bool lieberAbwerfen = false;
         if (v.GA() < 30 && l.Augen < 4) {
@@ -1249,12 +1277,33 @@ int GegenspielerZweiter(Tisch& t, int s) {
             lieberAbwerfen = n && v.augen(n) == 0;
         }
         if (!lieberAbwerfen)
-            if (int c = Stechen(t, s, 2)) return fertig(c);
+            if (int c = Stechen(t, s, 2)) return fertig(c);  // nie den Stich des Partners
     }
-    // 8.
+    // 8. Einen blanken Verlierer abwerfen; dann, mit dem Alleinspieler
+    // dahinter, eine Lusche (7, 8, 9) aus einer Farbe mit drei oder mehr
+    // Karten: die Zehn oder das As dieser Farbe bleibt geschützt und kein
+    // Auge wandert zum Alleinspieler.
     if (int c = BlankeVerliererAbwerfen(t, s)) return fertig(c);
-    // 9.
+    if (v.dDritter()) {
+        for (int r : {Sieben, Acht, Neun})
+            for (int f = 1; f <= 4; ++f)
+                if (v.anz(s, f) >= 3)
+                    if (int p = KarteMitRang(t, s, r, f)) return fertig(p);
+    }
+    // 9. Nochmals stechen (der leere Stich aus Schritt 7, wenn sich keine
+    // Lusche gefunden hat); dann je Farbe: aus einer Farbe, in der der
+    // Alleinspieler frei ist, eine Karte ohne Augen (sie wäre ohnehin
+    // verloren), sonst die niedrigste Karte unter der Dame einer langen
+    // Farbe.
     if (int c = Stechen(t, s, 2)) return fertig(c);
+    for (int f = 1; f <= 4; ++f) {
+        const int p = v.niedrigste(f);
+        if (p && v.leer(d, f) && v.augen(p) == 0) return fertig(p);
+    }
+    for (int f = 1; f <= 4; ++f) {
+        const int p = v.niedrigste(f);
+        if (p && v.anz(s, f) >= 3 && v.rang(p) < Dame) return fertig(p);
+    }
     // 10. Niedrig abwerfen; sitzt der Alleinspieler hinten, keine Punkte.
     if (int c = NiedrigAbwerfen(t, s)) {
         if (!(v.dDritter() && v.augen(c) >= 10)) return fertig(c);
@@ -1268,7 +1317,7 @@ int GegenspielerZweiter(Tisch& t, int s) {
     return fertig(c);
 }
 
-int GegenspielerDritter(Tisch& t, int s) {
+int DritterListe(Tisch& t, int s) {
     Sicht v(t, s);
     const Lage& l = v.l;
     if (l.Pos != 3 || !l.K1) return 0;
@@ -1338,6 +1387,8 @@ int GegenspielerDritter(Tisch& t, int s) {
         if (int st = Stechen(t, s, 3)) c = st;
     return fertig(c);
 }
+
+}  // namespace
 
 // ---- Eine ganze Kartenwahl --------------------------------------------------
 

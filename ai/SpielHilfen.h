@@ -276,4 +276,80 @@ inline int IrgendeineKarte(const Tisch& t, int s) {
     return 0;
 }
 
+
+// ---- Die letzten beiden Stiche ---------------------------------------------
+// Im neunten Stich hält jeder Sitz höchstens zwei Karten: sind die Karten des
+// neunten Stichs gelegt, ist der zehnte erzwungen. Das Endspiel lässt sich
+// daher auf einer Kopie des Tischs ganz ausrechnen (die Kartenverteilung lesen
+// die Regeln ohnehin). Bewertet wird aus Sicht der Gegenspieler: zuerst das
+// gewonnene Spiel (60 Augen), dann die Schneidergrenze (31), dann überhaupt
+// ein Stich (gegen Schwarz), zuletzt die Augen.
+inline int EndspielWert(const Tisch& k, int d) {
+    int ga = 0, stiche = 0;
+    for (int s = 1; s <= 3; ++s)
+        if (s != d) {
+            ga += k.Spieler[s].Augen;
+            stiche += k.Spieler[s].Stiche;
+        }
+    return (ga >= 60 ? 1000 : 0) + (ga >= 31 ? 500 : 0) + (stiche > 0 ? 200 : 0) + ga;
+}
+
+// Spielt auf der Kopie k für den Sitz am Zug alle erlaubten Karten durch; die
+// Gegenspieler wählen das Beste für sich, der Alleinspieler das Schlechteste
+// für sie. Liefert den Endspielwert oder -1, wenn nichts zu spielen ist.
+inline int EndspielSuche(const Tisch& k, int d, int sitz, int tiefe = 0) {
+    if (tiefe > 6) return -1;
+    int best = -1;
+    for (int karte = 1; karte <= 32; ++karte) {
+        const Karte& c = k.Karten[karte];
+        if (c.Besitzer != sitz || c.Zustand != ZustandHand || !KarteErlaubt(k, sitz, karte)) continue;
+        Tisch n = k;
+        int w;
+        if (KarteAusspielen(n, sitz, karte) == Stichstand::Komplett) {
+            if (n.Spiel.Stich >= 10 || !NaechsterStich(n)) w = EndspielWert(n, d);
+            else w = EndspielSuche(n, d, n.AmSpiel, tiefe + 1);
+        } else {
+            w = EndspielSuche(n, d, n.AmSpiel, tiefe + 1);
+        }
+        if (w < 0) continue;
+        if (best < 0 || (sitz == d ? w < best : w > best)) best = w;
+    }
+    return best;
+}
+
+// Wert der Karte auf Platz p des Gegenspielers s im neunten Stich; -1, wenn
+// das Endspiel nicht ausgerechnet werden kann.
+inline int EndspielMitKarte(const Tisch& t, int s, int p) {
+    const int d = Alleinspieler(t);
+    const int karte = KarteVon(t, s, p);
+    if (!d || !karte || t.Spiel.Stich != 9 || !KarteErlaubt(t, s, karte)) return -1;
+    for (int x = 1; x <= 3; ++x)
+        if (KartenInHand(t, x) > 2) return -1;
+    Tisch n = t;
+    if (KarteAusspielen(n, s, karte) == Stichstand::Komplett) {
+        if (!NaechsterStich(n)) return EndspielWert(n, d);
+    }
+    return EndspielSuche(n, d, n.AmSpiel);
+}
+
+// Neunter Stich, Gegenspieler in zweiter oder dritter Hand: bringt die andere
+// Karte ein besseres Ende (Spiel gewonnen, aus dem Schneider, mehr Augen),
+// wird sie statt der gefundenen gespielt; bei gleichem Ende bleibt es bei der
+// Wahl der Regeln.
+inline int EndspielPruefen(const Tisch& t, int s, int gewaehlt) {
+    if (t.Spiel.Stich != 9 || !gewaehlt) return gewaehlt;
+    const int w0 = EndspielMitKarte(t, s, gewaehlt);
+    if (w0 < 0) return gewaehlt;
+    int best = gewaehlt, bw = w0;
+    for (int p = 1; p <= 12; ++p) {
+        if (p == gewaehlt || !KarteVon(t, s, p) || !InHand(t, s, KarteVon(t, s, p))) continue;
+        const int w = EndspielMitKarte(t, s, p);
+        if (w > bw) {
+            best = p;
+            bw = w;
+        }
+    }
+    return best;
+}
+
 }  // namespace brix::spiel
