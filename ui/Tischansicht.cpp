@@ -239,6 +239,9 @@ int Tischansicht::MeldungZeigen(const std::string& text, const std::string& tite
     auto* box = new QMessageBox(icon, Q(titel.empty() ? std::string("Brix-Skat") : titel), Q(text),
                                 frage ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, &f_);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Die Knöpfe auf Deutsch, unabhängig von einer Übersetzung der Bibliothek.
+    if (QAbstractButton* b = box->button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
+    if (QAbstractButton* b = box->button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
     box->setWindowModality(Qt::ApplicationModal);
     int antwort = frage ? QMessageBox::No : QMessageBox::Ok;
     bool fertig = false;

@@ -59,6 +59,10 @@ void Bildschirmfotos::Schritt() {
                 if (b->isVisible() && b->isEnabled()) b->click();
             });
     };
+    // Ein voller Stich auf dem Tisch (drei Karten, der Gewinner hervorgehoben).
+    if (t.Phase == 4 && t.Spiel.Stich >= 2 && f.Stichkarte(1)->isVisible() && f.Stichkarte(2)->isVisible() &&
+        f.Stichkarte(3)->isVisible())
+        Foto(QStringLiteral("6-stich-voll"));
     if (Startfensterdialog* s = start_.Offen(); s && s->isVisible()) {
         Foto(QStringLiteral("1-startfenster"));
         s->StartoptionWaehlen(1);
