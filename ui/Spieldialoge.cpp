@@ -318,8 +318,6 @@ void Reizdialog::Zeigen(const ReizDialogDaten& d) {
     raise();
     if (werte) cmdReizen->VorgabeSetzen(true);
     (werte ? cmdReizen : cmdAbbrechen)->setFocus();
-    // "PASSEN"-Marke: der Dialog passt sofort.
-    if (d.NurPassen && d.Werte.empty() && d.Rolle != ReizRolle::Hoeren && false) Beantworten(true);
 }
 
 void Reizdialog::Beschriften() {
@@ -426,6 +424,19 @@ void Reizdialog::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+}
+
+bool Reizdialog::eventFilter(QObject* o, QEvent* e) {
+    // Die Werteliste schließt, wenn sie den Fokus verliert.
+    if (o == comReizwert && e->type() == QEvent::FocusOut && comReizwert->isVisible())
+        QTimer::singleShot(0, this, [this] { ListeSchliessen(); });
+    return Spieldialog::eventFilter(o, e);
+}
+
+void Reizdialog::mousePressEvent(QMouseEvent* e) {
+    // Ein Klick auf den Hintergrund schließt die Werteliste.
+    if (comReizwert->isVisible()) ListeSchliessen();
+    Spieldialog::mousePressEvent(e);
 }
 
 void Reizdialog::keyPressEvent(QKeyEvent* e) {
