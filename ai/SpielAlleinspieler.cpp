@@ -476,7 +476,7 @@ int GrandOhneTrumpf(Tisch& t, int d, int D) {
             GegnerKarten(t, d, g) > 0) {
             bool beideBedient = true;
             for (int s = 1; s <= 3; ++s)
-                if (s != d && t.Spieler[s].Fehlfarbe[g]) beideBedient = false;
+                if (s != d && (t.Spieler[s].Fehlfarbe[g] || Anz(t, s, g) == 0)) beideBedient = false;
             const int h = HoechsteKarte(t, d, g);
             if (beideBedient && IstSpitze(t, d, h) && !(D > 0 && GegnerKannStechen(t, d, g))) return h;
         }

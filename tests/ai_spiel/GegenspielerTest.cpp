@@ -121,7 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Pik-8", "Kreuz-8", "Herz-Bube", "Herz-As"},
                  {"Kreuz-As", "Herz-7", "Karo-9", "Kreuz-9"},
                  {"Karo-Dame", "Karo-König"},
-                 SpielHerz, 2, 1, 7, {"Pik-As", "Pik-8"}, 3, "Kreuz-As", 38}),
+                 SpielHerz, 2, 1, 7, {"Pik-As", "Pik-8"}, 3, "Kreuz-As", 38},
+        // Neunter Stich, je ein Trumpf auf beiden Seiten, der Partner macht
+        // den Stich: der Herz-König fiele im letzten Stich unter das Herz-As
+        // des Alleinspielers, also kommt er jetzt in den Stich des Partners
+        // (die Kreuz-Dame geht dafür im letzten Stich verloren: ein Auge mehr).
+        Stellung{"NeunterStichTrumpfInPartnerstich",
+                 {"Pik-As", "Karo-8"},
+                 {"Pik-8", "Herz-As"},
+                 {"Herz-König", "Kreuz-Dame"},
+                 {"Karo-Dame", "Karo-König"},
+                 SpielHerz, 2, 1, 9, {"Pik-As", "Pik-8"}, 3, "Herz-König", 40},
+        // Neunter Stich, zweite Hand, zwei Seitenfarben: die Gegner stehen bei
+        // 10. Der Alleinspieler gewinnt den Stich mit dem Pik-As; wirft s die
+        // Karo-Dame ab, bleibt die Kreuz-10 für den letzten Stich, den der
+        // Partner mit dem Kreuz-As macht: 31 Augen, aus dem Schneider.
+        Stellung{"NeunterStichAusDemSchneider",
+                 {"Pik-As", "Kreuz-7"},
+                 {"Kreuz-10", "Karo-Dame"},
+                 {"Pik-8", "Kreuz-As"},
+                 {"Karo-9", "Karo-König"},
+                 SpielHerz, 1, 1, 9, {"Pik-As"}, 2, "Karo-Dame", 10}),
     [](const ::testing::TestParamInfo<Stellung>& i) { return std::string(i.param.name); });
 
 // HochkarteAnspielen zieht keine Karte, deren einziger Begleiter draußen die
