@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "ai/KIIntern.h"
 #include "core/Stichregeln.h"
@@ -294,23 +295,29 @@ inline int EndspielWert(const Tisch& k, int d) {
     return (ga >= 60 ? 1000 : 0) + (ga >= 31 ? 500 : 0) + (stiche > 0 ? 200 : 0) + ga;
 }
 
-// Spielt auf der Kopie k für den Sitz am Zug alle erlaubten Karten durch; die
+// Spielt auf k für den Sitz am Zug alle erlaubten Karten durch; die
 // Gegenspieler wählen das Beste für sich, der Alleinspieler das Schlechteste
-// für sie. Liefert den Endspielwert oder -1, wenn nichts zu spielen ist.
-inline int EndspielSuche(const Tisch& k, int d, int sitz, int tiefe = 0) {
-    if (tiefe > 6) return -1;
-    int best = -1;
-    for (int karte = 1; karte <= 32; ++karte) {
+// für sie. Liefert den Endspielwert oder -1, wenn nichts zu spielen ist. k
+// wird verändert: nur bei einer echten Wahl wird der Tisch kopiert, die
+// letzte Möglichkeit und der erzwungene zehnte Stich laufen auf k selbst.
+inline int EndspielSuche(Tisch& k, int d, int sitz, int tiefe = 0) {
+    if (tiefe > 6 || sitz < 1 || sitz > 3) return -1;
+    int karten[10];
+    int n = 0;
+    for (int karte = 1; karte <= 32 && n < 10; ++karte) {
         const Karte& c = k.Karten[karte];
-        if (c.Besitzer != sitz || c.Zustand != ZustandHand || !KarteErlaubt(k, sitz, karte)) continue;
-        Tisch n = k;
+        if (c.Besitzer == sitz && c.Zustand == ZustandHand && KarteErlaubt(k, sitz, karte)) karten[n++] = karte;
+    }
+    int best = -1;
+    for (int i = 0; i < n; ++i) {
+        std::optional<Tisch> kopie;
+        if (i + 1 < n) kopie.emplace(k);
+        Tisch& z = kopie ? *kopie : k;
         int w;
-        if (KarteAusspielen(n, sitz, karte) == Stichstand::Komplett) {
-            if (n.Spiel.Stich >= 10 || !NaechsterStich(n)) w = EndspielWert(n, d);
-            else w = EndspielSuche(n, d, n.AmSpiel, tiefe + 1);
-        } else {
-            w = EndspielSuche(n, d, n.AmSpiel, tiefe + 1);
-        }
+        if (KarteAusspielen(z, sitz, karten[i]) == Stichstand::Komplett && (z.Spiel.Stich >= 10 || !NaechsterStich(z)))
+            w = EndspielWert(z, d);
+        else
+            w = EndspielSuche(z, d, z.AmSpiel, tiefe + 1);
         if (w < 0) continue;
         if (best < 0 || (sitz == d ? w < best : w > best)) best = w;
     }
