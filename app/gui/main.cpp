@@ -154,28 +154,32 @@ int main(int argc, char** argv) {
         t.Programmende = true;
         return true;
     });
-    QObject::connect(fenster.mnuInfo, &QAction::triggered, &fenster, [&fenster] {
-        Infofenster info(Version, &fenster);
-        info.exec();
-    });
+    // Nebenfenster öffnen sich, ohne eine eigene Ereignisschleife zu starten.
+    auto zeigen = [](QDialog* d) {
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->open();
+    };
+    auto hinweis = [&zeigen](QWidget* eltern, const QString& text) {
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), text,
+                                    QMessageBox::Ok, eltern);
+        zeigen(box);
+    };
+    QObject::connect(fenster.mnuInfo, &QAction::triggered, &fenster,
+                     [&fenster, &zeigen] { zeigen(new Infofenster(Version, &fenster)); });
 
     StartfensterImTisch start(fenster, warten);
     start.Titel = StartTitel(Version);
     start.Einrichten = [&](Startfensterdialog& s) {
-        QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s, [&s] {
-            Infofenster info(Version, &s);
-            info.exec();
-        });
-        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s](int index) {
+        QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
+                         [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
+        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis](int index) {
             if (index == 2)
-                QMessageBox::information(&s, QStringLiteral("Brix-Skat"),
-                                         QStringLiteral("Das Laden gespeicherter Partien steht in dieser "
-                                                        "Version noch nicht zur Verfügung. Es wird offline "
-                                                        "gegen den Computer gespielt."));
+                hinweis(&fenster, QStringLiteral("Das Laden gespeicherter Partien steht in dieser "
+                                                 "Version noch nicht zur Verfügung. Es wird offline "
+                                                 "gegen den Computer gespielt."));
             else if (index >= 3)
-                QMessageBox::information(&s, QStringLiteral("Brix-Skat"),
-                                         QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
-                                                        "Verfügung. Bitte spiele offline gegen den Computer."));
+                hinweis(&s, QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
+                                           "Verfügung. Bitte spiele offline gegen den Computer."));
         });
     };
     start.OfflineGewaehlt = [&] {
