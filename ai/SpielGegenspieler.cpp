@@ -1161,7 +1161,10 @@ private:
 int GegenspielerAusspielen(Tisch& t, int s) {
     if (Alleinspieler(t) == 0 || IstAlleinspieler(t, s)) return 0;
     Ausspiel a(t, s);
-    return a.Waehlen();
+    // Im neunten Stich ist das Spiel nach dem Ausspiel fast entschieden: die
+    // Wahl der Liste wird am ausgerechneten Endspiel geprüft.
+    const int c = a.Waehlen();
+    return c ? EndspielPruefen(t, s, c) : 0;
 }
 
 // ---- Zweite und dritte Hand ---------------------------------------------------

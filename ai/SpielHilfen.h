@@ -324,7 +324,7 @@ inline int EndspielSuche(Tisch& k, int d, int sitz, int tiefe = 0) {
     return best;
 }
 
-// Wert der Karte auf Platz p des Gegenspielers s im neunten Stich; -1, wenn
+// Wert der Karte auf Platz p des Sitzes s im neunten Stich; -1, wenn
 // das Endspiel nicht ausgerechnet werden kann.
 inline int EndspielMitKarte(const Tisch& t, int s, int p) {
     const int d = Alleinspieler(t);
@@ -339,10 +339,10 @@ inline int EndspielMitKarte(const Tisch& t, int s, int p) {
     return EndspielSuche(n, d, n.AmSpiel);
 }
 
-// Neunter Stich, Gegenspieler in zweiter oder dritter Hand: bringt die andere
-// Karte ein besseres Ende (Spiel gewonnen, aus dem Schneider, mehr Augen),
-// wird sie statt der gefundenen gespielt; bei gleichem Ende bleibt es bei der
-// Wahl der Regeln.
+// Neunter Stich: bringt eine andere Karte des Sitzes ein besseres Ende (für
+// die Gegenspieler: Spiel gewonnen, aus dem Schneider, ein Stich, mehr Augen;
+// für den Alleinspieler umgekehrt), wird sie statt der gefundenen gespielt;
+// bei gleichem Ende bleibt es bei der Wahl der Regeln.
 inline int EndspielPruefen(const Tisch& t, int s, int gewaehlt) {
     if (t.Spiel.Stich != 9 || !gewaehlt) return gewaehlt;
     const int w0 = EndspielMitKarte(t, s, gewaehlt);
@@ -351,7 +351,7 @@ inline int EndspielPruefen(const Tisch& t, int s, int gewaehlt) {
     for (int p = 1; p <= 12; ++p) {
         if (p == gewaehlt || !KarteVon(t, s, p) || !InHand(t, s, KarteVon(t, s, p))) continue;
         const int w = EndspielMitKarte(t, s, p);
-        if (w > bw) {
+        if (w >= 0 && (IstAlleinspieler(t, s) ? w < bw : w > bw)) {
             best = p;
             bw = w;
         }
