@@ -175,3 +175,33 @@ TEST(Alleinspieler, StechenUndAbwerfenOhneWiedereintritt) {
 
 }  // namespace
 }  // namespace brix
+
+namespace brix {
+namespace {
+
+// Grand ohne Buben im Spiel: hat der Alleinspieler im vorigen Stich Kreuz
+// angespielt und gewonnen und halten beide Gegenspieler noch Kreuz, läuft
+// die Farbe mit ihrer Spitzenkarte weiter; ist ein Gegenspieler in Kreuz
+// blank, kommt zuerst das Herz-As.
+TEST(Alleinspieler, GrandFarbeLaeuftWeiter) {
+    struct Fall {
+        Namensliste s2, s3;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{{"Kreuz-König", "Pik-7", "Karo-7"}, {"Kreuz-Dame", "Herz-8", "Pik-8"}, "Kreuz-10"},
+                          Fall{{"Kreuz-König", "Pik-7", "Karo-7"}, {"Pik-9", "Herz-8", "Pik-8"}, "Herz-As"}}) {
+        Tisch t;
+        test::EndspielAufbauen(t, {"Kreuz-10", "Kreuz-7", "Herz-As"}, f.s2, f.s3, {"Karo-Dame", "Karo-König"}, Grand,
+                               1, 1, 8);
+        Stich& vs = t.Stiche[7];
+        vs.Ausspieler = 1;
+        vs.Gewinner = 1;
+        vs.Farbe = Kreuz;
+        vs.Gestochen = false;
+        SpielMerker m;
+        EXPECT_EQ(NameAuf(t, 1, AlleinspielerAusspielen(t, 1, m)), f.erwartet) << f.erwartet;
+    }
+}
+
+}  // namespace
+}  // namespace brix
