@@ -1070,6 +1070,9 @@ private:
             // über der Dame in der Farbe seines Verlierers (dort gewinnt sie
             // am ehesten), ersatzweise in der ersten Farbe, die s führt.
             int k = SchmierKarte(t_, s_);
+            // Eine Schmierkarte in einer Farbe, in der der Alleinspieler frei
+            // ist und Trumpf hat, sticht er nur ab: dann nicht sie.
+            if (k && v_.leer(d, farbeVon(k)) && v_.anz(d, Trumpf) > 0) k = 0;
             if (!k) {
                 for (int g = 1; g <= 4 && !k; ++g)
                     if (v_.anz(s_, g) && v_.anz(d, g) && VerliererZaehlen(t_, d, g) > 0)

@@ -182,6 +182,21 @@ TEST(Gegenspieler, PartnerFreiFarbeVorAs) {
     EXPECT_EQ(NameAuf(t, 1, p), "Karo-8") << SpurText(spur);
 }
 
+// Der Alleinspieler hat keinen Trumpf mehr gegen sich und nur noch einen
+// Verlierer (Kreuz-8); alle Seitenkarten von s sind Verlierer. s spielt die
+// niedrigste Karte über der Dame in der Farbe dieses Verlierers an, damit der
+// Partner ihn mit dem Kreuz-As holt; den Karo-König, den der in Karo freie
+// Alleinspieler abstechen würde, nicht.
+TEST(Gegenspieler, LetztenVerliererHolen) {
+    Tisch t;
+    test::EndspielAufbauen(t, {"Karo-König", "Kreuz-König", "Kreuz-7"}, {"Herz-Bube", "Pik-As", "Kreuz-8"},
+                           {"Kreuz-As", "Karo-As", "Pik-7"}, {"Karo-Dame", "Karo-9"}, SpielHerz, 2, 1, 8);
+    t.Spieler[2].Fehlfarbe[Karo] = true;
+    KISpur spur;
+    t.Spur = &spur;
+    EXPECT_EQ(NameAuf(t, 1, GegenspielerAusspielen(t, 1)), "Kreuz-König") << SpurText(spur);
+}
+
 // Kein Ausspiel ohne Not in die Gabel des Alleinspielers, der hinten sitzt
 // (As und König gegen die Zehn): die kleine Karte kommt aus der anderen Farbe.
 TEST(Gegenspieler, NichtInDieGabel) {
