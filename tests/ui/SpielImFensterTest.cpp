@@ -606,8 +606,9 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
     if (t.Spiel.Alleinspieler != 0) {
         EXPECT_GE(kartenGeklickt, 1);
         // Keine Karte des Anwenders ist mehr in der Hand, wenn zehn Stiche gespielt wurden.
-        if (t.Spiel.StichBeiEnde == 10)
+        if (t.Spiel.StichBeiEnde == 10) {
             for (int p = 1; p <= 10; ++p) EXPECT_NE(t.Karten[t.Spieler[1].Blatt[p]].Zustand, ZustandHand);
+        }
     }
 }
 
@@ -697,8 +698,9 @@ TEST_F(SpielImFenster, AutomatischWeiterspielenBisZumErgebnis) {
     EXPECT_TRUE(ergebnis);
     EXPECT_FALSE(t.Automatik);
     EXPECT_GT(t.Spiel.StichBeiEnde, 1);  // über den ersten Stich hinaus gespielt
-    if (t.Spiel.StichBeiEnde == 10 && t.Stiche[10].Naechste == 3)
+    if (t.Spiel.StichBeiEnde == 10 && t.Stiche[10].Naechste == 3) {
         for (int p = 1; p <= 10; ++p) EXPECT_NE(t.Karten[t.Spieler[1].Blatt[p]].Zustand, ZustandHand);
+    }
 }
 
 // Das Startfenster im Ablauf: "b" beendet das Programm, ohne ein Spiel zu geben;
