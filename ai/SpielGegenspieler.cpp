@@ -1338,6 +1338,15 @@ int DritterListe(Tisch& t, int s) {
                 const int f = v.fetteste(Trumpf);
                 if (v.GA() + l.Augen + v.augen(f) > 59) c = f;
             }
+            // Zwei Trümpfe gegen zwei, die eigenen Beifarben stehen nicht alle: auf
+            // einen Stich, der fast nichts trägt, gibt der Gegenspieler den kleineren
+            // Trumpf (nie eine Volle) und hält den höheren als Stopper gegen die
+            // letzten Trümpfe des Alleinspielers, damit dieser nicht beide zieht und
+            // danach seine Beifarbe abspielt.
+            const int lo = v.niedrigste(Trumpf);
+            if (T == 2 && v.anz(d, Trumpf) == 2 && !v.alleSeitenStehen() && c && lo && c != lo &&
+                l.Fuehrt != p && l.Augen < 4 && v.augen(lo) < 10)
+                c = lo;
             if (v.sicher() && T > v.trumpfDraussen() && VerliererZaehlen(t, s, Trumpf) > 0 &&
                 v.anz(d, Trumpf) == 11 - l.Nr)
                 c = v.niedrigste(Trumpf);

@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Herz-7", "Herz-8", "Kreuz-9", "Karo-9"},
                  {"Karo-Dame", "Karo-König"},
                  SpielHerz, 2, 1, 7, {"Pik-10", "Herz-Bube"}, 3, "Karo-9"},
+        // Zwei Trümpfe gegen zwei nach einem billigen Trumpfanspiel: der kleine
+        // Trumpf geht, der Bube bleibt als Stopper.
+        Stellung{"ZweiGegenZweiKleinerTrumpf",
+                 {"Herz-Bube", "Herz-8", "Pik-10", "Pik-7"},
+                 {"Herz-9", "Herz-König", "Herz-Dame", "Pik-As"},
+                 {"Karo-7", "Karo-8", "Kreuz-7", "Kreuz-8"},
+                 {"Karo-Dame", "Karo-König"},
+                 SpielHerz, 2, 2, 7, {"Herz-9", "Karo-7"}, 1, "Herz-8"},
         // Frei in Trumpf, der Alleinspieler macht den Stich: die Dame, nicht
         // die Kreuz-10 abwerfen.
         Stellung{"KeineVolleAbwerfen",
