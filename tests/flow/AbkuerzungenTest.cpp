@@ -12,21 +12,6 @@
 namespace brix::test {
 namespace {
 
-const Namen kStark1 = {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",
-                       "Kreuz-Dame", "Kreuz-9", "Herz-As", "Herz-10", "Pik-As"};
-const Namen kStark2 = {"Herz-Bube", "Karo-Bube", "Kreuz-8", "Kreuz-7", "Herz-König",
-                       "Herz-Dame", "Herz-9", "Herz-8", "Herz-7", "Pik-10"};
-const Namen kStark3 = {"Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Pik-7",
-                       "Karo-As", "Karo-10", "Karo-König", "Karo-Dame", "Karo-9"};
-const Namen kSkat = {"Karo-7", "Karo-8"};
-
-ReizDialogAntwort Halten(const ReizDialogDaten& d) {
-    ReizDialogAntwort a;
-    if (d.NurPassen || d.Werte.empty()) return a;
-    a.Passen = false;
-    a.Wert = d.Werte.front();
-    return a;
-}
 
 TaufeAntwort Kreuz(const TaufeDaten&) {
     TaufeAntwort a;
@@ -36,7 +21,7 @@ TaufeAntwort Kreuz(const TaufeDaten&) {
 
 TEST(Aufgabe, AlleinspielerGibtAuf_VerliertMitDemEinfachenSpielwert) {
     Testtisch tt;
-    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
     tt.ansicht.Reizen = Halten;
     tt.ansicht.SkatFrage = [](const std::string&) { return false; };
     tt.ansicht.Taufe = Kreuz;
@@ -61,7 +46,7 @@ TEST(Aufgabe, AlleinspielerGibtAuf_VerliertMitDemEinfachenSpielwert) {
 TEST(Aufgabe, GegnerGebenAuf_DerAlleinspielerBekommtAllesUebrige) {
     Testtisch tt;
     // Sitz 2 reizt bis 30 und spielt; der Anwender passt.
-    tt.Verteilung(kStark2, kStark1, kStark3, kSkat, /*grenze2=*/30);
+    tt.Verteilung(kStark2, kStark1, kStark3, kStarkSkat, /*grenze2=*/30);
     tt.ansicht.Reizen = [](const ReizDialogDaten&) { return ReizDialogAntwort{}; };
     AufgabeDialogTexte gesehen;
     tt.ansicht.AufgabeDialog = [&](const AufgabeDialogTexte& d) {
@@ -124,7 +109,7 @@ TEST(Aufgabe, RestAbgeben_DieGegnerBekommenDenRest) {
 TEST(Aufgabe, OhneSpielabkuerzungenWirdNichtsAngebotenUndNurGepiept) {
     Testtisch tt;
     tt.t.KeineSpielabkuerzungen = true;
-    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
     tt.ansicht.Reizen = Halten;
     tt.ansicht.SkatFrage = [](const std::string&) { return false; };
     tt.ansicht.Taufe = Kreuz;
@@ -141,7 +126,7 @@ TEST(Aufgabe, OhneSpielabkuerzungenWirdNichtsAngebotenUndNurGepiept) {
 
 TEST(SkatAendern, ZurueckZumDruecken_DieErstenKartenKommenInsBlatt) {
     Testtisch tt;
-    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
     tt.ansicht.Reizen = Halten;
     tt.ansicht.SkatFrage = [](const std::string&) { return true; };
     int drueck = 0;
@@ -183,7 +168,7 @@ TEST(SkatAendern, ZurueckZumDruecken_DieErstenKartenKommenInsBlatt) {
 
 TEST(Automatik, DerComputerSpieltFuerDenAnwender_DasSpielendeSchaltetSieAus) {
     Testtisch tt;
-    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
     tt.ansicht.Reizen = Halten;
     tt.ansicht.SkatFrage = [](const std::string&) { return false; };
     tt.ansicht.Taufe = Kreuz;
@@ -202,7 +187,7 @@ TEST(Automatik, DerComputerSpieltFuerDenAnwender_DasSpielendeSchaltetSieAus) {
 
 TEST(Tipp, MarkiertDieKarteDesComputersOhneSieZuSpielen) {
     Testtisch tt;
-    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
     tt.ansicht.Reizen = Halten;
     tt.ansicht.SkatFrage = [](const std::string&) { return false; };
     tt.ansicht.Taufe = Kreuz;
@@ -284,7 +269,7 @@ TEST(Tischverbindung, EntfernterSitzReiztSpieltHandUndGibtAuf) {
     tt.k.Fern = &fern;
     tt.t.IstComputer[2] = false;
     tt.t.IstComputer[3] = false;
-    tt.Verteilung(kStark1, kStark2, kStark3, kSkat);
+    tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
     auto geben = tt.ablauf.Geben;
     tt.ablauf.Geben = [geben](Tisch& t) {
         geben(t);

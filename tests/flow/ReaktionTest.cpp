@@ -12,14 +12,6 @@
 namespace brix::test {
 namespace {
 
-ReizDialogAntwort Halten(const ReizDialogDaten& d) {
-    ReizDialogAntwort a;
-    if (d.NurPassen || d.Werte.empty()) return a;
-    a.Passen = false;
-    a.Wert = d.Werte.front();
-    return a;
-}
-
 TaufeAntwort Ansage(int art) {
     TaufeAntwort a;
     a.Spielart = art;

@@ -15,22 +15,6 @@
 namespace brix::test {
 namespace {
 
-// Der Anwender (Vorhand) mit einem starken Kreuz-Blatt; die Computer passen.
-const Namen kStark1 = {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",
-                       "Kreuz-Dame", "Kreuz-9", "Herz-As", "Herz-10", "Pik-As"};
-const Namen kStark2 = {"Herz-Bube", "Karo-Bube", "Kreuz-8", "Kreuz-7", "Herz-König",
-                       "Herz-Dame", "Herz-9", "Herz-8", "Herz-7", "Pik-10"};
-const Namen kStark3 = {"Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Pik-7",
-                       "Karo-As", "Karo-10", "Karo-König", "Karo-Dame", "Karo-9"};
-const Namen kStarkSkat = {"Karo-7", "Karo-8"};
-
-ReizDialogAntwort Halten(const ReizDialogDaten& d) {
-    ReizDialogAntwort a;
-    if (d.NurPassen || d.Werte.empty()) return a;
-    a.Passen = false;
-    a.Wert = d.Werte.front();
-    return a;
-}
 
 // Hält bzw. bietet bis zum Wert w; darüber passt der Anwender.
 std::function<ReizDialogAntwort(const ReizDialogDaten&)> BietenBis(int w) {

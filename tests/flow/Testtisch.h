@@ -98,4 +98,22 @@ struct Testtisch {
     }
 };
 
+// Der Anwender (Vorhand) mit einem starken Kreuz-Blatt; die Computer passen.
+inline const Namen kStark1 = {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",
+                              "Kreuz-Dame", "Kreuz-9", "Herz-As", "Herz-10", "Pik-As"};
+inline const Namen kStark2 = {"Herz-Bube", "Karo-Bube", "Kreuz-8", "Kreuz-7", "Herz-König",
+                              "Herz-Dame", "Herz-9", "Herz-8", "Herz-7", "Pik-10"};
+inline const Namen kStark3 = {"Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Pik-7",
+                              "Karo-As", "Karo-10", "Karo-König", "Karo-Dame", "Karo-9"};
+inline const Namen kStarkSkat = {"Karo-7", "Karo-8"};
+
+// Antwort des Anwenders im Reizdialog: den kleinsten angebotenen Wert halten.
+inline ReizDialogAntwort Halten(const ReizDialogDaten& d) {
+    ReizDialogAntwort a;
+    if (d.NurPassen || d.Werte.empty()) return a;
+    a.Passen = false;
+    a.Wert = d.Werte.front();
+    return a;
+}
+
 }  // namespace brix::test
