@@ -686,7 +686,7 @@ int FreiDritter(Tisch& t, int d, const Lage& l, SpielMerker& m) {
         if (Anz(t, d, g) > 0 && VerliererZaehlen(t, d, g) != Anz(t, d, g)) alleVerlierer = false;
     if (alleVerlierer) {
         const int a = AlleinspielerAbwerfen(t, d, 3, false, m);
-        if (a && t.FarbInfo[FarbeVon(t, d, a)].Angespielt == 0 && GA + l.Augen + AugenVon(t, d, a) < 60 &&
+        if (a && AngespieltZahl(t, FarbeVon(t, d, a)) == 0 && GA + l.Augen + AugenVon(t, d, a) < 60 &&
             (sicher || D == 0))
             return a;
     }

@@ -35,7 +35,7 @@ struct Sicht {
     int billigste(int g) const { return WenigsteAugen(t, s, g, false); }
     int fetteste(int g) const { return MeisteAugen(t, s, g); }
     int draussen(int g) const { return KartenDraussen(t, s, g); }
-    bool angespielt(int g) const { return t.FarbInfo[g].Angespielt > 0; }
+    bool angespielt(int g) const { return AngespieltZahl(t, g) > 0; }
     bool sicher() const { return TruempfeSicher(t, s, false); }
     int trumpfDraussen() const { return TruempfeDraussen(t, s); }
     int GA() const { return GegnerAugen(t); }
@@ -974,7 +974,7 @@ private:
                             c = v_.hoechste(e);
                     }
                 }
-                if (c && t_.FarbInfo[farbeVon(c)].Angespielt > 1 && v_.leer(d, farbeVon(c))) c = 0;
+                if (c && AngespieltZahl(t_, farbeVon(c)) > 1 && v_.leer(d, farbeVon(c))) c = 0;
                 return c;
             }
             case 42:

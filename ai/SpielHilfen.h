@@ -68,6 +68,10 @@ inline int FarbeVon(const Tisch& t, int s, int p) {
     const int k = KarteVon(t, s, p);
     return k ? t.Karten[k].Farbe : 0;
 }
+// Wie oft die effektive Farbe g angespielt wurde; 0 für "keine Farbe".
+inline int AngespieltZahl(const Tisch& t, int g) {
+    return g >= 1 && g <= 5 ? t.FarbInfo[g].Angespielt : 0;
+}
 
 // ---- Spiel und Sitze ---------------------------------------------------
 inline bool ImGrand(const Tisch& t) { return IstGrandart(t.Spiel.Spielart); }
