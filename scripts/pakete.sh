@@ -3,7 +3,8 @@
 BRIX_PAKETE=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  fonts-dejavu-core
   libcurl4-openssl-dev
   kdegames-card-data-kf5
   espeak-ng sox
