@@ -236,20 +236,7 @@ TEST(GanzesSpiel, SchwarzAngesagt_ErsterStichDerGegnerBeendetDasSpielVerloren) {
 
 TEST(GanzesSpiel, AuflegenImGrand_StichDerGegnerLaesstEsScheitern) {
     Testtisch tt;
-    tt.Verteilung({"Kreuz-Bube", "Pik-Bube", "Kreuz-7", "Kreuz-8", "Pik-7", "Pik-8", "Herz-7",
-                   "Herz-8", "Karo-7", "Karo-8"},
-                  {"Herz-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9",
-                   "Pik-As", "Pik-10", "Pik-König", "Karo-9"},
-                  {"Karo-Bube", "Pik-Dame", "Pik-9", "Herz-As", "Herz-10", "Herz-König",
-                   "Herz-Dame", "Herz-9", "Karo-As", "Karo-10"},
-                  {"Karo-König", "Karo-Dame"});
-    tt.ansicht.Reizen = Halten;
-    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
-    tt.ansicht.Taufe = [](const TaufeDaten&) {
-        TaufeAntwort a;
-        a.Spielart = Grand;
-        return a;
-    };
+    SchwacherGrandHand(tt);
     Tisch& t = tt.t;
     bool aufgelegt = false;
     std::vector<std::string> knoepfeBeimAuflegen;

@@ -116,4 +116,23 @@ inline ReizDialogAntwort Halten(const ReizDialogDaten& d) {
     return a;
 }
 
+// Der Anwender mit Kreuz- und Pik-Bube und sonst nur Luschen; die Computer
+// passen, er spielt Grand Hand, die Gegner haben alle Volle.
+inline void SchwacherGrandHand(Testtisch& tt) {
+    tt.Verteilung({"Kreuz-Bube", "Pik-Bube", "Kreuz-7", "Kreuz-8", "Pik-7", "Pik-8", "Herz-7",
+                   "Herz-8", "Karo-7", "Karo-8"},
+                  {"Herz-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9",
+                   "Pik-As", "Pik-10", "Pik-König", "Karo-9"},
+                  {"Karo-Bube", "Pik-Dame", "Pik-9", "Herz-As", "Herz-10", "Herz-König",
+                   "Herz-Dame", "Herz-9", "Karo-As", "Karo-10"},
+                  {"Karo-König", "Karo-Dame"});
+    tt.ansicht.Reizen = Halten;
+    tt.ansicht.SkatFrage = [](const std::string&) { return false; };
+    tt.ansicht.Taufe = [](const TaufeDaten&) {
+        TaufeAntwort a;
+        a.Spielart = Grand;
+        return a;
+    };
+}
+
 }  // namespace brix::test
