@@ -89,7 +89,8 @@ bool IstAssOderZehn(const Sicht& v, int pl) { return pl && (v.rang(pl) == As || 
 int HochkarteAnspielen(Tisch& t, int s, bool meiste) {
     Sicht v(t, s);
     const int d = v.d;
-    // 1. Grand, Alleinspieler in zweiter Hand.
+    // Grand, kurzer Weg: die Spitzenkarte (As vor Zehn) der Farbe mit den
+    // wenigsten Karten draußen, bevor der Alleinspieler frei wird.
     if (v.grand() && v.l.Pos == 1 && v.dZweiter()) {
         for (int aus = 0; aus <= 7; ++aus)
             for (int r : {As, Zehn})
@@ -99,7 +100,8 @@ int HochkarteAnspielen(Tisch& t, int s, bool meiste) {
                     if (v.rang(h) == r && v.spitze(h)) return h;
                 }
     }
-    // 2. Farbspiel, Alleinspieler fast ohne Trumpf, in zweiter Hand.
+    // Farbspiel, kurzer Weg, Alleinspieler fast ohne Trumpf: As oder Zehn aus
+    // der längsten frischen Farbe (n: Karten von s in der Farbe).
     if (v.farbspiel() && v.anz(d, Trumpf) < 2 && v.l.Pos == 1 && v.dZweiter()) {
         for (int n = 7; n >= 1; --n)
             for (int r : {As, Zehn})
@@ -109,7 +111,7 @@ int HochkarteAnspielen(Tisch& t, int s, bool meiste) {
                     if (pl && v.spitze(pl)) return pl;
                 }
     }
-    // 3. Eine Farbe, in der der Partner frei ist und der Alleinspieler nicht.
+    // Eine Farbe, in der der Partner frei ist und der Alleinspieler nicht.
     if (!v.grand()) {
         for (int g = 1; g <= 4; ++g) {
             if (!v.anz(s, g) || !v.leer(v.p, g) || v.leer(d, g) || v.nurZehnDraussenAbgeworfen(g)) continue;
@@ -117,7 +119,7 @@ int HochkarteAnspielen(Tisch& t, int s, bool meiste) {
             if (v.spitze(h) && v.draussen(g) > 0) return h;
         }
     }
-    // 4. Der Alleinspieler hat keinen Trumpf mehr.
+    // Der Alleinspieler hat keinen Trumpf mehr.
     if (v.anz(d, Trumpf) == 0) {
         for (int r = As; r >= Sieben; --r)
             for (int g = 1; g <= 4; ++g) {
@@ -125,7 +127,8 @@ int HochkarteAnspielen(Tisch& t, int s, bool meiste) {
                 if (h && v.rang(h) == r && v.spitze(h) && !v.nurZehnDraussenAbgeworfen(g)) return h;
             }
     }
-    // 5. Die Kandidaten nach Zahl der Karten draußen.
+    // Die Kandidaten nach Zahl der Karten draußen (n), die meisten oder die
+    // wenigsten.
     int best = 0, bestN = 0;
     for (int g = 1; g <= 4; ++g) {
         if (!v.anz(s, g) || v.leer(d, g) || v.nurZehnDraussenAbgeworfen(g)) continue;
@@ -638,15 +641,85 @@ int TrumpfRetten(Tisch& t, int s) {
 
 namespace {
 
+// Die Ausspielliste des Gegenspielers s: eine feste Folge benannter Regeln.
+// Die erste Regel, die eine Karte aus der Hand von s liefert, gewinnt; ihr
+// Name steht in der Regelspur ("Ausspiel <Name>"). Viele Regeln verwerfen
+// die Karte, die eine benannte Ausspielwahl gefunden hat, unter bestimmten
+// Umständen wieder; dann kommt die nächste Regel.
+//
+// Die Sitzordnung heißt wie am Skattisch: "kurzer Weg", wenn der
+// Alleinspieler direkt hinter s sitzt (er spielt als Zweiter, der Partner
+// als Letzter), "langer Weg", wenn erst der Partner und dann der
+// Alleinspieler kommt. Daher die alte Regel: kurzer Weg, lange Farbe;
+// langer Weg, kurze Farbe.
 class Ausspiel {
 public:
     explicit Ausspiel(Tisch& t, int s) : t_(t), v_(t, s), s_(s) {}
 
     int Waehlen() {
-        for (int reihe = 1; reihe <= 52; ++reihe) {
-            const int c = Reihe(reihe);
+        using Wahl = int (Ausspiel::*)();
+        struct Regel {
+            const char* name;
+            Wahl wahl;
+        };
+        static constexpr Regel regeln[] = {
+            {"TruempfeZiehenLangerWeg", &Ausspiel::TruempfeZiehenLangerWeg},
+            {"TruempfeZiehenAlleinspielerFrei", &Ausspiel::TruempfeZiehenAlleinspielerFrei},
+            {"TruempfeZiehenKurzerWeg", &Ausspiel::TruempfeZiehenKurzerWeg},
+            {"GrandBubenZiehen", &Ausspiel::GrandBubenZiehen},
+            {"GrandVolleKassieren", &Ausspiel::GrandVolleKassieren},
+            {"TruempfeZiehenAllesSteht", &Ausspiel::TruempfeZiehenAllesSteht},
+            {"HochkarteAlleinspielerOhneTrumpf", &Ausspiel::HochkarteAlleinspielerOhneTrumpf},
+            {"GrandFehlfarbe", &Ausspiel::GrandFehlfarbe},
+            {"PartnerfarbeWeiter", &Ausspiel::PartnerfarbeWeiter},
+            {"PartnerfarbeErsterStichWeiter", &Ausspiel::PartnerfarbeErsterStichWeiter},
+            {"FreieFarbeMitPartnertrumpf", &Ausspiel::FreieFarbeMitPartnertrumpf},
+            {"RueckspielKurzerWeg", &Ausspiel::RueckspielKurzerWeg},
+            {"LangeFarbeKurzerWeg", &Ausspiel::LangeFarbeKurzerWeg},
+            {"GrandVolleOderKurzeHochkarte", &Ausspiel::GrandVolleOderKurzeHochkarte},
+            {"LetztenTrumpfVorVollenZiehen", &Ausspiel::LetztenTrumpfVorVollenZiehen},
+            {"HochkarteGezeigteFarbe", &Ausspiel::HochkarteGezeigteFarbe},
+            {"RueckspielKurzerWegNochmals", &Ausspiel::RueckspielKurzerWegNochmals},
+            {"StehendeKartenGegenEinzeltrumpf", &Ausspiel::StehendeKartenGegenEinzeltrumpf},
+            {"StechenLassenKurzerWeg", &Ausspiel::StechenLassenKurzerWeg},
+            {"PartnerfarbeZweitesMal", &Ausspiel::PartnerfarbeZweitesMal},
+            {"HochkarteKurzerWeg", &Ausspiel::HochkarteKurzerWeg},
+            {"HochkarteOhneGegentrumpf", &Ausspiel::HochkarteOhneGegentrumpf},
+            {"AlleinspielerfarbeZurueck", &Ausspiel::AlleinspielerfarbeZurueck},
+            {"FehlfarbeOhneTrumpfDesAlleinspielers", &Ausspiel::FehlfarbeOhneTrumpfDesAlleinspielers},
+            {"EinTrumpfGegenEinen", &Ausspiel::EinTrumpfGegenEinen},
+            {"AlleinspielerfarbeNachspielen", &Ausspiel::AlleinspielerfarbeNachspielen},
+            {"UnsereFarbeWeiter", &Ausspiel::UnsereFarbeWeiter},
+            {"PartnerStechenLassen", &Ausspiel::PartnerStechenLassen},
+            {"ErsterStichStechenLassen", &Ausspiel::ErsterStichStechenLassen},
+            {"AssVorZehn", &Ausspiel::AssVorZehn},
+            {"HochkarteVorStechenLassen", &Ausspiel::HochkarteVorStechenLassen},
+            {"StechenLassenOderVerliererHolen", &Ausspiel::StechenLassenOderVerliererHolen},
+            {"StechenLassenWeiter", &Ausspiel::StechenLassenWeiter},
+            {"PartnerfarbeErsterStich", &Ausspiel::PartnerfarbeErsterStich},
+            {"VolleGegenLetztenTrumpf", &Ausspiel::VolleGegenLetztenTrumpf},
+            {"EigeneFarbeWeiter", &Ausspiel::EigeneFarbeWeiter},
+            {"KoenigOderRueckspiel", &Ausspiel::KoenigOderRueckspiel},
+            {"VolleInFehlfarbeDesAlleinspielers", &Ausspiel::VolleInFehlfarbeDesAlleinspielers},
+            {"HochkarteMeisteDraussen", &Ausspiel::HochkarteMeisteDraussen},
+            {"FreieFarbe", &Ausspiel::FreieFarbe},
+            {"FehlfarbeDesPartners", &Ausspiel::FehlfarbeDesPartners},
+            {"FehlfarbeDesAlleinspielersKlein", &Ausspiel::FehlfarbeDesAlleinspielersKlein},
+            {"ZehnInLangerFarbeSchonen", &Ausspiel::ZehnInLangerFarbeSchonen},
+            {"NiedrigBisDame", &Ausspiel::NiedrigBisDame},
+            {"NiedrigSieben", &Ausspiel::NiedrigSieben},
+            {"AbwurfkarteMitSchutz", &Ausspiel::AbwurfkarteMitSchutz},
+            {"KleineEinzelkarte", &Ausspiel::KleineEinzelkarte},
+            {"AbwurfkarteOhneSchutz", &Ausspiel::AbwurfkarteOhneSchutz},
+            {"FehlfarbeDesAlleinspielers", &Ausspiel::FehlfarbeDesAlleinspielers},
+            {"GrandAbwurfkarte", &Ausspiel::GrandAbwurfkarte},
+            {"HoechsterTrumpf", &Ausspiel::HoechsterTrumpf},
+            {"LetzterAusweg", &Ausspiel::LetzterAusweg},
+        };
+        for (const Regel& r : regeln) {
+            const int c = (this->*r.wahl)();
             if (c && InHand(t_, s_, KarteVon(t_, s_, c))) {
-                Spuren(t_, s_, ("Ausspiel Reihe " + std::to_string(reihe)).c_str());
+                if (t_.Spur) Spuren(t_, s_, (std::string("Ausspiel ") + r.name).c_str());
                 return c;
             }
         }
@@ -658,13 +731,32 @@ private:
     Sicht v_;
     int s_;
 
+    // T: die Trümpfe von s.
     int T() const { return v_.anz(s_, Trumpf); }
     int hoechsterTrumpf() const { return T() ? v_.hoechste(Trumpf) : 0; }
     int farbeVon(int p) const { return v_.farbe(p); }
-    bool vollePl(int p) const { return p && v_.augen(p) >= 10; }
     int seitenfarben() const { return BeifarbenImBlatt(t_, s_); }
-    // Abwurf-Ausschlüsse der Reihe 40.
-    bool faelltReihe40(int c) const {
+    // Der Alleinspieler sitzt direkt hinter s (kurzer Weg) oder hinter dem
+    // Partner (langer Weg).
+    bool kurzerWeg() const { return v_.dZweiter(); }
+    bool langerWeg() const { return v_.dDritter(); }
+    // Der vorige Stich (ab dem zweiten Stich), sonst nullptr.
+    const Stich* vorher() const { return v_.vorher(); }
+    static bool Seitenfarbe(int g) { return g >= 1 && g <= 4; }
+    bool keinerLeer(int g) const { return !v_.leer(1, g) && !v_.leer(2, g) && !v_.leer(3, g); }
+
+    bool StehendeSeitenfarbe() const {
+        for (int g = 1; g <= 4; ++g)
+            if (v_.anz(s_, g) && FarbeSteht(t_, s_, g)) return true;
+        return false;
+    }
+
+    // Gründe, eine Karte von FreieFarbeAnspielen (und ähnlichen Wahlen) nicht
+    // zu spielen: s hat bisher nur in dieser einen Farbe abgeworfen (ein
+    // Zeichen an den Partner, das ein Ausspiel der Farbe verwischte), oder As
+    // oder Zehn aus einer Farbe mit Begleitern, während der Partner direkt
+    // hinter s sitzt und der Alleinspieler noch stechen kann.
+    bool FreieFarbeFaellt(int c) const {
         if (!c) return false;
         const int g = farbeVon(c);
         if (g < 1 || g > 4) return false;
@@ -679,388 +771,382 @@ private:
         return false;
     }
 
-    int Reihe(int r) {
-        const int d = v_.d, p = v_.p;
-        const bool dZ = v_.dZweiter(), dD = v_.dDritter();
-        const bool grand = v_.grand(), farbe = v_.farbspiel();
-        const int nr = v_.nr();
-        const Stich* vs = v_.vorher();
-        switch (r) {
-            case 1:
-                if (dD && T() && v_.sicher() && v_.andereHabenTrumpf() && !v_.leer(d, Trumpf) &&
-                    (StehendeSeitenfarbe() || farbe || T() == 3))
-                    return hoechsterTrumpf();
-                return 0;
-            case 2:
-                if (dD && T() && v_.sicher() && v_.dLeerInAllenSeiten()) return hoechsterTrumpf();
-                return 0;
-            case 3:
-                if (dZ && farbe && T() && v_.sicher() && v_.andereHabenTrumpf()) return hoechsterTrumpf();
-                return 0;
-            case 4:
-                if (dZ && grand && T() && v_.sicher() && (v_.alleSeitenStehen() || v_.dLeerInAllenSeiten()))
-                    return hoechsterTrumpf();
-                return 0;
-            case 5: {
-                if (!dZ || !grand) return 0;
-                int c = HochkarteAnspielen(t_, s_, false);
-                if (!IstAssOderZehn(v_, c)) return 0;
-                if (v_.leer(p, farbeVon(c))) {
-                    const int m = HochkarteAnspielen(t_, s_, true);
-                    if (IstAssOderZehn(v_, m)) return m;
-                    if (m) return 0;
-                    return c;
-                }
-                if (T() && v_.sicher() && v_.anz(p, Trumpf) == 0 && v_.anz(d, Trumpf) > 0) return hoechsterTrumpf();
-                return c;
-            }
-            case 6:
-                if (dZ && T() && v_.sicher() && v_.alleSeitenStehen()) return hoechsterTrumpf();
-                return 0;
-            case 7:
-                if (dZ && v_.anz(d, Trumpf) == 0) return HochkarteAnspielen(t_, s_, true);
-                return 0;
-            case 8:
-                if (dZ && grand) return FehlfarbeAnspielen(t_, s_, d, true);
-                return 0;
-            case 9:
-            case 10: {
-                if (!dZ || !farbe || nr < 2) return 0;
-                const Stich& st = r == 9 ? *vs : t_.Stiche[1];
-                const int e = st.Farbe;
-                if (e < 1 || e > 4 || !v_.anz(s_, e)) return 0;
-                const bool partnerFuehrte = st.Ausspieler == p;
-                const bool selbst = st.Ausspieler == s_ && !v_.leer(d, e) && v_.leer(p, e) && !v_.leer(p, Trumpf);
-                if (!(partnerFuehrte || selbst)) return 0;
-                if (v_.draussen(e) == 0 || v_.leer(p, Trumpf) || v_.leer(d, e)) return 0;
-                const int m = Maske(t_, s_, e);
-                const bool hoch = HoehereDraussen(t_, s_, e, Koenig) > 0 || (m & 96);
-                if (!hoch) return 0;
-                if (r == 10 && !(m > 32)) return 0;
-                const int h = v_.hoechste(e);
-                if (r == 9 && partnerFuehrte && v_.rang(h) == Zehn && v_.assDraussen(e)) return 0;
-                return h;
-            }
-            case 11: {
-                if (!dZ || v_.anz(p, Trumpf) == 0) return 0;
-                int c = FreieFarbeAnspielen(t_, s_);
-                if (c && v_.augen(c) < 10) {
-                    const int rs = Rueckspiel(t_, s_);
-                    if (rs && (v_.augen(rs) >= 10 || HoehereDraussen(t_, s_, farbeVon(rs), Koenig) > 0)) c = rs;
-                    else if (!rs && v_.leer(d, farbeVon(c)) && v_.leer(p, farbeVon(c))) c = 0;
-                }
-                return c;
-            }
-            case 12:
-            case 17:
-                return dZ ? Rueckspiel(t_, s_) : 0;
-            case 13: {
-                if (!dZ) return 0;
-                int c = LangeFarbeAnspielen(t_, s_);
-                if (!c) return 0;
-                const int g = farbeVon(c);
-                if (farbe && t_.FarbInfo[g].Angespielt == 1 && v_.rang(c) == Zehn && v_.leer(d, g) &&
-                    !v_.leer(p, g) && !v_.leer(p, Trumpf) && v_.draussen(g) > 0) {
-                    const int u = HoechsteUnterZehn(t_, s_, g);
-                    if (u) c = u;
-                }
-                if (!v_.angespielt(g) && v_.rang(c) == Koenig && v_.anz(s_, g) == 3 && !v_.spitze(c)) return 0;
-                return c;
-            }
-            case 14:
-                if (!dZ || !grand) return 0;
-                if (int c = AssZehnAnspielen(t_, s_)) return c;
-                if (int c = KurzeHochkarte(t_, s_)) return c;
-                return HochkarteAnspielen(t_, s_, false);
-            case 15: {
-                if (!dZ || grand || !T() || v_.trumpfDraussen() != T() + 1 || v_.leer(p, Trumpf)) return 0;
-                if (!seitenfarben() || !v_.alleSeitenStehen() || VerliererZaehlen(t_, s_, Trumpf) != 0) return 0;
-                const int c = HochkarteAnspielen(t_, s_, false);
-                return c && v_.augen(c) >= 10 ? hoechsterTrumpf() : 0;
-            }
-            case 16: {
-                if (!dZ || grand || v_.leer(p, Trumpf)) return 0;
-                const int c = HochkarteAnspielen(t_, s_, false);
-                if (!c) return 0;
-                const int g = farbeVon(c);
-                if ((!v_.angespielt(g) && t_.Spieler[p].Abgeworfen[g] == 0) || v_.augen(c) < 4) return 0;
-                return c;
-            }
-            case 18:
-                if (dZ && v_.anz(d, Trumpf) == 1 && TruempfeDraussen(t_, d) == 0 && v_.alleSeitenStehen()) {
-                    if (int c = FehlfarbeAnspielen(t_, s_, p, true)) return c;
-                    if (int c = FehlfarbeAnspielen(t_, s_, d, true)) return c;
-                    if (int c = HochkarteAnspielen(t_, s_, false)) return c;
-                    return HochkarteAnspielen(t_, s_, true);
-                }
-                return 0;
-            case 19: {
-                if (!dZ) return 0;
-                const int c = StechenLassen(t_, s_);
-                if (!c) return 0;
-                const int g = farbeVon(c);
-                if (g >= 1 && g <= 4 && VolleImSpiel(t_, g)) {
-                    if (seitenfarben() == 1 && T() == 1 && VerliererZaehlen(t_, s_, Trumpf) == 0 &&
-                        HoehereDraussen(t_, s_, g, v_.rang(c)) > 0 && v_.leer(p, Trumpf))
-                        return hoechsterTrumpf();
-                    if (v_.angespielt(g) && (v_.anz(d, Trumpf) > 1 || !v_.leer(d, g))) return 0;
-                }
-                return c;
-            }
-            case 20: {
-                if (!dZ || !farbe || !vs || vs->Ausspieler != p) return 0;
-                const int e = vs->Farbe;
-                if (e < 1 || e > 4 || !v_.anz(s_, e) || t_.FarbInfo[e].Angespielt != 1) return 0;
-                if (v_.draussen(e) == 0 || v_.leer(p, Trumpf) || v_.leer(d, e) || v_.maskeSumme(e) <= 32) return 0;
-                const int h = v_.hoechste(e);
-                if (v_.rang(h) == Zehn && v_.assDraussen(e)) return 0;
-                return h;
-            }
-            case 21: {
-                if (!dZ) return 0;
-                int c = HochkarteAnspielen(t_, s_, false);
-                if (!c) return 0;
-                if (grand) return IstAssOderZehn(v_, c) ? c : 0;
-                const int g = farbeVon(c);
-                if (v_.anz(d, Trumpf) == 1 && TruempfeDraussen(t_, d) == 0 && v_.GA() < 31 && v_.leer(p, g) &&
-                    !v_.leer(d, g) && v_.augen(c) > 4) {
-                    for (int n : {FehlfarbeAnspielen(t_, s_, d, true), HochkarteAnspielen(t_, s_, true),
-                                  KurzeHochkarte(t_, s_)})
-                        if (n) {
-                            if (v_.augen(n) >= 10) c = n;
-                            break;
-                        }
-                }
-                return c;
-            }
-            case 22:
-                if (grand || v_.trumpfDraussen() == 0) {
-                    if (grand)
-                        if (int c = AssZehnAnspielen(t_, s_)) return c;
-                    return HochkarteAnspielen(t_, s_, false);
-                }
-                return 0;
-            case 23: {
-                if (!vs || vs->Ausspieler != d) return 0;
-                const int e = vs->Farbe;
-                if (e < 1 || e > 4 || !v_.anz(s_, e) || vs->Augen >= 11) return 0;
-                if (AugenDraussen(t_, s_, e) > 10 && !v_.leer(1, e) && !v_.leer(2, e) && !v_.leer(3, e) &&
-                    v_.draussen(e) > 1)
-                    return v_.hoechste(e);
-                return 0;
-            }
-            case 24: {
-                if (!(v_.anz(d, Trumpf) == 0 || grand)) return 0;
-                int c = FehlfarbeAnspielen(t_, s_, d, true);
-                if (c && v_.haeltAlle(farbeVon(c)) && v_.anz(d, Trumpf) > 0 && v_.pZweiter()) c = 0;
-                return c ? c : HochkarteAnspielen(t_, s_, false);
-            }
-            case 25:
-                if (!v_.sicher() && T() == 1 && v_.trumpfDraussen() == 1) return FehlfarbeAnspielen(t_, s_, d, true);
-                return 0;
-            case 26: {
-                if (!vs || vs->Ausspieler != d) return 0;
-                const int e = vs->Farbe;
-                if (e < 1 || e > 4 || !v_.anz(s_, e) || t_.FarbInfo[e].Angespielt != 1) return 0;
-                for (int i = 1; i <= 3; ++i)
-                    if (!vs->Karten[i] || t_.Karten[vs->Karten[i]].Farbe != e) return 0;
-                const int h = v_.hoechste(e);
-                if (v_.rang(h) >= Zehn) return 0;
-                if (!(v_.karteDraussen(e, As) && v_.karteDraussen(e, Zehn))) return 0;
-                return h;
-            }
-            case 27: {
-                if (!farbe || !vs) return 0;
-                const int e = vs->Farbe;
-                if (e < 1 || e > 4 || !v_.anz(s_, e) || v_.leer(d, e) || !VolleImSpiel(t_, e)) return 0;
-                if (v_.draussen(e) == 0 || !(vs->Ausspieler == s_ || vs->Ausspieler == p)) return 0;
-                const int h = v_.hoechste(e);
-                if (v_.spitze(h)) return h;
-                const int lo = v_.niedrigste(e);
-                const int m = Maske(t_, s_, e);
-                if (v_.augen(lo) == 0 && (m & 24)) {
-                    const int u = NiedrigsteUeber(t_, s_, Neun, e);
-                    if (u) return u;
-                }
-                return lo;
-            }
-            case 28: {
-                if (!farbe || nr < 2 || v_.leer(p, Trumpf)) return 0;
-                if (t_.FarbInfo[Trumpf].Angespielt > 2 && v_.anz(p, Trumpf) == 0) return 0;
-                for (int g = 1; g <= 4; ++g)
-                    if (v_.anz(s_, g) && v_.leer(p, g) && !v_.leer(d, g) && v_.draussen(g) > 0 &&
-                        VerliererZaehlen(t_, s_, g) > 0)
-                        return v_.hoechste(g);
-                return 0;
-            }
-            case 29:
-                return farbe && nr == 1 && dD ? StechenLassen(t_, s_) : 0;
-            case 30:
-                return AssZehnAnspielen(t_, s_);
-            case 31: {
-                if (!dD) return 0;
-                const int c = StechenLassen(t_, s_);
-                if (!c || !v_.angespielt(farbeVon(c))) return 0;
-                const int h = HochkarteAnspielen(t_, s_, true);
-                if (!IstAssOderZehn(v_, h)) return 0;
-                const int g = farbeVon(h);
-                if (v_.anz(s_, g) <= 3 && nr > 1 && !v_.leer(d, g) && v_.draussen(g) > 0) return h;
-                return 0;
-            }
-            case 32:
-                return farbe ? Reihe32() : 0;
-            case 33: {
-                const int c = StechenLassen(t_, s_);
-                return c && !FaelltReihe32(c) ? c : 0;
-            }
-            case 34: {
-                const Stich& erster = t_.Stiche[1];
-                if (nr < 2 || erster.Ausspieler != p) return 0;
-                const int g = erster.Farbe;
-                if (g < 1 || g > 4 || !v_.anz(s_, g) || v_.draussen(g) == 0) return 0;
-                if (!(grand && v_.leer(d, g)) && (v_.leer(d, g) || v_.maskeSumme(g) <= 32)) return 0;
-                if (v_.nurZehnDraussenAbgeworfen(g)) return 0;
-                return v_.hoechste(g);
-            }
-            case 35: {
-                if (!farbe || v_.trumpfDraussen() != 1 || T() != 0) return 0;
-                int c = HochkarteAnspielen(t_, s_, true);
-                if (!IstAssOderZehn(v_, c)) return 0;
-                const int g = farbeVon(c);
-                if (v_.anz(s_, g) == 2 && v_.leer(p, g) && !v_.leer(d, g) && v_.anz(d, Trumpf) == 1 &&
-                    v_.draussen(g) > 1 && VerliererZaehlen(t_, s_, g) == 1) {
-                    const int k = KurzeHochkarte(t_, s_);
-                    if (k && v_.rang(k) >= v_.rang(c)) c = k;
-                }
-                return c;
-            }
-            case 36: {
-                if (!farbe || !vs || vs->Ausspieler != s_) return 0;
-                const int e = vs->Farbe;
-                if (e < 1 || e > 4 || !v_.anz(s_, e) || v_.leer(d, e) || !VolleImSpiel(t_, e) || v_.draussen(e) == 0)
-                    return 0;
-                const int h = v_.hoechste(e);
-                return v_.spitze(h) ? h : v_.niedrigste(e);
-            }
-            case 37:
-                if (int c = KoenigAnspielen(t_, s_)) return c;
-                return Rueckspiel(t_, s_);
-            case 38: {
-                const int g = AlleinspielerFehlfarbe(t_, s_);
-                if (!g) return 0;
-                const int h = v_.hoechste(g);
-                return v_.augen(h) >= 10 && HoehereDraussen(t_, s_, g, Koenig) == 0 ? h : 0;
-            }
-            case 39: {
-                const int c = HochkarteAnspielen(t_, s_, true);
-                if (c && v_.rang(c) == As && v_.anz(d, Trumpf) > 0 && v_.anz(s_, farbeVon(c)) > 5) return 0;
-                return c;
-            }
-            case 40: {
-                const int c = FreieFarbeAnspielen(t_, s_);
-                return faelltReihe40(c) ? 0 : c;
-            }
-            case 41: {
-                int c = FehlfarbeAnspielen(t_, s_, p, true);
-                if (c && faelltReihe40(c)) {
-                    const bool assZehnGrund = IstAssOderZehn(v_, c);
-                    c = 0;
-                    if (assZehnGrund && vs) {
-                        const int e = vs->Farbe;
-                        const bool ok = (vs->Ausspieler == d && vs->Augen < 11) ||
-                                        (e >= 1 && e <= 4 && HoechsterRangDraussen(t_, s_, e) == As);
-                        if (ok && e >= 1 && e <= 4 && v_.anz(s_, e) && !v_.leer(1, e) && !v_.leer(2, e) &&
-                            !v_.leer(3, e) && v_.draussen(e) > 1)
-                            c = v_.hoechste(e);
-                    }
-                }
-                if (c && AngespieltZahl(t_, farbeVon(c)) > 1 && v_.leer(d, farbeVon(c))) c = 0;
-                return c;
-            }
-            case 42:
-                return Reihe42();
-            case 43:
-                return ZehnSchonen(t_, s_);
-            case 44: {
-                int c = NiedrigAnspielen(t_, s_, Dame);
-                if (!c) return 0;
-                const int g = farbeVon(c);
-                const int m = Maske(t_, s_, g);
-                if (v_.augen(c) < 4 && (m & 16) && (m & 8)) c = KarteMitRang(t_, s_, Koenig, g);
-                else if (v_.augen(c) == 0 && v_.anz(s_, g) == 2) {
-                    const int u = NiedrigsteUeber(t_, s_, Neun, g);
-                    if (u && (v_.augen(u) == 3 || v_.augen(u) == 4)) c = u;
-                }
-                return c;
-            }
-            case 45: {
-                if (int c = NiedrigAnspielen(t_, s_, Sieben)) return c;
-                if (v_.leer(p, Trumpf) && T() == 0 && seitenfarben() == 1 && BeifarbenImBlatt(t_, d) > 0 &&
-                    v_.GA() > 30) {
-                    for (int g = 1; g <= 4; ++g)
-                        if (v_.anz(s_, g)) {
-                            const int h = v_.hoechste(g);
-                            if (t_.Spieler[d].Augen + v_.augen(h) < 61) return h;
-                        }
-                }
-                return 0;
-            }
-            case 46:
-                return Reihe46();
-            case 47:
-                for (int g = 1; g <= 4; ++g)
-                    if (v_.anz(s_, g) == 1 && v_.rang(v_.hoechste(g)) < Dame && !v_.gabelDesAlleinspielers(g))
-                        return v_.hoechste(g);
-                return 0;
-            case 48: {
-                const int c = Abwerfen(t_, s_, false, false);
-                if (!c) return 0;
-                const int g = farbeVon(c);
-                const int m = Maske(t_, s_, g);
-                if (g <= 4 && v_.anz(s_, g) == 2 && (m & 32) && !(m & 64) && !v_.angespielt(g) && v_.assDraussen(g) &&
-                    (seitenfarben() > 1 || v_.sicher()))
-                    return 0;
-                return c;
-            }
-            case 49: {
-                const int g = AlleinspielerFehlfarbe(t_, s_);
-                return g ? v_.hoechste(g) : 0;
-            }
-            case 50:
-                return grand ? Abwerfen(t_, s_, false, false) : 0;
-            case 51: {
-                const int h = hoechsterTrumpf();
-                if (!h) return 0;
-                return v_.spitze(h) ? h : v_.billigste(Trumpf);
-            }
-            case 52: {
-                if (int c = ZehnerDoubletten(t_, s_)) return c;
-                if (int c = Abwerfen(t_, s_, false, false)) return c;
-                for (int rg = 1; rg <= 11; ++rg)
-                    for (int g = 1; g <= 5; ++g)
-                        if (int c = KarteMitRang(t_, s_, rg, g)) return c;
-                return IrgendeineKarte(t_, s_);
-            }
-        }
-        return 0;
-    }
-
-    bool StehendeSeitenfarbe() const {
-        for (int g = 1; g <= 4; ++g)
-            if (v_.anz(s_, g) && FarbeSteht(t_, s_, g)) return true;
-        return false;
-    }
-
-    bool FaelltReihe32(int c) const {
+    // Eine Farbe, die schon mehrmals lief, wird nicht mehr zum Stechen
+    // angeboten, wenn der Alleinspieler in ihr frei ist (er sticht selbst)
+    // oder ihre Vollen weg sind (es gibt nichts mehr zu holen).
+    bool StechenLassenFaellt(int c) const {
         const int g = farbeVon(c);
         if (g < 1 || g > 4) return false;
         return t_.FarbInfo[g].Angespielt > 1 && (v_.leer(v_.d, g) || !VolleImSpiel(t_, g));
     }
 
-    int Reihe32() {
+    // ---- Die Regeln, in ihrer Reihenfolge ----------------------------------
+
+    // TruempfeZiehenLangerWeg: mit sicheren Trümpfen nimmt s dem Alleinspieler
+    // die Trümpfe, bevor er damit die Seitenkarten der Gegenspieler sticht.
+    int TruempfeZiehenLangerWeg() {
+        if (langerWeg() && T() && v_.sicher() && v_.andereHabenTrumpf() && !v_.leer(v_.d, Trumpf) &&
+            (StehendeSeitenfarbe() || v_.farbspiel() || T() == 3))
+            return hoechsterTrumpf();
+        return 0;
+    }
+
+    // TruempfeZiehenAlleinspielerFrei: der Alleinspieler sticht jede
+    // Seitenfarbe von s; Stiche bringen s nur noch die sicheren Trümpfe.
+    int TruempfeZiehenAlleinspielerFrei() {
+        if (langerWeg() && T() && v_.sicher() && v_.dLeerInAllenSeiten()) return hoechsterTrumpf();
+        return 0;
+    }
+
+    // TruempfeZiehenKurzerWeg: im Farbspiel mit sicheren Trümpfen die
+    // Trümpfe ziehen, solange noch welche draußen sind.
+    int TruempfeZiehenKurzerWeg() {
+        if (kurzerWeg() && v_.farbspiel() && T() && v_.sicher() && v_.andereHabenTrumpf()) return hoechsterTrumpf();
+        return 0;
+    }
+
+    // GrandBubenZiehen: mit sicheren Buben zuerst die Buben, dann laufen die
+    // stehenden Seitenfarben (oder der Alleinspieler kann keine mehr bedienen).
+    int GrandBubenZiehen() {
+        if (kurzerWeg() && v_.grand() && T() && v_.sicher() && (v_.alleSeitenStehen() || v_.dLeerInAllenSeiten()))
+            return hoechsterTrumpf();
+        return 0;
+    }
+
+    // GrandVolleKassieren: im Grand ein stehendes As oder eine stehende Zehn
+    // holen, bevor der Alleinspieler in der Farbe frei wird; ist der Partner
+    // dort frei, die Farbe mit den meisten Karten draußen; ohne Trumpf beim
+    // Partner zuerst die sicheren Buben.
+    int GrandVolleKassieren() {
+        const int d = v_.d, p = v_.p;
+        if (!kurzerWeg() || !v_.grand()) return 0;
+        int c = HochkarteAnspielen(t_, s_, false);
+        if (!IstAssOderZehn(v_, c)) return 0;
+        if (v_.leer(p, farbeVon(c))) {
+            const int m = HochkarteAnspielen(t_, s_, true);
+            if (IstAssOderZehn(v_, m)) return m;
+            if (m) return 0;
+            return c;
+        }
+        if (T() && v_.sicher() && v_.anz(p, Trumpf) == 0 && v_.anz(d, Trumpf) > 0) return hoechsterTrumpf();
+        return c;
+    }
+
+    // TruempfeZiehenAllesSteht: alle Seitenfarben stehen und die Trümpfe
+    // sind sicher: erst Trumpf, dann laufen die Seitenkarten.
+    int TruempfeZiehenAllesSteht() {
+        if (kurzerWeg() && T() && v_.sicher() && v_.alleSeitenStehen()) return hoechsterTrumpf();
+        return 0;
+    }
+
+    // HochkarteAlleinspielerOhneTrumpf: der Alleinspieler kann nicht mehr
+    // stechen, jede Spitzenkarte ist ein sicherer Stich.
+    int HochkarteAlleinspielerOhneTrumpf() {
+        if (kurzerWeg() && v_.anz(v_.d, Trumpf) == 0) return HochkarteAnspielen(t_, s_, true);
+        return 0;
+    }
+
+    // GrandFehlfarbe: im Grand kostet eine Farbe, in der der Alleinspieler
+    // frei ist, ihn einen Buben oder einen Abwurf.
+    int GrandFehlfarbe() {
+        if (kurzerWeg() && v_.grand()) return FehlfarbeAnspielen(t_, s_, v_.d, true);
+        return 0;
+    }
+
+    // Gemeinsam für PartnerfarbeWeiter und PartnerfarbeErsterStichWeiter:
+    // die Farbe e des Stichs st (vom Partner angespielt, oder von s in einer
+    // Farbe, in der der Partner frei ist) läuft weiter, solange der
+    // Alleinspieler bedienen muss und Zehn oder As der Farbe draußen ist oder
+    // s selbst Zehn oder As hat.
+    int Partnerfarbe(const Stich& st, bool ersterStich) {
+        const int d = v_.d, p = v_.p;
+        const int e = st.Farbe;
+        if (e < 1 || e > 4 || !v_.anz(s_, e)) return 0;
+        const bool partnerFuehrte = st.Ausspieler == p;
+        const bool selbst = st.Ausspieler == s_ && !v_.leer(d, e) && v_.leer(p, e) && !v_.leer(p, Trumpf);
+        if (!(partnerFuehrte || selbst)) return 0;
+        if (v_.draussen(e) == 0 || v_.leer(p, Trumpf) || v_.leer(d, e)) return 0;
+        const int m = Maske(t_, s_, e);
+        const bool hoch = HoehereDraussen(t_, s_, e, Koenig) > 0 || (m & 96);
+        if (!hoch) return 0;
+        if (ersterStich && !(m > 32)) return 0;
+        const int h = v_.hoechste(e);
+        if (!ersterStich && partnerFuehrte && v_.rang(h) == Zehn && v_.assDraussen(e)) return 0;
+        return h;
+    }
+
+    // PartnerfarbeWeiter: die Farbe des vorigen Stichs weiter, damit der
+    // Alleinspieler vor dem Partner bedienen muss (keine Zehn vor das As).
+    int PartnerfarbeWeiter() {
+        if (!kurzerWeg() || !v_.farbspiel() || v_.nr() < 2) return 0;
+        return Partnerfarbe(*vorher(), false);
+    }
+
+    // PartnerfarbeErsterStichWeiter: ebenso mit der Farbe des ersten Stichs,
+    // wenn s in ihr mehr als nur die Zehn hält.
+    int PartnerfarbeErsterStichWeiter() {
+        if (!kurzerWeg() || !v_.farbspiel() || v_.nr() < 2) return 0;
+        return Partnerfarbe(t_.Stiche[1], true);
+    }
+
+    // FreieFarbeMitPartnertrumpf: eine Farbe, die nur noch s hat (oder in der
+    // beide anderen frei sind), solange der Partner einen Trumpf hat; eine
+    // magere Karte weicht einem Rückspiel, das mehr bringt.
+    int FreieFarbeMitPartnertrumpf() {
+        const int d = v_.d, p = v_.p;
+        if (!kurzerWeg() || v_.anz(p, Trumpf) == 0) return 0;
+        int c = FreieFarbeAnspielen(t_, s_);
+        if (c && v_.augen(c) < 10) {
+            const int rs = Rueckspiel(t_, s_);
+            if (rs && (v_.augen(rs) >= 10 || HoehereDraussen(t_, s_, farbeVon(rs), Koenig) > 0)) c = rs;
+            else if (!rs && v_.leer(d, farbeVon(c)) && v_.leer(p, farbeVon(c))) c = 0;
+        }
+        return c;
+    }
+
+    // RueckspielKurzerWeg: die Farbe des vorigen Stichs zurück, solange
+    // dort noch Volle zu holen sind.
+    int RueckspielKurzerWeg() { return kurzerWeg() ? Rueckspiel(t_, s_) : 0; }
+
+    // LangeFarbeKurzerWeg: kurzer Weg, lange Farbe - der Alleinspieler muss
+    // vor dem Partner bedienen; eine Zehn in einer Farbe, die der Partner
+    // stechen kann, bleibt, und ein ungedeckter König aus drei Karten auch.
+    int LangeFarbeKurzerWeg() {
+        const int d = v_.d, p = v_.p;
+        if (!kurzerWeg()) return 0;
+        int c = LangeFarbeAnspielen(t_, s_);
+        if (!c) return 0;
+        const int g = farbeVon(c);
+        if (v_.farbspiel() && t_.FarbInfo[g].Angespielt == 1 && v_.rang(c) == Zehn && v_.leer(d, g) &&
+            !v_.leer(p, g) && !v_.leer(p, Trumpf) && v_.draussen(g) > 0) {
+            const int u = HoechsteUnterZehn(t_, s_, g);
+            if (u) c = u;
+        }
+        if (!v_.angespielt(g) && v_.rang(c) == Koenig && v_.anz(s_, g) == 3 && !v_.spitze(c)) return 0;
+        return c;
+    }
+
+    // GrandVolleOderKurzeHochkarte: im Grand die Vollen holen, bevor der
+    // Alleinspieler frei wird: As vor Zehn, dann kurze Hochkarten.
+    int GrandVolleOderKurzeHochkarte() {
+        if (!kurzerWeg() || !v_.grand()) return 0;
+        if (int c = AssZehnAnspielen(t_, s_)) return c;
+        if (int c = KurzeHochkarte(t_, s_)) return c;
+        return HochkarteAnspielen(t_, s_, false);
+    }
+
+    // LetztenTrumpfVorVollenZiehen: ein Trumpf mehr draußen, als s hat, und
+    // alles von s steht: erst den Trumpf ziehen, dann kommen die Vollen durch.
+    int LetztenTrumpfVorVollenZiehen() {
+        if (!kurzerWeg() || v_.grand() || !T() || v_.trumpfDraussen() != T() + 1 || v_.leer(v_.p, Trumpf)) return 0;
+        if (!seitenfarben() || !v_.alleSeitenStehen() || VerliererZaehlen(t_, s_, Trumpf) != 0) return 0;
+        const int c = HochkarteAnspielen(t_, s_, false);
+        return c && v_.augen(c) >= 10 ? hoechsterTrumpf() : 0;
+    }
+
+    // HochkarteGezeigteFarbe: eine Spitzenkarte mit Augen in einer Farbe, die
+    // schon lief oder die der Partner mit einem Abwurf gezeigt hat.
+    int HochkarteGezeigteFarbe() {
+        const int p = v_.p;
+        if (!kurzerWeg() || v_.grand() || v_.leer(p, Trumpf)) return 0;
+        const int c = HochkarteAnspielen(t_, s_, false);
+        if (!c) return 0;
+        const int g = farbeVon(c);
+        if ((!v_.angespielt(g) && t_.Spieler[p].Abgeworfen[g] == 0) || v_.augen(c) < 4) return 0;
+        return c;
+    }
+
+    // RueckspielKurzerWegNochmals: Rückspiel nach den Hochkarten-Regeln. Der
+    // Tisch ist seit RueckspielKurzerWeg unverändert; die Regel hält nur die
+    // Reihenfolge der Liste fest.
+    int RueckspielKurzerWegNochmals() { return kurzerWeg() ? Rueckspiel(t_, s_) : 0; }
+
+    // StehendeKartenGegenEinzeltrumpf: der Alleinspieler hat nur noch einen
+    // Trumpf und keiner ist gegen ihn: s holt seine stehenden Karten, zuerst
+    // dort, wo der Partner oder der Alleinspieler frei ist.
+    int StehendeKartenGegenEinzeltrumpf() {
+        const int d = v_.d, p = v_.p;
+        if (kurzerWeg() && v_.anz(d, Trumpf) == 1 && TruempfeDraussen(t_, d) == 0 && v_.alleSeitenStehen()) {
+            if (int c = FehlfarbeAnspielen(t_, s_, p, true)) return c;
+            if (int c = FehlfarbeAnspielen(t_, s_, d, true)) return c;
+            if (int c = HochkarteAnspielen(t_, s_, false)) return c;
+            return HochkarteAnspielen(t_, s_, true);
+        }
+        return 0;
+    }
+
+    // StechenLassenKurzerWeg: eine Farbe, die der Partner sticht; mit nur
+    // einem Trumpf und einer Seitenfarbe zuerst der Trumpf, und eine schon
+    // gespielte Farbe mit Vollen nur, wenn der Alleinspieler sie nicht sticht.
+    int StechenLassenKurzerWeg() {
+        const int d = v_.d, p = v_.p;
+        if (!kurzerWeg()) return 0;
+        const int c = StechenLassen(t_, s_);
+        if (!c) return 0;
+        const int g = farbeVon(c);
+        if (g >= 1 && g <= 4 && VolleImSpiel(t_, g)) {
+            if (seitenfarben() == 1 && T() == 1 && VerliererZaehlen(t_, s_, Trumpf) == 0 &&
+                HoehereDraussen(t_, s_, g, v_.rang(c)) > 0 && v_.leer(p, Trumpf))
+                return hoechsterTrumpf();
+            if (v_.angespielt(g) && (v_.anz(d, Trumpf) > 1 || !v_.leer(d, g))) return 0;
+        }
+        return c;
+    }
+
+    // PartnerfarbeZweitesMal: die Farbe, die der Partner zum ersten Mal
+    // angespielt hat, noch einmal, solange Zehn oder As draußen sind.
+    int PartnerfarbeZweitesMal() {
+        const int d = v_.d, p = v_.p;
+        const Stich* vs = vorher();
+        if (!kurzerWeg() || !v_.farbspiel() || !vs || vs->Ausspieler != p) return 0;
+        const int e = vs->Farbe;
+        if (e < 1 || e > 4 || !v_.anz(s_, e) || t_.FarbInfo[e].Angespielt != 1) return 0;
+        if (v_.draussen(e) == 0 || v_.leer(p, Trumpf) || v_.leer(d, e) || v_.maskeSumme(e) <= 32) return 0;
+        const int h = v_.hoechste(e);
+        if (v_.rang(h) == Zehn && v_.assDraussen(e)) return 0;
+        return h;
+    }
+
+    // HochkarteKurzerWeg: eine Spitzenkarte (im Grand nur As oder Zehn); hat
+    // der Alleinspieler nur noch einen Trumpf, geht eine Volle vor.
+    int HochkarteKurzerWeg() {
+        const int d = v_.d, p = v_.p;
+        if (!kurzerWeg()) return 0;
+        int c = HochkarteAnspielen(t_, s_, false);
+        if (!c) return 0;
+        if (v_.grand()) return IstAssOderZehn(v_, c) ? c : 0;
+        const int g = farbeVon(c);
+        if (v_.anz(d, Trumpf) == 1 && TruempfeDraussen(t_, d) == 0 && v_.GA() < 31 && v_.leer(p, g) &&
+            !v_.leer(d, g) && v_.augen(c) > 4) {
+            for (int n : {FehlfarbeAnspielen(t_, s_, d, true), HochkarteAnspielen(t_, s_, true),
+                          KurzeHochkarte(t_, s_)})
+                if (n) {
+                    if (v_.augen(n) >= 10) c = n;
+                    break;
+                }
+        }
+        return c;
+    }
+
+    // HochkarteOhneGegentrumpf: niemand kann die Spitzenkarten von s noch
+    // stechen (im Grand zuerst As vor Zehn): sie sind sichere Stiche.
+    int HochkarteOhneGegentrumpf() {
+        if (v_.grand() || v_.trumpfDraussen() == 0) {
+            if (v_.grand())
+                if (int c = AssZehnAnspielen(t_, s_)) return c;
+            return HochkarteAnspielen(t_, s_, false);
+        }
+        return 0;
+    }
+
+    // AlleinspielerfarbeZurueck: der Alleinspieler hat seine Farbe mager
+    // angespielt, die Vollen stecken noch: s spielt sie zurück.
+    int AlleinspielerfarbeZurueck() {
+        const Stich* vs = vorher();
+        if (!vs || vs->Ausspieler != v_.d) return 0;
+        const int e = vs->Farbe;
+        if (e < 1 || e > 4 || !v_.anz(s_, e) || vs->Augen >= 11) return 0;
+        if (AugenDraussen(t_, s_, e) > 10 && keinerLeer(e) && v_.draussen(e) > 1) return v_.hoechste(e);
+        return 0;
+    }
+
+    // FehlfarbeOhneTrumpfDesAlleinspielers: ohne Trumpf (im Grand mit einem
+    // Buben) muss der Alleinspieler in seiner Fehlfarbe abwerfen oder stechen.
+    int FehlfarbeOhneTrumpfDesAlleinspielers() {
+        const int d = v_.d;
+        if (!(v_.anz(d, Trumpf) == 0 || v_.grand())) return 0;
+        int c = FehlfarbeAnspielen(t_, s_, d, true);
+        if (c && v_.haeltAlle(farbeVon(c)) && v_.anz(d, Trumpf) > 0 && v_.pZweiter()) c = 0;
+        return c ? c : HochkarteAnspielen(t_, s_, false);
+    }
+
+    // EinTrumpfGegenEinen: in der Fehlfarbe des Alleinspielers muss er seinen
+    // Trumpf opfern, bevor er den unsicheren Trumpf von s fängt.
+    int EinTrumpfGegenEinen() {
+        if (!v_.sicher() && T() == 1 && v_.trumpfDraussen() == 1) return FehlfarbeAnspielen(t_, s_, v_.d, true);
+        return 0;
+    }
+
+    // AlleinspielerfarbeNachspielen: alle haben die Farbe des Alleinspielers
+    // bedient, As und Zehn sind noch im Spiel: s spielt sie klein nach.
+    int AlleinspielerfarbeNachspielen() {
+        const Stich* vs = vorher();
+        if (!vs || vs->Ausspieler != v_.d) return 0;
+        const int e = vs->Farbe;
+        if (e < 1 || e > 4 || !v_.anz(s_, e) || t_.FarbInfo[e].Angespielt != 1) return 0;
+        for (int i = 1; i <= 3; ++i)
+            if (!vs->Karten[i] || t_.Karten[vs->Karten[i]].Farbe != e) return 0;
+        const int h = v_.hoechste(e);
+        if (v_.rang(h) >= Zehn) return 0;
+        if (!(v_.karteDraussen(e, As) && v_.karteDraussen(e, Zehn))) return 0;
+        return h;
+    }
+
+    // UnsereFarbeWeiter: die Farbe, die s oder der Partner zuletzt
+    // angespielt hat, weiter, solange ihre Vollen im Spiel sind (oben mit der
+    // Spitze, sonst klein, ein Bild statt einer Lusche).
+    int UnsereFarbeWeiter() {
+        const Stich* vs = vorher();
+        if (!v_.farbspiel() || !vs) return 0;
+        const int e = vs->Farbe;
+        if (e < 1 || e > 4 || !v_.anz(s_, e) || v_.leer(v_.d, e) || !VolleImSpiel(t_, e)) return 0;
+        if (v_.draussen(e) == 0 || !(vs->Ausspieler == s_ || vs->Ausspieler == v_.p)) return 0;
+        const int h = v_.hoechste(e);
+        if (v_.spitze(h)) return h;
+        const int lo = v_.niedrigste(e);
+        const int m = Maske(t_, s_, e);
+        if (v_.augen(lo) == 0 && (m & 24)) {
+            const int u = NiedrigsteUeber(t_, s_, Neun, e);
+            if (u) return u;
+        }
+        return lo;
+    }
+
+    // PartnerStechenLassen: eine Farbe, in der der Partner frei ist und noch
+    // Trumpf hat, der Alleinspieler aber bedienen muss.
+    int PartnerStechenLassen() {
+        const int d = v_.d, p = v_.p;
+        if (!v_.farbspiel() || v_.nr() < 2 || v_.leer(p, Trumpf)) return 0;
+        if (t_.FarbInfo[Trumpf].Angespielt > 2 && v_.anz(p, Trumpf) == 0) return 0;
+        for (int g = 1; g <= 4; ++g)
+            if (v_.anz(s_, g) && v_.leer(p, g) && !v_.leer(d, g) && v_.draussen(g) > 0 &&
+                VerliererZaehlen(t_, s_, g) > 0)
+                return v_.hoechste(g);
+        return 0;
+    }
+
+    // ErsterStichStechenLassen: langer Weg, kurze Farbe - im ersten Stich
+    // die Farbe, die der Partner am ehesten sticht.
+    int ErsterStichStechenLassen() {
+        return v_.farbspiel() && v_.nr() == 1 && langerWeg() ? StechenLassen(t_, s_) : 0;
+    }
+
+    // AssVorZehn: mit As und Zehn einer frischen Farbe zuerst das As; beide
+    // Vollen können Stiche werden.
+    int AssVorZehn() { return AssZehnAnspielen(t_, s_); }
+
+    // HochkarteVorStechenLassen: langer Weg - bevor s eine schon gespielte
+    // Farbe zum Stechen anbietet, holt es eine kurze Volle, die noch steht.
+    int HochkarteVorStechenLassen() {
+        if (!langerWeg()) return 0;
+        const int c = StechenLassen(t_, s_);
+        if (!c || !v_.angespielt(farbeVon(c))) return 0;
+        const int h = HochkarteAnspielen(t_, s_, true);
+        if (!IstAssOderZehn(v_, h)) return 0;
+        const int g = farbeVon(h);
+        if (v_.anz(s_, g) <= 3 && v_.nr() > 1 && !v_.leer(v_.d, g) && v_.draussen(g) > 0) return h;
+        return 0;
+    }
+
+    // StechenLassenOderVerliererHolen: im Farbspiel eine Farbe, die der
+    // Partner sticht; sonst, wenn der Alleinspieler nur noch einen Verlierer
+    // hat, diesen jetzt holen, oder mit zwei Seitenfarben vor dem Ende die
+    // frische Farbe anspielen.
+    int StechenLassenOderVerliererHolen() {
+        if (!v_.farbspiel()) return 0;
         const int d = v_.d, p = v_.p;
         const int c = StechenLassen(t_, s_);
-        if (c && !FaelltReihe32(c)) return c;
+        if (c && !StechenLassenFaellt(c)) return c;
         bool alleVerlierer = seitenfarben() > 0;
         for (int g = 1; g <= 4; ++g)
             if (v_.anz(s_, g) && VerliererZaehlen(t_, s_, g) != v_.anz(s_, g)) alleVerlierer = false;
@@ -1102,7 +1188,115 @@ private:
         return 0;
     }
 
-    int Reihe42() {
+    // StechenLassenWeiter: dieselbe Wahl für den Grand (im Farbspiel hat
+    // StechenLassenOderVerliererHolen sie schon versucht).
+    int StechenLassenWeiter() {
+        const int c = StechenLassen(t_, s_);
+        return c && !StechenLassenFaellt(c) ? c : 0;
+    }
+
+    // PartnerfarbeErsterStich: die Farbe, mit der der Partner das Spiel
+    // eröffnet hat, solange dort Volle im Spiel sind und der Alleinspieler
+    // bedienen muss (im Grand auch, wenn er frei ist).
+    int PartnerfarbeErsterStich() {
+        const int d = v_.d;
+        const Stich& erster = t_.Stiche[1];
+        if (v_.nr() < 2 || erster.Ausspieler != v_.p) return 0;
+        const int g = erster.Farbe;
+        if (g < 1 || g > 4 || !v_.anz(s_, g) || v_.draussen(g) == 0) return 0;
+        if (!(v_.grand() && v_.leer(d, g)) && (v_.leer(d, g) || v_.maskeSumme(g) <= 32)) return 0;
+        if (v_.nurZehnDraussenAbgeworfen(g)) return 0;
+        return v_.hoechste(g);
+    }
+
+    // VolleGegenLetztenTrumpf: nur noch ein Trumpf draußen und s hat keinen:
+    // die stehenden Vollen jetzt, eine kurze Hochkarte in der Farbe, die der
+    // Partner sticht, zuerst.
+    int VolleGegenLetztenTrumpf() {
+        const int d = v_.d, p = v_.p;
+        if (!v_.farbspiel() || v_.trumpfDraussen() != 1 || T() != 0) return 0;
+        int c = HochkarteAnspielen(t_, s_, true);
+        if (!IstAssOderZehn(v_, c)) return 0;
+        const int g = farbeVon(c);
+        if (v_.anz(s_, g) == 2 && v_.leer(p, g) && !v_.leer(d, g) && v_.anz(d, Trumpf) == 1 && v_.draussen(g) > 1 &&
+            VerliererZaehlen(t_, s_, g) == 1) {
+            const int k = KurzeHochkarte(t_, s_);
+            if (k && v_.rang(k) >= v_.rang(c)) c = k;
+        }
+        return c;
+    }
+
+    // EigeneFarbeWeiter: die Farbe, die s zuletzt angespielt hat, weiter,
+    // solange ihre Vollen im Spiel sind (oben mit der Spitze, sonst klein).
+    int EigeneFarbeWeiter() {
+        const Stich* vs = vorher();
+        if (!v_.farbspiel() || !vs || vs->Ausspieler != s_) return 0;
+        const int e = vs->Farbe;
+        if (e < 1 || e > 4 || !v_.anz(s_, e) || v_.leer(v_.d, e) || !VolleImSpiel(t_, e) || v_.draussen(e) == 0)
+            return 0;
+        const int h = v_.hoechste(e);
+        return v_.spitze(h) ? h : v_.niedrigste(e);
+    }
+
+    // KoenigOderRueckspiel: der König aus langer Farbe ohne Vollen zieht das
+    // As oder die Zehn heraus; sonst die Farbe des vorigen Stichs zurück.
+    int KoenigOderRueckspiel() {
+        if (int c = KoenigAnspielen(t_, s_)) return c;
+        return Rueckspiel(t_, s_);
+    }
+
+    // VolleInFehlfarbeDesAlleinspielers: eine Volle, über der nichts mehr
+    // draußen ist, in einer Farbe des Alleinspielers ohne Karten: sie geht
+    // jetzt, bevor s sie später abwerfen muss.
+    int VolleInFehlfarbeDesAlleinspielers() {
+        const int g = AlleinspielerFehlfarbe(t_, s_);
+        if (!g) return 0;
+        const int h = v_.hoechste(g);
+        return v_.augen(h) >= 10 && HoehereDraussen(t_, s_, g, Koenig) == 0 ? h : 0;
+    }
+
+    // HochkarteMeisteDraussen: die Spitzenkarte der Farbe mit den meisten
+    // Karten draußen fällt am sichersten; ein As aus sehr langer Farbe würde
+    // gestochen.
+    int HochkarteMeisteDraussen() {
+        const int c = HochkarteAnspielen(t_, s_, true);
+        if (c && v_.rang(c) == As && v_.anz(v_.d, Trumpf) > 0 && v_.anz(s_, farbeVon(c)) > 5) return 0;
+        return c;
+    }
+
+    // FreieFarbe: eine Farbe, die nur noch s hat, solange ein anderer noch
+    // Trumpf hat; nicht die Farbe des eigenen Abwurfzeichens.
+    int FreieFarbe() {
+        const int c = FreieFarbeAnspielen(t_, s_);
+        return FreieFarbeFaellt(c) ? 0 : c;
+    }
+
+    // FehlfarbeDesPartners: eine Farbe, die der Partner stechen kann; statt
+    // einer Volle, die fiele, die Farbe des vorigen Stichs zurück; nie in
+    // eine mehrfach gespielte Fehlfarbe des Alleinspielers.
+    int FehlfarbeDesPartners() {
+        const int d = v_.d;
+        const Stich* vs = vorher();
+        int c = FehlfarbeAnspielen(t_, s_, v_.p, true);
+        if (c && FreieFarbeFaellt(c)) {
+            const bool assZehnGrund = IstAssOderZehn(v_, c);
+            c = 0;
+            if (assZehnGrund && vs) {
+                const int e = vs->Farbe;
+                const bool ok = (vs->Ausspieler == d && vs->Augen < 11) ||
+                                (e >= 1 && e <= 4 && HoechsterRangDraussen(t_, s_, e) == As);
+                if (ok && e >= 1 && e <= 4 && v_.anz(s_, e) && keinerLeer(e) && v_.draussen(e) > 1)
+                    c = v_.hoechste(e);
+            }
+        }
+        if (c && AngespieltZahl(t_, farbeVon(c)) > 1 && v_.leer(d, farbeVon(c))) c = 0;
+        return c;
+    }
+
+    // FehlfarbeDesAlleinspielersKlein: klein in die Fehlfarbe des
+    // Alleinspielers; eine Lusche, die dort nichts bewirkt, weicht der hohen
+    // Karte oder (wenn das den Gegenspielern die 60 bringt) einem Trumpf.
+    int FehlfarbeDesAlleinspielersKlein() {
         const int d = v_.d, p = v_.p;
         int c = FehlfarbeAnspielen(t_, s_, d, false);
         if (!c) return 0;
@@ -1123,11 +1317,50 @@ private:
         if (g2 <= 4 && v_.anz(s_, g2) > 3 && (m2 & 96) == 96) return 0;
         if (g2 <= 4 && v_.augen(c) == 0 && t_.FarbInfo[g2].Angespielt > 1) return 0;
         if (g2 <= 4 && v_.farbspiel() && AugenDraussen(t_, s_, g2) < 10 && v_.leer(d, g2)) return 0;
-        if (faelltReihe40(c)) return 0;
+        if (FreieFarbeFaellt(c)) return 0;
         return c;
     }
 
-    int Reihe46() {
+    // ZehnInLangerFarbeSchonen: die Zehn ohne As in einer langen, frischen
+    // Farbe bleibt; eine kleinere Karte holt das As heraus.
+    int ZehnInLangerFarbeSchonen() { return ZehnSchonen(t_, s_); }
+
+    // NiedrigBisDame: klein aus einer frischen Farbe, in der s nicht oben
+    // ist; mit König und Dame der König, aus zwei Karten ein Bild statt Lusche.
+    int NiedrigBisDame() {
+        int c = NiedrigAnspielen(t_, s_, Dame);
+        if (!c) return 0;
+        const int g = farbeVon(c);
+        const int m = Maske(t_, s_, g);
+        if (v_.augen(c) < 4 && (m & 16) && (m & 8)) c = KarteMitRang(t_, s_, Koenig, g);
+        else if (v_.augen(c) == 0 && v_.anz(s_, g) == 2) {
+            const int u = NiedrigsteUeber(t_, s_, Neun, g);
+            if (u && (v_.augen(u) == 3 || v_.augen(u) == 4)) c = u;
+        }
+        return c;
+    }
+
+    // NiedrigSieben: eine Sieben aus frischer Farbe; sonst, wenn nur der
+    // Alleinspieler noch Trumpf hat, die hohe Karte der letzten Seitenfarbe,
+    // solange sie ihn nicht auf 61 bringt.
+    int NiedrigSieben() {
+        const int d = v_.d;
+        if (int c = NiedrigAnspielen(t_, s_, Sieben)) return c;
+        if (v_.leer(v_.p, Trumpf) && T() == 0 && seitenfarben() == 1 && BeifarbenImBlatt(t_, d) > 0 &&
+            v_.GA() > 30) {
+            for (int g = 1; g <= 4; ++g)
+                if (v_.anz(s_, g)) {
+                    const int h = v_.hoechste(g);
+                    if (t_.Spieler[d].Augen + v_.augen(h) < 61) return h;
+                }
+        }
+        return 0;
+    }
+
+    // AbwurfkarteMitSchutz: die Karte, die s am ehesten entbehrt, ohne eine
+    // Volle bloßzustellen (Zehn mit zwei Begleitern bleibt gedeckt, nicht in
+    // die Gabel des Alleinspielers).
+    int AbwurfkarteMitSchutz() {
         const int d = v_.d;
         int c = Abwerfen(t_, s_, true, false);
         if (!c) return 0;
@@ -1156,6 +1389,57 @@ private:
         // Nicht ohne Not in die Gabel des Alleinspielers.
         if (g <= 4 && v_.gabelDesAlleinspielers(g)) return 0;
         return c;
+    }
+
+    // KleineEinzelkarte: eine blanke kleine Karte macht s frei, damit es
+    // später stechen oder abwerfen kann.
+    int KleineEinzelkarte() {
+        for (int g = 1; g <= 4; ++g)
+            if (v_.anz(s_, g) == 1 && v_.rang(v_.hoechste(g)) < Dame && !v_.gabelDesAlleinspielers(g))
+                return v_.hoechste(g);
+        return 0;
+    }
+
+    // AbwurfkarteOhneSchutz: die entbehrlichste Karte; eine Zehn mit einer
+    // Begleitkarte in frischer Farbe bleibt, solange das As draußen ist.
+    int AbwurfkarteOhneSchutz() {
+        const int c = Abwerfen(t_, s_, false, false);
+        if (!c) return 0;
+        const int g = farbeVon(c);
+        const int m = Maske(t_, s_, g);
+        if (g <= 4 && v_.anz(s_, g) == 2 && (m & 32) && !(m & 64) && !v_.angespielt(g) && v_.assDraussen(g) &&
+            (seitenfarben() > 1 || v_.sicher()))
+            return 0;
+        return c;
+    }
+
+    // FehlfarbeDesAlleinspielers: in eine Farbe, die er nicht hat, muss der
+    // Alleinspieler stechen oder abwerfen.
+    int FehlfarbeDesAlleinspielers() {
+        const int g = AlleinspielerFehlfarbe(t_, s_);
+        return g ? v_.hoechste(g) : 0;
+    }
+
+    // GrandAbwurfkarte: im Grand die entbehrlichste Karte vor einem Buben.
+    int GrandAbwurfkarte() { return v_.grand() ? Abwerfen(t_, s_, false, false) : 0; }
+
+    // HoechsterTrumpf: der höchste Trumpf, wenn er oben ist, sonst der
+    // billigste (kein hoher Trumpf unter einen höheren).
+    int HoechsterTrumpf() {
+        const int h = hoechsterTrumpf();
+        if (!h) return 0;
+        return v_.spitze(h) ? h : v_.billigste(Trumpf);
+    }
+
+    // LetzterAusweg: Zehnerdoubletten, sonst die entbehrlichste Karte, sonst
+    // die niedrigste Karte überhaupt.
+    int LetzterAusweg() {
+        if (int c = ZehnerDoubletten(t_, s_)) return c;
+        if (int c = Abwerfen(t_, s_, false, false)) return c;
+        for (int rg = 1; rg <= 11; ++rg)
+            for (int g = 1; g <= 5; ++g)
+                if (int c = KarteMitRang(t_, s_, rg, g)) return c;
+        return IrgendeineKarte(t_, s_);
     }
 };
 
@@ -1189,6 +1473,9 @@ int ZweiterListe(Tisch& t, int s) {
     if (l.Pos != 2 || !l.K1) return 0;
     const int g = l.Farbe;
     const int d = v.d, p = v.p;
+    // Bedienen. Hat der Partner ausgespielt und sticht der Alleinspieler die
+    // Farbe ab, übernimmt s mit einer Karte über der des Partners, wenn es
+    // danach selbst etwas anzuspielen hat (ein As bei s oder dem Partner).
     if (v.anz(s, g)) {
         int c = FarbeBedienenGegner(t, s, 2);
         if (c && l.Ausspieler == p && v.anz(s, g) > 1 && v.leer(d, g) && v.anz(d, Trumpf) > 0 &&
@@ -1205,12 +1492,17 @@ int ZweiterListe(Tisch& t, int s) {
         }
         return Absichern(t, s, c);
     }
+    // Frei in der angespielten Farbe. T: die Trümpfe von s.
     const int T = v.anz(s, Trumpf);
     auto fertig = [&](int c) { return Absichern(t, s, KeineVolleVerschenken(v, c)); };
-    // 2.
+    // TruempfeUebrig: der Alleinspieler hat ausgespielt, s hat mehr sichere
+    // Trümpfe als draußen und alles steht: der kleinste Trumpf nimmt den Stich.
     if (l.Ausspieler == d && T && v.alleSeitenStehen() && v.sicher() && T > v.trumpfDraussen())
         return fertig(v.niedrigste(Trumpf));
-    // 3.
+    // EinTrumpfGegenEinen: stechen, wenn der Stich Augen trägt oder auch der
+    // Partner die Farbe des Alleinspielers nicht hat. Im Farbspiel ebenso,
+    // wenn der Alleinspieler mindestens so viele Trümpfe hat und der Stich
+    // sonst verloren ist; eine Schmierkarte, die mehr bringt, geht vor.
     if (T == 1 && v.anz(d, Trumpf) == 1 && v.trumpfDraussen() == 1 &&
         (l.Augen > 9 || (l.Ausspieler == d && v.leer(p, g)))) {
         if (int c = Stechen(t, s, 2)) return fertig(c);
@@ -1223,13 +1515,14 @@ int ZweiterListe(Tisch& t, int s) {
         }
         if (c) return fertig(c);
     }
-    // 4.
+    // NeunterStichAusDemSchneider: mit dem letzten, sicheren Trumpf stechen,
+    // wenn der Stich die Gegenspieler über 31 bringt.
     if (v.dDritter() && l.Nr == 9 && T == 1 && v.anz(d, Trumpf) == 2 && v.GA() < 31 &&
         VerliererZaehlen(t, s, Trumpf) == 0 && l.Augen >= AugenVon(t, d, MeisteAugen(t, d, Trumpf))) {
         if (l.Augen + v.GA() + v.augen(v.fetteste(Trumpf)) > 31)
             if (int c = Stechen(t, s, 2)) return fertig(c);
     }
-    // 5. Schmieren, wenn der Partner den Stich macht.
+    // Schmieren, wenn der Partner den Stich macht.
     if (int c = Schmieren(t, s, 2)) {
         // Eine Karte, die die Gegenspieler über 59 bringt, geht vor.
         const int zug = MaxZugabeFarbe(t, s, g);
@@ -1258,12 +1551,12 @@ int ZweiterListe(Tisch& t, int s) {
         }
         if (c) return fertig(c);
     }
-    // 6. Sichere Trümpfe und nur noch eine Seitenfarbe: s kommt mit seinen
+    // HoheKarteLoswerden: sichere Trümpfe und nur noch eine Seitenfarbe: s kommt mit seinen
     // Trümpfen ohnehin ans Spiel und gibt die hohe Karte ab, die später nur
     // noch stören würde. Keine Volle (das wären verschenkte Augen), keine
     // Spitzenkarte (die macht später selbst einen Stich) und nicht, wenn der
     // Stich schon zehn Augen trägt und der Alleinspieler ihn bekäme: dann
-    // wird lieber gestochen (Schritt 7).
+    // wird lieber gestochen (Stechen).
     if (T && v.sicher() && BeifarbenImBlatt(t, s) == 1 && (l.Augen < 10 || PartnerGewinnt(v))) {
         for (int f = 1; f <= 4; ++f)
             if (v.anz(s, f)) {
@@ -1271,7 +1564,7 @@ int ZweiterListe(Tisch& t, int s) {
                 if (v.augen(h) < 10 && !v.spitze(h)) return fertig(h);
             }
     }
-    // 7. Stechen. Solange die Gegenspieler unter 30 sind, zählt jeder Trumpf
+    // Stechen. Solange die Gegenspieler unter 30 sind, zählt jeder Trumpf
     // für spätere, fettere Stiche: einen fast leeren Stich sticht s nicht,
     // wenn es eine Lusche ohne Augen abwerfen kann; sitzt der Alleinspieler
     // dahinter und kann er überstechen, wird kein fetter Trumpf hineingegeben
@@ -1285,7 +1578,7 @@ int ZweiterListe(Tisch& t, int s) {
         if (!lieberAbwerfen)
             if (int c = Stechen(t, s, 2)) return fertig(c);  // nie den Stich des Partners
     }
-    // 8. Einen blanken Verlierer abwerfen; dann, mit dem Alleinspieler
+    // VerliererAbwerfen: einen blanken Verlierer; dann, mit dem Alleinspieler
     // dahinter, eine Lusche (7, 8, 9) aus einer Farbe mit drei oder mehr
     // Karten: die Zehn oder das As dieser Farbe bleibt geschützt und kein
     // Auge wandert zum Alleinspieler.
@@ -1296,7 +1589,7 @@ int ZweiterListe(Tisch& t, int s) {
                 if (v.anz(s, f) >= 3)
                     if (int p = KarteMitRang(t, s, r, f)) return fertig(p);
     }
-    // 9. Nochmals stechen (der leere Stich aus Schritt 7, wenn sich keine
+    // DochStechen: der leere Stich aus Stechen, wenn sich keine
     // Lusche gefunden hat); dann je Farbe: aus einer Farbe, in der der
     // Alleinspieler frei ist, eine Karte ohne Augen (sie wäre ohnehin
     // verloren), sonst die niedrigste Karte unter der Dame einer langen
@@ -1310,11 +1603,11 @@ int ZweiterListe(Tisch& t, int s) {
         const int p = v.niedrigste(f);
         if (p && v.anz(s, f) >= 3 && v.rang(p) < Dame) return fertig(p);
     }
-    // 10. Niedrig abwerfen; sitzt der Alleinspieler hinten, keine Punkte.
+    // NiedrigAbwerfen; sitzt der Alleinspieler hinten, keine Volle.
     if (int c = NiedrigAbwerfen(t, s)) {
         if (!(v.dDritter() && v.augen(c) >= 10)) return fertig(c);
     }
-    // 11. Wäre der letzte Ausweg eine Volle in einen Stich, den der Partner
+    // LetzterAusweg: abwerfen. Wäre das eine Volle in einen Stich, den der Partner
     // nicht sicher macht, sticht s lieber.
     if (int c = Abwerfen(t, s, false, false)) return fertig(c);
     int c = Abwerfen(t, s, false, true);
@@ -1330,7 +1623,9 @@ int DritterListe(Tisch& t, int s) {
     const int g = l.Farbe;
     const int d = v.d, p = v.p;
     auto fertig = [&](int c) { return Absichern(t, s, KeineVolleVerschenken(v, c)); };
-    const int T = v.anz(s, Trumpf);
+    const int T = v.anz(s, Trumpf);  // die Trümpfe von s
+    // Bedienen; auf einen Trumpf des Alleinspielers die Volle, die den
+    // Gegenspielern die 60 bringt, sonst nach den Trümpfen auf beiden Seiten.
     if (v.anz(s, g)) {
         int c = FarbeBedienenGegner(t, s, 3);
         if (g == Trumpf && l.Ausspieler == d) {
@@ -1354,20 +1649,25 @@ int DritterListe(Tisch& t, int s) {
         return fertig(c);
     }
     const bool partnerVorn = l.Fuehrt == p;
-    // 2. Stechen.
+    // Stechen, wenn der Alleinspieler vorn liegt und der Stich eine Volle
+    // trägt, den Gegenspielern die 60 bringt, im Grand mehr als 6 Augen hat
+    // oder s mehr sichere Trümpfe hat als draußen und alles steht.
     if (T && !partnerVorn) {
         if (l.Augen >= 10 || v.GA() + l.Augen > 59 || (v.grand() && l.Augen > 6) ||
             (T > v.trumpfDraussen() && v.sicher() && v.alleSeitenStehen())) {
             if (int c = Stechen(t, s, 3)) return fertig(c);
         }
     }
-    // 3.
+    // TrumpfRetten: eine einzelne Trumpf-Volle, die später fiele, jetzt in
+    // einen Stich, den s oder der Partner macht.
     if (int c = TrumpfRetten(t, s)) return fertig(c);
     // Der Partner macht den Stich sicher: schmieren (vor dem Abwurf eines
     // Verlierers, damit die Augen nicht verschenkt werden).
     if (partnerVorn)
         if (int c = Schmieren(t, s, 3)) return fertig(c);
-    // 4.
+    // FetterStichOderVerliererAbwerfen: einen Stich mit mehr als 10 Augen
+    // stechen (im Grand nicht über einen Buben des Alleinspielers); sonst einen
+    // blanken Verlierer abwerfen, wenn er den Gegnern nichts kostet.
     if (l.Augen > 10 && !partnerVorn) {
         if (!(v.grand() && l.Ausspieler == d && l.Gestochen))
             if (int c = Stechen(t, s, 3)) return fertig(c);
@@ -1390,7 +1690,7 @@ int DritterListe(Tisch& t, int s) {
             if (c) return fertig(c);
         }
     }
-    // 7.
+    // Abwerfen: niedrig, sonst die entbehrlichste Karte.
     if (int c = NiedrigAbwerfen(t, s)) return fertig(c);
     if (int c = Abwerfen(t, s, false, false)) return fertig(c);
     int c = Abwerfen(t, s, true, true);

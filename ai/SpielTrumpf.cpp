@@ -9,15 +9,24 @@ namespace brix::spiel {
 
 namespace {
 
-// Kürzel der Trumpfentscheidung für den Alleinspieler d.
+// Kürzel der Trumpfentscheidung für den Alleinspieler d; sie werden einmal
+// zu Beginn gezählt und gelten für alle Regeln.
 struct Werte {
-    int T = 0, P = 0, A = 0, D = 0, G = 0, L = 0, S = 0;
-    bool sicher = false;
-    int GA = 0, MZ = 0, Vo = 0;
-    bool E = false;
-    int Seitenmasken = 0;
-    int Trumpfmaske = 0;
-    bool alleStehen = false;
+    int T = 0;            // Trümpfe von d auf der Hand
+    int P = 0;            // im Spiel schon gespielte Trümpfe
+    int A = 0;            // wie oft Trumpf angespielt wurde
+    int D = 0;            // Trümpfe draußen (nicht bei d, nicht gespielt; Skat nach Wissen von d)
+    int G = 0;            // Trümpfe in den Händen der Gegenspieler
+    int L = 0;            // Trumpfverlierer von d
+    int S = 0;            // Seitenfarbverlierer von d
+    bool sicher = false;  // die Trümpfe von d sind sicher (strenge Form)
+    int GA = 0;           // Augen der Gegenspieler bisher
+    int MZ = 0;           // das Meiste, was ein Gegenspieler noch in einen Stich geben kann
+    int Vo = 0;           // Gegenspieler, die Trumpf nicht mehr bedient haben (0..2)
+    bool E = false;       // "einer fehlt": Vo = 1, oder alle Trümpfe bis auf einen sind bei d oder gespielt
+    int Seitenmasken = 0;  // Summe der Haltemasken von d in den Seitenfarben (ab 64 ein As dabei)
+    int Trumpfmaske = 0;   // Haltemaske von d in Trumpf
+    bool alleStehen = false;  // alle Seitenfarben von d stehen
 };
 
 bool JederHaeltTrumpf(const Tisch& t) {
@@ -214,7 +223,7 @@ bool TrumpfRiskant(Tisch& t, int d) {
     const int lo = NiedrigsteKarte(t, d, Trumpf);
     const int hi = HoechsteKarte(t, d, Trumpf);
     if (farbspiel && lo) {
-        // 1.a: über dem niedrigsten Trumpf sind draußen mindestens doppelt so
+        // Über dem niedrigsten Trumpf sind draußen mindestens doppelt so
         // viele wie eigene. Ohne einen einzigen höheren Trumpf draußen ist
         // nichts riskant (der Trumpf steht).
         const int draussen = HoehereDraussen(t, d, Trumpf, RangVon(t, d, lo));
@@ -225,6 +234,10 @@ bool TrumpfRiskant(Tisch& t, int d) {
         }
     }
     if (hi && !HoechsteDraussen(t, d, Trumpf, RangVon(t, d, hi))) {
+        // n: Trümpfe der beiden Gegenspieler, m: ihre Trumpfmasken zusammen,
+        // v: wie viele von ihnen Trumpf schon nicht bedient haben. h: die
+        // Trümpfe, die d beim Ziehen gegen sich hat; sitzen sie auf zwei
+        // Händen, zählt nur die größere Hälfte.
         int n = 0, m = 0, v = 0;
         for (int s = 1; s <= 3; ++s) {
             if (s == d) continue;
@@ -272,21 +285,36 @@ public:
 
     int Entscheiden() {
         if (IstNullart(t_.Spiel.Spielart) || d_ == 0) return 0;
-        int nummer = 0;
-        for (auto regel : {&Trumpfentscheidung::R1, &Trumpfentscheidung::R2, &Trumpfentscheidung::R3,
-                           &Trumpfentscheidung::R4, &Trumpfentscheidung::R5, &Trumpfentscheidung::R6,
-                           &Trumpfentscheidung::R7, &Trumpfentscheidung::R8, &Trumpfentscheidung::R9,
-                           &Trumpfentscheidung::R10, &Trumpfentscheidung::R11, &Trumpfentscheidung::R12,
-                           &Trumpfentscheidung::R13, &Trumpfentscheidung::R14}) {
-            ++nummer;
-            const Entscheid e = (this->*regel)();
+        using Regelwahl = Entscheid (Trumpfentscheidung::*)();
+        struct Regel {
+            const char* name;
+            Regelwahl wahl;
+        };
+        static constexpr Regel regeln[] = {
+            {"NachFettemTrumpfNochmals", &Trumpfentscheidung::NachFettemTrumpfNochmals},
+            {"EroeffnungKleinsterTrumpf", &Trumpfentscheidung::EroeffnungKleinsterTrumpf},
+            {"EinzelnerVerlorenerTrumpf", &Trumpfentscheidung::EinzelnerVerlorenerTrumpf},
+            {"EineSeitenkarteUebrig", &Trumpfentscheidung::EineSeitenkarteUebrig},
+            {"ZurueckhaltungAmAnfang", &Trumpfentscheidung::ZurueckhaltungAmAnfang},
+            {"LetzterTrumpfVorLangerFarbe", &Trumpfentscheidung::LetzterTrumpfVorLangerFarbe},
+            {"LetzterTrumpfVorZweierFarbe", &Trumpfentscheidung::LetzterTrumpfVorZweierFarbe},
+            {"FettenGegentrumpfHolen", &Trumpfentscheidung::FettenGegentrumpfHolen},
+            {"RiskanteTruempfe", &Trumpfentscheidung::RiskanteTruempfe},
+            {"GrandBuben", &Trumpfentscheidung::GrandBuben},
+            {"GrandDreiBubenOhneAss", &Trumpfentscheidung::GrandDreiBubenOhneAss},
+            {"HoehereTruempfeDraussen", &Trumpfentscheidung::HoehereTruempfeDraussen},
+            {"RiskantNebenStehenderFarbe", &Trumpfentscheidung::RiskantNebenStehenderFarbe},
+            {"TruempfeZiehen", &Trumpfentscheidung::TruempfeZiehen},
+        };
+        for (const Regel& r : regeln) {
+            const Entscheid e = (this->*r.wahl)();
             if (e.fertig) {
-                Spur(nummer, e.karte);
+                Spur(r.name, e.karte);
                 return e.karte;
             }
         }
-        const int c = R15();
-        Spur(15, c);
+        const int c = KandidatAnpassen();
+        Spur("KandidatAnpassen", c);
         return c;
     }
 
@@ -298,10 +326,10 @@ private:
     int kandidat_ = 0;
 
     bool erzwungen() const { return m_.ZugErzwungen; }
-    void Spur(int regel, int karte) const {
+    void Spur(const char* regel, int karte) const {
         if (!t_.Spur) return;
-        std::string text = std::string("TrumpfZiehen") + (erzwungen() ? " erzwungen" : "") + " Regel " +
-                           std::to_string(regel) + (karte ? "" : ": kein Trumpf");
+        std::string text = std::string("TrumpfZiehen") + (erzwungen() ? " erzwungen " : " ") + regel +
+                           (karte ? "" : ": kein Trumpf");
         Spuren(t_, d_, text.c_str());
     }
     // Ausgang "kein Trumpf jetzt", der in der erzwungenen Form nicht gilt.
@@ -321,8 +349,10 @@ private:
     int Nr() const { return std::clamp(t_.Spiel.Stich, 1, 10); }
     int LOhne(int p) { return VerliererOhne(t_, d_, Trumpf, p); }
 
-    // 1. Nach einem fetten Trumpf noch einmal.
-    Entscheid R1() {
+    // NachFettemTrumpfNochmals: im vorigen Trumpfstich fiel eine Volle, und ein
+    // Gegenspieler hält nur noch Trumpf-As oder -Zehn blank: der Spitzentrumpf
+    // holt sie gleich.
+    Entscheid NachFettemTrumpfNochmals() {
         if (Nr() < 2) return {};
         const Stich& v = t_.Stiche[Nr() - 1];
         if (v.Ausspieler != d_ || v.Farbe != Trumpf) return {};
@@ -338,15 +368,19 @@ private:
         return {};
     }
 
-    // 2. Eröffnungsblätter, bei denen der kleinste Trumpf zuerst kommt.
-    Entscheid R2() {
+    // EroeffnungKleinsterTrumpf: drei feste Trumpfblätter ohne Lücke nach unten
+    // (Kreuz-Bube, As, König, Dame, 8, 7; Pik-Bube, König, Dame, 9, 8, 7;
+    // Pik-Bube, As, Dame, 9, 8, 7) ziehen zuerst klein, die hohen bleiben.
+    Entscheid EroeffnungKleinsterTrumpf() {
         if (w_.T != 1 && w_.P == 0 && (w_.Trumpfmaske == 1115 || w_.Trumpfmaske == 543 || w_.Trumpfmaske == 591))
             return Spielen(Billigster());
         return {};
     }
 
-    // 3. Ein einzelner verlorener Trumpf.
-    Entscheid R3() {
+    // EinzelnerVerlorenerTrumpf: der letzte Trumpf ist ein Verlierer, alles
+    // andere steht: ihn jetzt abgeben, solange die Gegner dabei unter 60
+    // bleiben (eine Trumpf-Zehn nicht, wenn eine stehende Seitenkarte geht).
+    Entscheid EinzelnerVerlorenerTrumpf() {
         if (!(w_.T == 1 && w_.D == 1 && w_.L == 1 && w_.alleStehen && AlleGegnerfarbenGedeckt(t_, d_))) return {};
         const int tr = Hoechster();
         if (AD(Trumpf) + Augen(tr) + w_.MZ >= 60) return {};
@@ -358,8 +392,9 @@ private:
         return Spielen(tr);
     }
 
-    // 4. Eine Seitenkarte übrig.
-    Entscheid R4() {
+    // EineSeitenkarteUebrig: neben lauter sicheren Trümpfen ein blanker
+    // Verlierer: ihn jetzt abgeben, solange die Gegner dabei unter 31 bleiben.
+    Entscheid EineSeitenkarteUebrig() {
         if (!(w_.T + Nr() == 10 && w_.T > 0 && w_.D == 0 && w_.S == 1 && GegnerStiche(t_, d_) > 0 && w_.GA < 31))
             return {};
         const int c = BlankeVerliererAbwerfen(t_, d_);
@@ -374,8 +409,10 @@ private:
         return {};
     }
 
-    // 5. Zurückhaltung am Anfang.
-    Entscheid R5() {
+    // ZurueckhaltungAmAnfang: ohne sichere Trümpfe zieht d am Anfang nicht
+    // (außer mit drei Assen und kaum Verlierern); im Grand mit vier Buben
+    // laufen die Buben ohnehin.
+    Entscheid ZurueckhaltungAmAnfang() {
         if (ImFarbspiel(t_)) {
             if (w_.P < 2 && !w_.sicher && w_.A == 0 && w_.T < 5 && (BeifarbenOhneStich(t_, d_) || w_.P == 0)) {
                 if (AsseImBlatt(t_, d_) > 2 && w_.S < 3 && HochkartenPruefen(t_, d_, true)) return {};
@@ -387,7 +424,10 @@ private:
         return {};
     }
 
-    Entscheid R6() {
+    // LetzterTrumpfVorLangerFarbe: ein sicherer Trumpf gegen einen und eine
+    // einzige Seitenfarbe mit mehr als zwei Karten: den Trumpf holen, dann
+    // läuft die Farbe.
+    Entscheid LetzterTrumpfVorLangerFarbe() {
         if (w_.T == 1 && w_.D == 1 && w_.sicher && w_.S == 1 && BeifarbenImBlatt(t_, d_) == 1) {
             for (int g = 1; g <= 4; ++g)
                 if (Anz(t_, d_, g) > 2) return Spielen(Hoechster());
@@ -395,14 +435,18 @@ private:
         return {};
     }
 
-    Entscheid R7() {
+    // LetzterTrumpfVorZweierFarbe: ebenso, wenn die Verliererfarbe nur zwei
+    // Karten hat und alle anderen Farben oben sind.
+    Entscheid LetzterTrumpfVorZweierFarbe() {
         if (w_.T == 1 && w_.sicher && w_.D == 1 && w_.S == 1 && HochkartenPruefen(t_, d_, true) &&
             LaengsteVerliererfarbe(t_, d_) == 2)
             return Spielen(Hoechster());
         return {};
     }
 
-    Entscheid R8() {
+    // FettenGegentrumpfHolen: den Gegnern fehlt nur ihr fettester Trumpf zur
+    // 60, und alle Augen draußen liegen in Trumpf: der Spitzentrumpf holt ihn.
+    Entscheid FettenGegentrumpfHolen() {
         if (w_.GA < 60 && w_.GA + GegnerFettesteAugen(t_, d_, Trumpf) >= 60 && w_.D < 3 && !w_.sicher &&
             !TrumpfFehlfarbeGezeigt(t_) && AugenDraussenAlle(t_, d_) == AD(Trumpf)) {
             const int h = Hoechster();
@@ -411,8 +455,9 @@ private:
         return {};
     }
 
-    // 9. Riskante Trümpfe.
-    Entscheid R9() {
+    // RiskanteTruempfe: droht das Ziehen Trumpfstiche abzugeben, wird nicht
+    // gezogen, außer im Grand mit stark besetzten Seitenfarben.
+    Entscheid RiskanteTruempfe() {
         if (!TrumpfRiskant(t_, d_)) return {};
         if (w_.T > 1 && w_.T >= w_.G && w_.alleStehen && JederHaeltTrumpf(t_)) return {};
         const bool grand = ImGrand(t_);
@@ -438,8 +483,10 @@ private:
         return {};
     }
 
-    // 10. Grand.
-    Entscheid R10() {
+    // GrandBuben: im Grand entscheiden Buben und Seitenfarben, ob ein Bube
+    // jetzt kommt (mit dem höchsten Buben und vollen Seitenfarben ja, ohne
+    // Stiche in den Seitenfarben nein).
+    Entscheid GrandBuben() {
         if (!ImGrand(t_)) return {};
         const int h = Hoechster();
         if (w_.T == 1 && w_.P == 0 && BeifarbenImBlatt(t_, d_) == 4 && w_.Seitenmasken >= 256) return Spielen(h);
@@ -454,19 +501,25 @@ private:
         return {};
     }
 
-    Entscheid R11() {
+    // GrandDreiBubenOhneAss: drei Buben ohne ein As in den Seitenfarben: im
+    // ersten Stich keinen Buben; sie bringen d später wieder ans Spiel.
+    Entscheid GrandDreiBubenOhneAss() {
         if (ImGrand(t_) && Nr() == 1 && w_.T == 3 && w_.Seitenmasken < 64) return KeinTrumpf();
         return {};
     }
 
-    Entscheid R12() {
+    // HoehereTruempfeDraussen: so viele Trümpfe draußen über dem höchsten von
+    // d, wie d hat: Ziehen gäbe nur Stiche ab.
+    Entscheid HoehereTruempfeDraussen() {
         const int h = Hoechster();
         if (h && !(w_.alleStehen && JederHaeltTrumpf(t_)) && Darueber(h) >= w_.T) return NurUngezwungen();
         return {};
     }
 
-    // 13. Riskante Trümpfe neben einer stehenden Seitenfarbe.
-    Entscheid R13() {
+    // RiskantNebenStehenderFarbe: riskante Trümpfe, aber eine Seitenfarbe
+    // steht: lieber die Seitenfarbe, außer ein billiger Trumpf kostet nichts
+    // oder eine freie Hochkarte braucht erst den Trumpfzug.
+    Entscheid RiskantNebenStehenderFarbe() {
         if (!TrumpfRiskant(t_, d_) || StehendeBeifarben(t_, d_) == 0) return {};
         const bool farbspiel = ImFarbspiel(t_);
         if (farbspiel && w_.alleStehen && w_.T > 1 && w_.D == 1 && !w_.sicher) {
@@ -482,7 +535,7 @@ private:
                 if ((t_.FarbInfo[g].Angespielt > 0 || leer) && w_.GA + Augen(c) + AD(g) > 59) {
                     m_.SeitenfarbeGefaehrlich = true;
                     kandidat_ = 0;
-                    return {};  // weiter mit Regel 14 ohne Kandidaten
+                    return {};  // weiter mit TruempfeZiehen ohne Kandidaten
                 }
             }
             kandidat_ = c;
@@ -506,8 +559,9 @@ private:
         return {};
     }
 
-    // 14. Trumpf ziehen.
-    Entscheid R14() {
+    // TruempfeZiehen: d hat genug Trümpfe gegen die der Gegner: welcher
+    // Trumpf gezogen wird (oder ob gar keiner, wenn alle Verlierer sind).
+    Entscheid TruempfeZiehen() {
         if (w_.T == 0 || w_.G == 0) return {};
         const bool farbspiel = ImFarbspiel(t_);
         const int hrd = HRD();
@@ -523,17 +577,20 @@ private:
             if (IstHoechsterDraussen(kandidat_) && w_.alleStehen) return KeinTrumpf();
         }
         if (w_.Vo < 2 && w_.T * (2 - w_.Vo) >= w_.G) {
-            const Entscheid e = R14d();
+            const Entscheid e = GenugTruempfe();
             if (e.fertig) return e;
         }
         return {};
     }
 
-    Entscheid R14d() {
+    // Teil von TruempfeZiehen: d hält mindestens die Hälfte der Gegentrümpfe
+    // (alle, wenn einer frei ist); welcher Trumpf.
+    Entscheid GenugTruempfe() {
         const int hrd = HRD();
         const bool farbspiel = ImFarbspiel(t_);
         const bool kreuzBube = Haelt(t_, d_, KreuzBube);
-        // i. Grand.
+        // Grand: mit stehenden Seitenfarben die Buben von oben; mit einem
+        // einzelnen Buben nur, wenn er der letzte draußen ist.
         if (ImGrand(t_)) {
             if (w_.alleStehen) {
                 kandidat_ = !kreuzBube ? Hoechster() : SequenzEnde(t_, d_, Trumpf, t_.RangKreuzBube, false);
@@ -544,7 +601,7 @@ private:
                 if (!kreuzBube && !w_.sicher) return KeinTrumpf();
             }
         }
-        // ii. Ein Trumpf gegen.
+        // Ein Trumpf gegen: knapp über ihm ziehen, wenn das den letzten holt.
         if (!kandidat_ && w_.G == 1) {
             const int w = NiedrigsteUeber(t_, d_, hrd, Trumpf);
             if (!w) {
@@ -556,17 +613,19 @@ private:
                 kandidat_ = w;
             }
         }
-        // iii. Zwei Trümpfe gegen.
+        // Zwei Trümpfe gegen.
         if (!kandidat_ && w_.G == 2) {
-            const Entscheid e = R14d3();
+            const Entscheid e = ZweiGegentruempfe();
             if (e.fertig) return e;
         }
-        // iv.
+        // Ein Bube als Kandidat unter dem höchsten draußen, nur vier Trumpfaugen
+        // draußen: lieber eine Lusche.
         if (kandidat_ && IstTrumpf(kandidat_) && Augen(kandidat_) == 2 && AD(Trumpf) == 4 && Rang(kandidat_) < hrd) {
             const int c = Billigster();
             if (Augen(c) < 2) return Spielen(c);
         }
-        // v.
+        // Noch kein Kandidat: das Ende der Bubenfolge von oben; ohne Trumpfanspiel
+        // bisher eine Lusche, wenn sonst alle übrigen Trümpfe Verlierer wären.
         if (!kandidat_) {
             const int c = SequenzEnde(t_, d_, Trumpf, t_.RangKreuzBube, true);
             kandidat_ = c;
@@ -577,22 +636,25 @@ private:
                 }
             }
         }
-        // vi.
+        // Ein einzelner Bube oben mit As und Zehn dahinter und vielen Trümpfen
+        // draußen: eine Lusche unter der Dame zieht, die Spitzen bleiben.
         if (kandidat_ && IstTrumpf(kandidat_) && IstHoechsterDraussen(kandidat_) && w_.A == 0 && Rang(kandidat_) > As &&
             BubenImBlatt(t_, d_) == 1 && w_.L > 1 && HoehereDraussen(t_, d_, Trumpf, As) > 1 &&
             (w_.Trumpfmaske & 96) == 96 && w_.D > 2) {
             const int p = HoechsteUnter(t_, d_, Dame, Trumpf);
             if (p) return Spielen(p);
         }
-        // vii.
+        // Noch immer kein Kandidat: nach den Trümpfen über und unter dem
+        // höchsten draußen wählen.
         if (!kandidat_) {
-            const Entscheid e = R14d7();
+            const Entscheid e = OhneKandidat();
             if (e.fertig) return e;
         }
         return {};
     }
 
-    Entscheid R14d3() {
+    // Teil von TruempfeZiehen: zwei Trümpfe gegen d.
+    Entscheid ZweiGegentruempfe() {
         const int hrd = HRD();
         const int h = Hoechster();
         if (w_.E && w_.T == 3 && w_.L == 1) {
@@ -690,7 +752,8 @@ private:
         return {};
     }
 
-    Entscheid R14d7() {
+    // Teil von TruempfeZiehen: noch keine Karte vorgemerkt.
+    Entscheid OhneKandidat() {
         const int hrd = HRD();
         const bool farbspiel = ImFarbspiel(t_);
         if (farbspiel && AD(Trumpf) == 14 && w_.D == 3 && !w_.E && BubenImBlatt(t_, d_) == 1 &&
@@ -779,8 +842,11 @@ private:
         return {};
     }
 
-    // 15. Letzte Anpassungen des Kandidaten.
-    int R15() {
+    // KandidatAnpassen: die vorgemerkte Karte wird zuletzt angepasst - ohne
+    // Seitenfarben der billigste Trumpf, kein Zug, nach dem alle übrigen Trümpfe
+    // Verlierer wären, eine Lusche knapp über der kleinsten draußen. Ohne
+    // vorgemerkte Karte: kein Trumpf.
+    int KandidatAnpassen() {
         int c = kandidat_;
         if (!c) return 0;
         if (BeifarbenImBlatt(t_, d_) == 0 && w_.L == w_.T) {
