@@ -60,6 +60,10 @@ int TrumpfBedienen(Tisch& t, int d, int position) {
     if (Anz(t, d, Trumpf) == 0) return 0;
     const Lage l = LageErmitteln(t);
     if (l.Farbe != Trumpf || l.Pos != position) return 0;
+    // Kürzel wie in der Trumpfentscheidung: T die Trümpfe von d, D die Trümpfe
+    // draußen, L die Trumpfverlierer, S die Seitenfarbverlierer von d, GA die
+    // Augen der Gegenspieler; wRang der Rang der Karte, die vorn liegt, hrd
+    // der höchste Trumpfrang draußen.
     const int T = Anz(t, d, Trumpf);
     const int D = TruempfeDraussen(t, d);
     const int L = VerliererZaehlen(t, d, Trumpf);
@@ -80,7 +84,10 @@ int TrumpfBedienen(Tisch& t, int d, int position) {
     const bool gefuehrtHoechster = gefuehrt >= hrd;  // nichts draußen liegt über dem ausgespielten Trumpf
 
     int g = 0;
-    // 1. Zweite Hand.
+    // ZweiteHand: liegt der höchste Trumpf draußen schon im Stich, gibt d nur
+    // zu - den billigsten, außer bei einem einzigen Gegentrumpf einen fetten,
+    // der danach doch nicht oben wäre. Auf ein Trumpf-As oder eine Trumpf-Zehn
+    // im Farbspiel nimmt der Spitzentrumpf.
     if (position == 2) {
         if (gefuehrtHoechster) {
             if (D == 1 && T > 1) {
@@ -101,11 +108,13 @@ int TrumpfBedienen(Tisch& t, int d, int position) {
             if (ImFarbspiel(t) && spitze(hoechster())) g = hoechster();
         }
     }
-    // 2. Dritte Hand im neunten Stich.
+    // NeunterStichDritteHand: mit Spitzentrumpf und einem Verlierer geht der
+    // Verlierer jetzt unter, der Spitzentrumpf macht den letzten Stich.
     if (position == 3 && l.Nr == 9 && T == 2 && L == 1 && spitze(hoechster()) && rang(niedrigster()) < wRang &&
         l.Augen + augen(niedrigster()) < AugenDraussenAlle(t, d))
         return niedrigster();
-    // 3.
+    // Stichkarte: den Stich so billig nehmen, wie es sicher reicht; kann d
+    // nicht überstechen, den billigsten Trumpf.
     if (!g) {
         g = fettester();
         if ((D == 0 || (S == 1 && sicher)) && spitze(g)) {
@@ -137,7 +146,8 @@ int TrumpfBedienen(Tisch& t, int d, int position) {
             if (u) g = SequenzSpitze(t, d, Trumpf, rang(u));
         }
     }
-    // 4.
+    // OhneStichkarte: mit Trümpfen draußen der niedrigste (der billigste, wenn
+    // die Trümpfe danach sicher bleiben), sonst der billigste.
     if (!g) {
         if (D > 0) {
             g = niedrigster();
@@ -154,7 +164,10 @@ int TrumpfBedienen(Tisch& t, int d, int position) {
             g = billigster();
         }
     }
-    // 5.
+    // Nachbessern: eine Karte unter der Stichkarte wird nach den Verlierern
+    // ersetzt (überstechen, wo es den Stich sicher macht; den billigsten statt
+    // eines Stoppers); eine Spitzenkarte, die einen Verlierer mehr machte,
+    // weicht auf einem mageren Stich der niedrigsten.
     if (g) {
         if (rang(g) < wRang) {
             if (T > 1 && D == 1 && BubenImBlatt(t, d) == 2 && HoehereDraussen(t, d, Trumpf, As) == 0) {
@@ -184,7 +197,8 @@ int TrumpfBedienen(Tisch& t, int d, int position) {
             if (l.Augen < 4 && augen(niedrigster()) < 4) g = niedrigster();
         }
     }
-    // 6. Neunter Stich.
+    // NeunterStich: die beiden letzten Trümpfe so verteilen, dass der höhere
+    // den letzten Stich macht, solange die Gegner unter 60 bleiben.
     if (g && l.Nr == 9) {
         if (position == 3 && D == 2 && g == hoechster() && !ueberW() && L == 1 && g == billigster()) {
             if (VerliererOhne(t, d, Trumpf, g) == 1 && VerliererOhne(t, d, Trumpf, niedrigster()) == 0)
@@ -214,6 +228,8 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
     if (AlleBeifarbenStehen(t, d)) return 0;
     const bool farbspiel = ImFarbspiel(t);
     const bool grand = ImGrand(t);
+    // T: Trümpfe von d, D: Trümpfe draußen, S: Seitenfarbverlierer von d,
+    // L[g]: seine Verlierer in der Seitenfarbe g.
     const int T = Anz(t, d, Trumpf);
     const int D = TruempfeDraussen(t, d);
     const int S = BeifarbVerlierer(t, d);
@@ -229,7 +245,9 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
     auto spitze = [&](int p) { return p && HoechsteDraussen(t, d, FarbeVon(t, d, p), rang(p)); };
     auto entferntVerlierer = [&](int p) { return VerliererOhne(t, d, FarbeVon(t, d, p), p) == 0; };
 
-    // A. Ein Seitenverlierer übrig.
+    // EinSeitenverlierer: nur noch ein Verlierer in den Seitenfarben - ihn
+    // abwerfen (keine Volle; eine Zehn ohne As nur, solange wenig Augen der
+    // Farbe draußen sind).
     const int offen = ErsteOffeneBeifarbe(t, d);
     if (S == 1 && offen) {
         const int hoechster = HoechsteKarte(t, d, Trumpf);
@@ -264,12 +282,13 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
     for (int durchgang = 1; durchgang <= 2 && !gefunden; ++durchgang) {
         auto kandidat = [&](int g) { return Anz(t, d, g) > 0 && (durchgang == 2 || L[g] > 0); };
         if (position == 2) {
-            // B.1 Lieber stechen.
+            // LieberStechen: mit mindestens zwei Trümpfen mehr als draußen und
+            // mehreren Seitenverlierern sticht d, statt abzuwerfen.
             if (durchgang == 1 && !erzwungen && gefuehrt >= 1 && gefuehrt <= 4 &&
                 (HoehereDraussen(t, d, gefuehrt, 0) > 0 || (dritter && !t.Spieler[dritter].Fehlfarbe[gefuehrt])) &&
                 S > 1 && D > 0 && farbspiel && T > D + 1)
                 return 0;
-            // B.2 Blanke niedrige Karte.
+            // BlankeNiedrigeKarte: eine blanke Karte mit 0, 3 oder 4 Augen.
             for (int pkt : {0, 3, 4}) {
                 for (int g = 1; g <= 4 && !gefunden; ++g) {
                     if (!kandidat(g) || Anz(t, d, g) != 1 || t.FarbInfo[g].Gespielt >= 2) continue;
@@ -279,7 +298,9 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
                 if (gefunden) break;
             }
             if (gefunden) break;
-            // B.3
+            // FrischeVerliererfarbe: aus einer noch nie gespielten Farbe mit
+            // Verlierern die niedrigste Karte (im Grand zuerst kurze Farben, die
+            // nur aus Verlierern bestehen); sonst die allgemeine Abwurfliste.
             if (grand) {
                 for (int pkt = 0; pkt <= 4 && !gefunden; ++pkt)
                     for (int n = 1; n <= 2 && !gefunden; ++n)
@@ -319,7 +340,8 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
                 gefunden = p;
             }
         } else {
-            // C. Dritte Hand.
+            // DritteHand: blanke Karten unter dem König, die nicht oben sind,
+            // dann Verlierer aus frischen oder ganz verlorenen Farben.
             for (int r : {Sieben, Acht, Neun, Dame, Koenig})
                 for (int g = 1; g <= 4 && !gefunden; ++g) {
                     if (!kandidat(g) || Anz(t, d, g) != 1) continue;
@@ -373,7 +395,8 @@ int AlleinspielerAbwerfen(Tisch& t, int d, int position, bool erzwungen, SpielMe
                 }
         }
     }
-    // D. Grand: lieber aus einer Farbe mit genau einem Verlierer.
+    // GrandEinVerlierer: im Grand lieber aus einer Farbe mit genau einem
+    // Verlierer (sie wird dadurch frei von Verlierern).
     if (gefunden && grand && FarbeVon(t, d, gefunden) <= 4 && L[FarbeVon(t, d, gefunden)] > 1) {
         for (int r = Sieben; r <= Koenig; ++r)
             for (int g = 1; g <= 4; ++g) {
@@ -399,6 +422,7 @@ int AlleinspielerStechen(Tisch& t, int d, int position, SpielMerker& m) {
     if (T == 0) return 0;
     const Lage l = LageErmitteln(t);
     if (l.Farbe < 1 || l.Farbe > 4 || Anz(t, d, l.Farbe) > 0) return 0;
+    // T: Trümpfe von d, D: Trümpfe draußen, GA: Augen der Gegenspieler.
     const int D = TruempfeDraussen(t, d);
     const int GA = GegnerAugen(t);
     const int billig = WenigsteAugen(t, d, Trumpf, false);
@@ -495,17 +519,20 @@ int GrandOhneTrumpf(Tisch& t, int d, int D) {
 }  // namespace
 
 int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
+    // T: Trümpfe von d, D: Trümpfe draußen, GA: Augen der Gegenspieler,
+    // S (unten): Seitenfarbverlierer von d.
     const int T = Anz(t, d, Trumpf);
     const int D = TruempfeDraussen(t, d);
     const int GA = GegnerAugen(t);
     const bool farbspiel = ImFarbspiel(t);
     auto augen = [&](int p) { return AugenVon(t, d, p); };
 
-    // 1. Trumpfentscheidung.
+    // Trumpfentscheidung.
     m.TrumpfStopp = m.SeitenfarbeGefaehrlich = false;
     m.ZugErzwungen = false;
     int c = TrumpfZiehen(t, d, m);
-    // 2. Anpassungen eines Trumpfausspiels.
+    // Anpassungen eines Trumpfausspiels: gegen einen einzigen Trumpf draußen
+    // der billigste, solange die Gegner weit unter 30 bleiben.
     if (c && FarbeVon(t, d, c) == Trumpf) {
         const int L = VerliererZaehlen(t, d, Trumpf);
         if (T > 1 && D == 1 && L > 0) {
@@ -520,7 +547,9 @@ int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
     }
     if (c) return c;
 
-    // 3. Kein Trumpf jetzt.
+    // Kein Trumpf jetzt: ohne Trumpf draußen und mit lauter Verlierern in den
+    // Seitenfarben der niedrigste Trumpf; mit Schneider angesagt den letzten
+    // Verlierer abgeben.
     const int S = BeifarbVerlierer(t, d);
     if (farbspiel && D == 0 && S > 1 && T > 0 && BeifarbenImBlatt(t, d) < T) {
         bool alleVerlierer = true;
@@ -539,7 +568,7 @@ int AlleinspielerAusspielen(Tisch& t, int d, SpielMerker& m) {
         if (const int c = GrandOhneTrumpf(t, d, D)) return c;
     }
 
-    // 4. Seitenfarben. Wenn die Gegner eine Farbe stechen können und noch
+    // Seitenfarben. Wenn die Gegner eine Farbe stechen können und noch
     // Trumpf draußen ist, wird zuerst Trumpf gezogen (erzwungene Form).
     auto erzwungenZiehen = [&]() -> int {
         if (T == 0 || D == 0) return 0;

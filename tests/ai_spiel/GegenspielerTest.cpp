@@ -1,6 +1,9 @@
 // Das Spiel der Gegenspieler: Ausspielen, Bedienen, Stechen, Schmieren, Abwerfen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "ai/Computerspieler.h"
 #include "ai/KIIntern.h"
 #include "ai/SpielListen.h"
 #include "tests/ai_spiel/SpielFixture.h"
@@ -203,6 +206,24 @@ TEST(Gegenspieler, LetztenVerliererHolen) {
     KISpur spur;
     t.Spur = &spur;
     EXPECT_EQ(NameAuf(t, 1, GegenspielerAusspielen(t, 1)), "Kreuz-König") << SpurText(spur);
+}
+
+// Die Regelspur der Kartenwahl nennt die Regel der Ausspielliste, die die
+// Karte gewählt hat, mit ihrem Namen: kurzer Weg, lange Farbe.
+TEST(Gegenspieler, RegelspurNenntDieAusspielregel) {
+    Tisch t;
+    test::SpielAufbauen(t,
+                        {"Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Herz-7", "Kreuz-7", "Karo-As", "Karo-8",
+                         "Pik-8", "Pik-7"},
+                        {"Kreuz-Bube", "Pik-Bube", "Pik-As", "Pik-10", "Pik-König", "Pik-Dame", "Kreuz-As",
+                         "Kreuz-10", "Herz-As", "Herz-10"},
+                        {"Herz-Bube", "Karo-Bube", "Pik-9", "Karo-7", "Kreuz-König", "Kreuz-Dame", "Kreuz-9",
+                         "Kreuz-8", "Karo-10", "Karo-König"},
+                        {"Karo-Dame", "Karo-9"}, SpielPik, 2, 1);
+    KISpur spur;
+    t.Spur = &spur;
+    EXPECT_EQ(NameAuf(t, 1, KarteWaehlen(t, 1)), "Herz-König");
+    EXPECT_NE(std::find(spur.begin(), spur.end(), "1: Ausspiel LangeFarbeKurzerWeg"), spur.end()) << SpurText(spur);
 }
 
 // Kein Ausspiel ohne Not in die Gabel des Alleinspielers, der hinten sitzt

@@ -106,7 +106,7 @@ TEST(TrumpfZiehen, EinzelnerVerlorenerTrumpf) {
 // an der Regelspur.
 TEST(TrumpfZiehen, ErzwungeneFormGehtAnUngezwungenenAusgaengenVorbei) {
     std::mt19937 rng(7);
-    int gefunden12 = 0, gefundenAndere = 0;
+    int gefundenHoehere = 0, gefundenRiskant = 0;
     for (int spiel = 0; spiel < 400; ++spiel) {
         std::vector<int> karten(32);
         for (int i = 0; i < 32; ++i) karten[static_cast<std::size_t>(i)] = i + 1;
@@ -139,20 +139,20 @@ TEST(TrumpfZiehen, ErzwungeneFormGehtAnUngezwungenenAusgaengenVorbei) {
                 TrumpfZiehen(t, 1, zwang);
                 const std::string endeZwang = spur.empty() ? "" : spur.back();
                 t.Spur = nullptr;
-                if (a == 0 && ende == "1: TrumpfZiehen Regel 12: kein Trumpf") {
-                    ++gefunden12;
-                    EXPECT_NE(endeZwang, "1: TrumpfZiehen erzwungen Regel 12: kein Trumpf");
+                if (a == 0 && ende == "1: TrumpfZiehen HoehereTruempfeDraussen: kein Trumpf") {
+                    ++gefundenHoehere;
+                    EXPECT_NE(endeZwang, "1: TrumpfZiehen erzwungen HoehereTruempfeDraussen: kein Trumpf");
                 }
-                if (a == 0 && ende == "1: TrumpfZiehen Regel 13: kein Trumpf") {
-                    ++gefundenAndere;
-                    EXPECT_NE(endeZwang, "1: TrumpfZiehen erzwungen Regel 13: kein Trumpf");
+                if (a == 0 && ende == "1: TrumpfZiehen RiskantNebenStehenderFarbe: kein Trumpf") {
+                    ++gefundenRiskant;
+                    EXPECT_NE(endeZwang, "1: TrumpfZiehen erzwungen RiskantNebenStehenderFarbe: kein Trumpf");
                 }
             }
             const int p = SpielKarteWaehlen(t, sitz);
             if (KarteAusspielen(t, sitz, t.Spieler[sitz].Blatt[p]) == Stichstand::Komplett) NaechsterStich(t);
         }
     }
-    EXPECT_GT(gefunden12 + gefundenAndere, 0);
+    EXPECT_GT(gefundenHoehere + gefundenRiskant, 0);
 }
 
 // Riskante Trümpfe: h wird bei ungerader Zahl nur dann halbiert und
@@ -174,7 +174,7 @@ TEST(TrumpfZiehen, RiskantMitEinemGegentrumpf) {
     EXPECT_FALSE(TrumpfRiskant(u, 1));
 }
 
-// Regel 4 (eine Seitenkarte übrig): findet der Abwurf eines einzelnen
+// EineSeitenkarteUebrig: findet der Abwurf eines einzelnen
 // Verlierers nichts (hier eine blanke Zehn unter dem As), entfällt die Regel,
 // statt mit einer leeren Karte weiterzurechnen.
 TEST(TrumpfZiehen, EineSeitenkarteOhneBlankenVerlierer) {
@@ -189,11 +189,11 @@ TEST(TrumpfZiehen, EineSeitenkarteOhneBlankenVerlierer) {
     SpielMerker m;
     const int p = TrumpfZiehen(t, 1, m);
     ASSERT_FALSE(spur.empty());
-    EXPECT_EQ(spur.back().find("Regel 4"), std::string::npos) << spur.back();
+    EXPECT_EQ(spur.back().find("EineSeitenkarteUebrig"), std::string::npos) << spur.back();
     EXPECT_TRUE(p == 0 || t.Karten[t.Spieler[1].Blatt[p]].Besitzer == 1);
 }
 
-// Regel 1: nach einem eigenen Trumpfstich, in dem der zweite Spieler
+// NachFettemTrumpfNochmals: nach einem eigenen Trumpfstich, in dem der zweite Spieler
 // abwarf und der dritte die Trumpf-Zehn gab, hat ein Gegner nur noch das
 // Trumpf-As: der höchste Trumpf kommt noch einmal.
 TEST(TrumpfZiehen, NachFetterTrumpfzehnNochEinmal) {
@@ -212,7 +212,7 @@ TEST(TrumpfZiehen, NachFetterTrumpfzehnNochEinmal) {
     SpielMerker m;
     EXPECT_EQ(NameAuf(t, 1, TrumpfZiehen(t, 1, m)), "Pik-Bube");
     ASSERT_FALSE(spur.empty());
-    EXPECT_EQ(spur.back(), "1: TrumpfZiehen Regel 1");
+    EXPECT_EQ(spur.back(), "1: TrumpfZiehen NachFettemTrumpfNochmals");
 }
 
 }  // namespace
