@@ -396,11 +396,6 @@ void Reizgang(Ablaufkontext& k, int sager, int hoerer) {
     }
     while (!t.Programmende) {
         ss.HatGereizt = true;
-        if (Entfernt(t, sager) && Entfernt(t, hoerer) && r.Ueberbieter > 0 &&
-            !r.Ueberboten) {
-            IndexZurueck(t);
-            WertSetzen(t, r.Index);
-        }
         Sagen(k, sager, "Reize " + std::to_string(r.Wert), true, off);
         if (!FrageSpieler(k, hoerer, Hoererwert(t, hoerer, r.Wert))) {
             r.Passzahl += 1;
@@ -414,7 +409,9 @@ void Reizgang(Ablaufkontext& k, int sager, int hoerer) {
             Sagen(k, sager, "Passe!*", off, off);
             return;
         }
-        if (!r.Ueberboten) IndexHoch(t);
+        // Hat der Sager selbst höher gesagt (Sprung eines entfernten Sitzes),
+        // steht der Index schon auf seinem Wert.
+        if (r.Ueberbieter != sager) IndexHoch(t);
     }
 }
 

@@ -50,9 +50,14 @@ TaufeAntwort AnsageBereinigen(const TaufeAntwort& e, bool hand) {
         a.SchneiderAngesagt = a.SchwarzAngesagt = a.Ouvert = true;
         return a;
     }
-    if (!hand) a.SchneiderAngesagt = false;
-    if (!a.SchneiderAngesagt) a.SchwarzAngesagt = false;
-    if (!a.SchwarzAngesagt || a.Spielart == Grand) a.Ouvert = false;
+    if (!hand) {
+        a.SchneiderAngesagt = a.SchwarzAngesagt = a.Ouvert = false;
+        return a;
+    }
+    // Offen schließt Schwarz angesagt ein, Schwarz angesagt Schneider angesagt.
+    if (a.Spielart == Grand) a.Ouvert = false;
+    if (a.Ouvert) a.SchwarzAngesagt = true;
+    if (a.SchwarzAngesagt) a.SchneiderAngesagt = true;
     return a;
 }
 
@@ -62,7 +67,8 @@ int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     if (art < 1 || art > 10) return 0;
     if (IstNullart(art)) return Grundwert(art);
     const bool h = hand || art == GrandOuvert;
-    int v = Spielwert(t, sitz, art, true, false, false, h, a.SchneiderAngesagt,
+    // Den Skat eines Handspiels kennt der Alleinspieler nicht: er zählt erst am Ende.
+    int v = Spielwert(t, sitz, art, !h, false, false, h, a.SchneiderAngesagt,
                       a.SchwarzAngesagt, a.Ouvert, false);
     if (art != GrandOuvert) {
         if (!a.SchneiderAngesagt) v += Grundwert(art);
@@ -76,8 +82,8 @@ std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& e, boo
     const int art = a.Spielart;
     if (art < 1 || art > 10) return std::string();
     Wertangaben w;
-    w.MitSkat = true;
     w.Hand = hand || art == GrandOuvert;
+    w.MitSkat = !w.Hand;
     w.Schneider = true;
     w.Schwarz = true;
     w.SchneiderAngesagt = a.SchneiderAngesagt;
@@ -182,8 +188,8 @@ std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) 
     const int art = a.Spielart;
     if (art < 1 || art > 10) return std::string();
     Wertangaben w;
-    w.MitSkat = true;
     w.Hand = hand || art == GrandOuvert;
+    w.MitSkat = !w.Hand;
     w.SchneiderAngesagt = a.SchneiderAngesagt;
     w.SchwarzAngesagt = a.SchwarzAngesagt;
     w.Ouvert = a.Ouvert;

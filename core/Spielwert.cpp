@@ -142,13 +142,15 @@ int Spielwert(Tisch& t, int sitz, int spielart, const Wertangaben& w) {
         return 0;
     }
     const int m = Matadore(t, sitz, spielart, w.MitSkat, false, w.Schaetzen);
+    // Schwarz angesagt schließt Schneider angesagt ein.
+    const bool schneiderAngesagt = w.SchneiderAngesagt || w.SchwarzAngesagt;
     int f = 1;
     if (m != 0) {
         f = (m < 0 ? -m : m) + 1;
         if (w.Hand) ++f;
-        if (w.Schneider || w.SchneiderAngesagt) ++f;
+        if (w.Schneider || schneiderAngesagt) ++f;
         if (w.Schwarz || w.SchwarzAngesagt) ++f;
-        if (w.SchneiderAngesagt) ++f;
+        if (schneiderAngesagt) ++f;
         if (w.SchwarzAngesagt) ++f;
         if (w.AugenAlleinspieler && *w.AugenAlleinspieler <= SchneiderGrenze && w.Schneider) {
             // Ist der Alleinspieler selbst Schneider, zählt die Stufe nur gegen ihn.
@@ -265,9 +267,10 @@ std::string Wertaufschluesselung(Tisch& t, int sitz, int spielart, const Wertang
         s += name;
         s += wort(f);
     };
+    const bool schneiderAngesagt = w.SchneiderAngesagt || w.SchwarzAngesagt;
     stufe(w.Hand || go, ", Hand ");
-    stufe(w.Schneider || w.SchneiderAngesagt || go, ", Schneider ");
-    stufe(w.SchneiderAngesagt || go, ", Schneider angesagt ");
+    stufe(w.Schneider || schneiderAngesagt || go, ", Schneider ");
+    stufe(schneiderAngesagt || go, ", Schneider angesagt ");
     stufe(w.Schwarz || w.SchwarzAngesagt || go, ", Schwarz ");
     stufe(w.SchwarzAngesagt || go, ", Schwarz angesagt ");
     stufe(w.Ouvert || go, ", offen ");

@@ -715,6 +715,14 @@ void Spielablauf::ComputerSkatUndAnsage(int s) {
     }
     an = AnsageBereinigen(an, t_.Spiel.Hand);
     t_.Spiel.Spielart = an.Spielart;
+    if (Entfernt(t_, s)) {
+        // Ansagen kommen nur aus der Ansage des Sitzes selbst: was die Bewertung
+        // des Computerspielers für diesen Sitz eingetragen hat, gilt nicht.
+        for (int art = 1; art <= 10; ++art) {
+            const int i = AnsageIndex(art, s);
+            t_.Spiel.OuvertAnsagen[i] = t_.Spiel.SchwarzAnsagen[i] = t_.Spiel.SchneiderAnsagen[i] = false;
+        }
+    }
     if (t_.Spiel.Hand && !IstNullart(an.Spielart) && an.Spielart != GrandOuvert) {
         const int i = AnsageIndex(an.Spielart, s);
         t_.Spiel.HandMoeglich[i] = true;

@@ -1,6 +1,7 @@
 // replay-iss: ein Protokoll des Skatservers durch den Spielablauf spielen, jede
 // Entscheidung aus dem Protokoll: Sitz 0 des Protokolls (Vorhand) ist der
 // Anwender (Sitz 1, Geber 3), Sitz 1 und 2 sind entfernte Sitze 2 und 3.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -58,9 +59,10 @@ std::string ReiztabelleFuellen(Tisch& t, const IssPartie& p) {
             t.Reiztabelle[LeiterIndex(aktuell)][s] = 1;
             zuletztGebot = false;
         } else {
-            // Wer nach einem Gebot passt, hört; sonst passt der Sager beim nächsten Wert.
-            const int w = zuletztGebot ? aktuell : (aktuell == 0 ? 18 : NaechsterReizwert(aktuell));
-            if (w == 0) return "Passen über 264";
+            // Wer nach einem Gebot passt, hört; sonst passt der Sager beim nächsten
+            // Wert der Leiter (nach 240 also bei 264, nach 264 bei 264).
+            int w = 18;
+            if (aktuell > 0) w = zuletztGebot ? aktuell : Reizwerte()[std::min(LeiterIndex(aktuell) + 1, 63)];
             auto& eintrag = t.Reiztabelle[LeiterIndex(w)][s];
             if (eintrag == -1) eintrag = 0;
             zuletztGebot = false;

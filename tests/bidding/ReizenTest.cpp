@@ -168,6 +168,29 @@ TEST(Reizen, AnwenderAlsSagerNach264_SeinPassenZaehlt) {
     EXPECT_EQ(Reizwerte()[r.t.Reizung.Index], 264);
 }
 
+// Zwei entfernte Sitze (Tischverbindung oder nachgespieltes Protokoll):
+// Mittelhand sagt dem Anwender bis 35, der passt; Hinterhand springt auf 40,
+// Mittelhand passt. Gereizt ist bis 40, nicht bis 36.
+TEST(Reizen, SprungZwischenZweiEntferntenSitzen_DerGesagteWertGilt) {
+    Reiztisch r(3, 0, 0);
+    r.t.IstComputer[2] = r.t.IstComputer[3] = false;
+    for (int w : {18, 20, 22, 23, 24, 27, 30, 33, 35}) r.t.Reiztabelle[LeiterIndex(w)][2] = 1;
+    r.t.Reiztabelle[LeiterIndex(40)][2] = 0;
+    r.t.Reiztabelle[LeiterIndex(40)][3] = 1;
+    r.ansicht.Reizen = [](const ReizDialogDaten& d) {
+        ReizDialogAntwort a;
+        if (d.Wert < 35) {
+            a.Passen = false;
+            a.Wert = d.Wert;
+        }
+        return a;
+    };
+    EXPECT_EQ(ReizenDurchfuehren(r.k), 3);
+    EXPECT_EQ(Reizwerte()[r.t.Reizung.Index], 40);
+    EXPECT_EQ(r.t.Spieler[1].GepasstBei, 35);
+    EXPECT_EQ(r.t.Spieler[2].GepasstBei, 40);
+}
+
 TEST(Reizen, Hoererwert) {
     Tisch t;
     t.IstComputer[2] = true;
@@ -346,6 +369,18 @@ TEST(Spielansage, AnsagenDerNullspieleUndDesGrandOuvert) {
     a.Spielart = NullHand;
     a = AnsageBereinigen(a, true);
     EXPECT_FALSE(a.SchneiderAngesagt || a.SchwarzAngesagt || a.Ouvert);
+    // Schwarz angesagt schließt Schneider angesagt ein, offen beides.
+    TaufeAntwort z;
+    z.Spielart = SpielHerz;
+    z.SchwarzAngesagt = true;
+    z = AnsageBereinigen(z, true);
+    EXPECT_TRUE(z.SchneiderAngesagt && z.SchwarzAngesagt);
+    EXPECT_FALSE(z.Ouvert);
+    TaufeAntwort o;
+    o.Spielart = SpielKreuz;
+    o.Ouvert = true;
+    o = AnsageBereinigen(o, true);
+    EXPECT_TRUE(o.SchneiderAngesagt && o.SchwarzAngesagt && o.Ouvert);
     TaufeAntwort b;
     b.Spielart = SpielPik;
     b.SchneiderAngesagt = b.SchwarzAngesagt = b.Ouvert = true;
@@ -397,6 +432,38 @@ TEST(Spielansage, KreuzMitEinemNachSkataufnahme_48ReichtFuer48NichtFuer50) {
     p.Ouvert = true;
     EXPECT_EQ(SpielLabel(t, p, true), "Pik-ouvert");
     EXPECT_EQ(SpielLabel(t, p, false), "Pik");
+}
+
+// Im Handspiel kennt der Alleinspieler den Skat nicht: die Ansage wird nach
+// seinem Blatt geprüft, und weder Ablehnung noch Werttext verraten den Skat.
+// Pik ohne vier aus der Hand; der Pik-Bube im Skat machte "ohne eins" daraus.
+TEST(Spielansage, HandspielWirdNachDemBlattGeprueft_NichtNachDemSkat) {
+    Tisch t;
+    const char* s1[] = {"Pik-As", "Pik-10", "Pik-König", "Pik-Dame", "Pik-9",
+                        "Pik-8", "Pik-7", "Kreuz-As", "Kreuz-10", "Herz-As"};
+    std::array<std::array<int, 10>, 3> b{};
+    for (std::size_t i = 0; i < 10; ++i) b[0][i] = KarteAusName(s1[i]);
+    const std::array<int, 2> skat = {KarteAusName("Pik-Bube"), KarteAusName("Karo-7")};
+    int n2 = 0, n3 = 0;
+    for (int c = 1; c <= 32; ++c) {
+        bool vergeben = c == skat[0] || c == skat[1];
+        for (int x : b[0]) vergeben |= x == c;
+        if (vergeben) continue;
+        if (n2 < 10) b[1][static_cast<std::size_t>(n2++)] = c;
+        else b[2][static_cast<std::size_t>(n3++)] = c;
+    }
+    KartenZuteilen(t, b, skat);
+    KartenFuerSpielart(t, SpielPik);
+    for (int s = 1; s <= 3; ++s) BlattAufbauen(t, s, SpielPik, false, false);
+    t.Spiel.Hand = true;
+    TaufeAntwort a;
+    a.Spielart = SpielPik;
+    EXPECT_EQ(SpielwertText(t, 1, a, true), "Spielwert für gewonnenes Pik: 66 (Ohne vier, Spiel fünf, Hand sechs mal 11)");
+    EXPECT_EQ(Wertpruefung(t, 1, a, true, 66), "");
+    EXPECT_EQ(Wertpruefung(t, 1, a, true, 99).substr(0, 132),
+              "Der Wert dieses Pikspiels erreicht im Idealfall nur 88.\n"
+              "(Ohne vier, Spiel fünf, Hand sechs, Schneider sieben, Schwarz acht mal 11)\n");
+    EXPECT_TRUE(IrgendeinSpielReichtAus(t, 1, true, 66));
 }
 
 TEST(Spielansage, NullNichtMehrMoeglich) {

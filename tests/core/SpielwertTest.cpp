@@ -130,6 +130,22 @@ TEST(Spielwert, StufenUndSonderregeln) {
     EXPECT_EQ(Spielwert(n, 1, KeinSpiel, true, false, false, false, false, false, false, false), 0);
 }
 
+// Schwarz angesagt schließt Schneider angesagt ein, auch wenn nur Schwarz
+// übergeben wird: Herz Hand ohne zwei, schwarz gewonnen, acht Stufen.
+TEST(Spielwert, SchwarzAngesagtZaehltAuchSchneiderAngesagt) {
+    Tisch t;
+    test::Verteilen(t, {"Herz-Bube"}, {}, {});
+    test::Ansagen(t, SpielHerz);
+    t.Spiel.Gewonnen = true;
+    Wertangaben w;
+    w.Hand = w.Schneider = w.Schwarz = w.SchwarzAngesagt = true;
+    w.AugenAlleinspieler = 120;
+    EXPECT_EQ(Spielwert(t, 1, SpielHerz, w), 80);
+    EXPECT_EQ(Wertaufschluesselung(t, 1, SpielHerz, w),
+              "Ohne zwei, Spiel drei, Hand vier, Schneider fünf, Schneider angesagt sechs, Schwarz sieben, "
+              "Schwarz angesagt acht");
+}
+
 TEST(Spielwert, KontraReNurMitHausregel) {
     Tisch t;
     test::Verteilen(t, {"Kreuz-Bube", "Pik-Bube"}, {}, {});
