@@ -22,8 +22,9 @@ bool SkatAufnehmen(Tisch& t, int sitz);
 void SkatSuchen(Tisch& t, int sitz);
 
 // Spielwahl in der Skatphase: die anzusagende Spielart (Spiel.Ansagespiel),
-// 0 = nichts gefunden (dann Grand).
-int SpielWaehlen(Tisch& t, int sitz);
+// 0 = nichts gefunden (dann Grand). Nach der Skataufnahme kommen Spiele, die
+// nur aus der Hand gehen, nicht in Frage.
+int SpielWaehlen(Tisch& t, int sitz, bool nachAufnahme = false);
 
 // Nach dem Aufnehmen: wählt das Spiel und legt zwei Karten in den Skat
 // (Besitzer 4, Zustand 4); danach hält der Sitz zehn Karten.

@@ -141,7 +141,7 @@ int GrandPruefen(Tisch& t, int sitz);
 int GrandNachSkat(Tisch& t, int sitz);
 int NullPruefenZaehlen(Tisch& t, int sitz, int& gefahren, float& chance, bool& sichereFarbe);
 void SkatSuchen(Tisch& t, int sitz);
-int SpielWaehlen(Tisch& t, int sitz);
+int SpielWaehlen(Tisch& t, int sitz, bool nachAufnahme);
 
 int KarteNachSpielart(Tisch& t, int sitz);
 int ErsteKarteDerFarbe(const Tisch& t, int sitz);

@@ -773,8 +773,8 @@ int SpielWaehlenIntern(Tisch& t, int sitz, bool nachAufnahme) {
 
 }  // namespace
 
-int SpielWaehlen(Tisch& t, int sitz) {
-    const int g = SpielWaehlenIntern(t, sitz, false);
+int SpielWaehlen(Tisch& t, int sitz, bool nachAufnahme) {
+    const int g = SpielWaehlenIntern(t, sitz, nachAufnahme);
     Spuren(t, sitz, "SpielWaehlen");
     return g;
 }

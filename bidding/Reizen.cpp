@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/Computerspieler.h"
+#include "bidding/Ratschlaege.h"
 #include "core/Spielwert.h"
 #include "sound/Phrasen.h"
 
@@ -75,15 +76,18 @@ void AnwenderPasst(Ablaufkontext& k, ReizRolle rolle) {
     r.Beantwortet = true;
 }
 
-ReizDialogDaten DialogDaten(const Tisch& t, ReizRolle rolle, const std::string& entscheidung,
+ReizDialogDaten DialogDaten(Tisch& t, ReizRolle rolle, const std::string& entscheidung,
                             int abIndex, bool nurPassen) {
     ReizDialogDaten d;
     d.Rolle = rolle;
     d.Entscheidung = entscheidung;
     d.Wert = t.Reizung.Wert;
     d.NurPassen = nurPassen;
-    d.Stoppwert = t.Reizung.Stoppwert;
-    d.Empfehlung = t.Spieler[1].Reizempfehlung;
+    // Der Rat der Hilfe, berechnet beim Zeigen des Dialogs.
+    const Reizrat rat = ReizratSetzen(t, rolle);
+    d.Stoppwert = rat.Stoppwert;
+    d.Empfehlung = rat.Text;
+    d.RatSymbol = rat.Symbol;
     if (!nurPassen) {
         if (rolle == ReizRolle::Allein) {
             d.Werte.push_back(18);
@@ -127,7 +131,9 @@ void AnwenderSagt(Ablaufkontext& k, int hoerer, bool obenAngekommen) {
     int abIndex = r.Index;
     while (!t.Programmende) {
         const ReizDialogDaten d = DialogDaten(t, rolle, entscheidung, abIndex, false);
-        const ReizDialogAntwort a = k.A.ReizDialog(d);
+        // Im automatischen Spiel passt der Anwender ab dem Stoppwert des Rats.
+        const bool autoPassen = t.Automatik && r.AutoPassen;
+        const ReizDialogAntwort a = autoPassen ? ReizDialogAntwort{} : k.A.ReizDialog(d);
         if (a.Passen || d.Werte.empty()) {
             AnwenderPasst(k, rolle);
             return;
@@ -205,7 +211,10 @@ void AnwenderHoert(Ablaufkontext& k, int sager) {
         const std::string entscheidung =
             Name(t, sager) + (r.AmEnde ? " hält " : " reizt ") + std::to_string(r.Wert);
         const ReizDialogDaten d = DialogDaten(t, ReizRolle::Hoeren, entscheidung, r.Index, r.AmEnde);
-        const ReizDialogAntwort a = k.A.ReizDialog(d);
+        // Im automatischen Spiel passt der Anwender ab dem Stoppwert des Rats.
+        if (t.Automatik) r.AutoPassen = r.Stoppwert > 0 && r.Wert >= r.Stoppwert;
+        const bool autoPassen = t.Automatik && r.AutoPassen;
+        const ReizDialogAntwort a = autoPassen ? ReizDialogAntwort{} : k.A.ReizDialog(d);
         if (a.Passen || d.Werte.empty()) {
             AnwenderPasst(k, ReizRolle::Hoeren);
             return;

@@ -1,6 +1,5 @@
 #include "bidding/Spielansage.h"
 
-#include "ai/Computerspieler.h"
 #include "core/Spielwert.h"
 
 namespace brix {
@@ -155,23 +154,6 @@ std::string SkatfrageText(const std::string& status1, int reizwert) {
     return status1 + " und erhältst das Spiel bei " + std::to_string(reizwert) + "!\n";
 }
 
-SkatRat SkatVorschlag(Tisch& t) {
-    SkatRat r;
-    const int g = t.Spiel.Wunschspiel[1];
-    const bool handMoeglich = g >= 1 && g <= 10 && t.Spiel.HandMoeglich[AnsageIndex(g, 1)];
-    const bool handNoetig =
-        handMoeglich && (!IstFarbspiel(g) || t.Spiel.HandPflicht[(g - 1) * 3 + 1]);
-    if (handNoetig || !SkatAufnehmen(t, 1)) {
-        r.Text = "Du solltest darauf verzichten!";
-        r.HandEmpfohlen = true;
-    } else if (handMoeglich) {
-        r.Text = "Du könntest noch den Skat aufnehmen!";
-    } else {
-        r.Text = "Du solltest den Skat aufnehmen!";
-    }
-    return r;
-}
-
 std::string NullNichtMoeglichText(int spielart, int reizwert, bool tischfenster) {
     const std::string w = std::to_string(reizwert);
     if (spielart == Null && reizwert > 23)
@@ -224,22 +206,6 @@ AnsageSchalter AnsageSchalterFreigabe(const TaufeAntwort& e, bool hand) {
     f.Schwarz = hand && a.SchneiderAngesagt;
     f.Offen = hand && a.SchwarzAngesagt && a.Spielart != Grand;
     return f;
-}
-
-int TaufeTipp(Tisch& t, bool hand) {
-    const int reiz = t.Spiel.Reizwert;
-    int art;
-    if (hand) {
-        const int w = t.Spiel.Wunschspiel[1];
-        if (w == NullHand && reiz <= 35) art = NullHand;
-        else if (w == NullOuvertHand && reiz < 60) art = NullOuvertHand;
-        else if (w == GrandOuvert) art = GrandOuvert;
-        else art = AnsageErmitteln(t, 1).Spielart;
-    } else {
-        art = t.Spiel.Ansagespiel[1];
-    }
-    const auto angeboten = AngeboteneSpielarten(hand, reiz);
-    return art >= 1 && art <= 10 && angeboten[static_cast<std::size_t>(art)] ? art : 0;
 }
 
 bool Ablage::Waehlen(Tisch& t, int karte) {

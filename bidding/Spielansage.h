@@ -41,13 +41,6 @@ void AnsageUebernehmen(Tisch& t, int sitz, const TaufeAntwort& a);
 // Der Text der Skatfrage: Statusfeld 1 + " und erhältst das Spiel bei " + Wert + "!".
 std::string SkatfrageText(const std::string& status1, int reizwert);
 
-// "&Vorschlag" der Skatfrage: der Rat und ob "Hand spielen" Standardknopf wird.
-struct SkatRat {
-    std::string Text;
-    bool HandEmpfohlen = false;
-};
-SkatRat SkatVorschlag(Tisch& t);
-
 // Der Hinweis, wenn eine Null-Spielart beim Reizwert nicht mehr geht (leer,
 // wenn sie geht): im Drückdialog bzw. an den Spielartknöpfen des Tischfensters.
 std::string NullNichtMoeglichText(int spielart, int reizwert, bool tischfenster);
@@ -67,11 +60,6 @@ struct AnsageSchalter {
     bool Offen = false;
 };
 AnsageSchalter AnsageSchalterFreigabe(const TaufeAntwort& a, bool hand);
-
-// Der Tippknopf des Ansagedialogs: die vorgeschlagene Spielart (0: keine, dann
-// zeigt der Dialog "Da kann ich Dir auch nicht helfen!").
-int TaufeTipp(Tisch& t, bool hand);
-inline constexpr const char* kKeinTipp = "Da kann ich Dir auch nicht helfen!";
 
 // Die zwei Plätze des Drückdialogs: Karten wählen und zurücknehmen in beliebiger
 // Reihenfolge; "&Drücken" erst mit zwei Karten.

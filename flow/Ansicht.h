@@ -57,6 +57,7 @@ struct ReizDialogDaten {
     bool NurPassen = false;       // 264 ist erreicht oder "PASSEN"-Marke
     std::string Empfehlung;       // Rat der Hilfe (Anfängermodus)
     int Stoppwert = 0;
+    int RatSymbol = 0;            // Symbol, das der Rat wählt (0: alle bleiben wählbar)
 };
 
 struct ReizDialogAntwort {

@@ -1,14 +1,29 @@
 #include "flow/OhneFenster.h"
 
 #include "ai/Computerspieler.h"
+#include "bidding/Ratschlaege.h"
 #include "bidding/Reizen.h"
 #include "bidding/Spielansage.h"
+#include "core/Kartennamen.h"
 #include "core/Stichregeln.h"
 
 namespace brix {
 
+namespace {
+
+void TippMitschreiben(std::vector<std::string>& tipps, const char* was, const Tisch& t, const Spieltipp& s) {
+    tipps.push_back(std::string(was) + ": " +
+                    (s.Spielart >= 1 && s.Spielart <= 10 ? t.Namen.Spielname[s.Spielart] : std::string("-")));
+    if (!s.Meldung.empty()) tipps.push_back("Hinweis: " + s.Meldung);
+}
+
+}  // namespace
+
 ReizDialogAntwort AnsichtOhneFenster::ReizDialog(const ReizDialogDaten& d) {
-    if (Mitschreiben) Reizdialoge.push_back(d);
+    if (Mitschreiben) {
+        Reizdialoge.push_back(d);
+        Tipps.push_back("Reizvorschlag: " + d.Empfehlung);
+    }
     if (Reizen) return Reizen(d);
     ReizDialogAntwort a;
     if (d.NurPassen || d.Werte.empty()) return a;
@@ -24,11 +39,17 @@ ReizDialogAntwort AnsichtOhneFenster::ReizDialog(const ReizDialogDaten& d) {
 
 bool AnsichtOhneFenster::SkatAufnehmenFragen(const std::string& text) {
     ++Skatfragen;
+    if (Mitschreiben) Tipps.push_back("Skatvorschlag: " + SkatVorschlag(t_).Text);
     if (SkatFrage) return SkatFrage(text);
     return SkatAufnehmen(t_, 1);
 }
 
 DrueckAntwort AnsichtOhneFenster::ZweiKartenDruecken(const DrueckDaten& d) {
+    if (Mitschreiben) {
+        const auto v = DrueckVorschlag(t_, d.Sortierspielart);
+        Tipps.push_back("Kartenvorschlag: " + (v[0] != 0 ? KartenName(v[0]) + " " + KartenName(v[1]) : "-"));
+        TippMitschreiben(Tipps, "Spielvorschlag", t_, DrueckSpieltipp(t_, d.Reizwert));
+    }
     if (Druecken) return Druecken(d);
     // Der Computerspieler drückt auf dem Tisch selbst (so behält er, was er dabei
     // über das Spiel entschieden hat); die zwei Karten kommen danach zurück ins
@@ -57,7 +78,10 @@ DrueckAntwort AnsichtOhneFenster::ZweiKartenDruecken(const DrueckDaten& d) {
 }
 
 TaufeAntwort AnsichtOhneFenster::TrumpfBestimmen(const TaufeDaten& d) {
-    if (Mitschreiben) Taufen.push_back(d);
+    if (Mitschreiben) {
+        Taufen.push_back(d);
+        TippMitschreiben(Tipps, "Ansagetipp", t_, AnsageSpieltipp(t_, d.Hand, d.Reizwert));
+    }
     if (Taufe) return Taufe(d);
     const Ansage c = AnsageErmitteln(t_, 1);
     TaufeAntwort a;

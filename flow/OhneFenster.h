@@ -36,6 +36,11 @@ public:
     std::vector<std::string> Status;       // Statuszeilen
     std::vector<TaufeDaten> Taufen;        // jede Öffnung des Ansagedialogs
     std::vector<ReizDialogDaten> Reizdialoge;
+    // Was die Dialoge an Rat und Tipps zeigten, wenn der Anwender danach
+    // fragte: "Reizvorschlag: ...", "Skatvorschlag: ...", "Kartenvorschlag:
+    // Karo-7 Karo-8", "Spielvorschlag: Kreuz", "Ansagetipp: Kreuz" ("-": keiner)
+    // und "Hinweis: ..." für das Meldungsfenster eines Tipps.
+    std::vector<std::string> Tipps;
     int Piepser = 0;
     int Skatfragen = 0;
     std::string LetzterKopf, LetzteAufschluesselung;

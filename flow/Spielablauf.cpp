@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/Computerspieler.h"
+#include "bidding/Ratschlaege.h"
 #include "bidding/Reizen.h"
 #include "bidding/Spielansage.h"
 #include "core/Kartennamen.h"
@@ -533,7 +534,9 @@ bool Spielablauf::AnwenderSkatUndAnsage() {
         BlattAufbauen(t_, 1, t_.Ansichtsspielart, true, false);
         a_.SkatkartenZeigen(false, false);
         a_.KartenAnzeigen(1, true, true);
-        // Skat-Tipp des Computerspielers für den Anwender.
+        // Skatsuche und Spielwahl des Computerspielers für den Anwender, auf
+        // den zwölf Karten: daraus kommen die Tipps und die Vorauswahl.
+        SkatTippBerechnen(t_, true);
         if (t_.LetzteSpielwahl == Null && t_.Spiel.Reizwert > 23) t_.LetzteSpielwahl = NullOuvert;
         if (t_.LetzteSpielwahl == NullOuvert && t_.Spiel.Reizwert > 46) t_.LetzteSpielwahl = Grand;
 
@@ -584,6 +587,8 @@ bool Spielablauf::AnwenderSkatUndAnsage() {
         t_.Skat[2] = gedrueckt[1];
         a_.KartenSpieler1Sortieren(t_.Ansichtsspielart);
     } else {
+        // Die Spielwahl für das Handspiel des Anwenders (Tipp und Vorauswahl).
+        SkatTippBerechnen(t_, false);
         const int s = 1;
         for (int art = 1; art <= 10; ++art) t_.Spiel.HandMoeglich[AnsageIndex(art, s)] = false;
         t_.Spiel.HandPflicht.fuellen(false);
@@ -608,7 +613,7 @@ bool Spielablauf::AnsageDesAnwenders() {
     d.Hand = hand;
     d.Reizwert = reiz;
     d.Angeboten = AngeboteneSpielarten(hand, reiz);
-    d.Vorauswahl = SpielartVorauswahl(t_.LetzteSpielwahl, hand, reiz);
+    d.Vorauswahl = AnsageVorauswahl(t_, hand, reiz);
     d.VorauswahlGilt = t_.SymbolGewaehlt != 0;
     d.SkatAendernMoeglich = !hand;
     // Erreicht keine Spielart den Reizwert, muss der Anwender trotzdem ansagen können.

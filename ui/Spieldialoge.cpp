@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QBoxLayout>
 
-#include "ai/Computerspieler.h"
+#include "bidding/Ratschlaege.h"
 #include "bidding/Spielansage.h"
 #include "core/Spielwert.h"
 #include "core/Tisch.h"
@@ -51,33 +51,6 @@ bool Passt(int art, int reizwert) {
 
 }  // namespace
 
-std::string KeineAussichtText(Tisch& t, int art, int reizwert, bool mitSpitzen, bool neueZeile) {
-    if (art < 1 || art > 10) return {};
-    const std::string n = t.Namen.Spielname[art];
-    const bool unterReiz = t.Spieler[1].Spielwert[art] < reizwert;
-    const bool nullart = IstNullart(art);
-    std::string s = "Kein Spiel mit\nGewinnaussicht gefunden!\nTipp: " + n + " als billigstes Spiel ansagen";
-    if (unterReiz && !nullart) s += neueZeile ? "\nund anschließend strecken" : " und anschließend strecken";
-    s += "!\n(" + n;
-    if (mitSpitzen && !nullart) {
-        const int m = Matadore(t, 1, art, true, false, false);
-        const int a = m < 0 ? -m : m;
-        s += m > 0 ? " mit " : " ohne ";
-        if (a == 1)
-            s += m > 0 ? "einem" : "einen";
-        else
-            s += t.Namen.Zahlwort[a > 18 ? 18 : a];
-        if (m > 1 && m != 7) s += "en";
-    }
-    if (unterReiz && nullart)
-        s += ", verloren sind: " + std::to_string(2 * Grundwert(art)) + " Minuspunkte)";
-    else if (unterReiz)
-        s += ", überreizt sind: " + std::to_string(2 * t.Spieler[1].Ueberreizverlust[art]) + " Minuspunkte)";
-    else
-        s += ", verloren sind: " + std::to_string(2 * t.Spieler[1].Spielwert[art]) + " Minuspunkte)";
-    return s;
-}
-
 QString SymbolTipp(const Tisch& t, int art) {
     static const char* const namen[11] = {"",     "Karo",     "Herz",       "Pik",
                                           "Kreuz", "Null",    "Nullhand",   "Nullouvert",
@@ -86,25 +59,6 @@ QString SymbolTipp(const Tisch& t, int art) {
     if (art < 1 || art > 10) return QString();
     if (art <= 4 && t.Kartensatz != 2) return QString::fromUtf8(deutsch[art]);
     return QString::fromUtf8(namen[art]);
-}
-
-std::string ReizempfehlungText(const Tisch& t, int art) {
-    if (art == Null || art == NullHand) return "Reizwert für Null 23,\nfür Nullhand 35";
-    if (art == NullOuvert || art == NullOuvertHand)
-        return "Reizwert für Nullouvert 46,\nfür Nullouverthand 59";
-    if (art == GrandOuvert) art = Grand;
-    if (art < SpielKaro || art > Grand) return {};
-    const int m = Matadore(t, 1, art, false, false, false);
-    const int a = m < 0 ? -m : m;
-    std::string s = "Reizwert für " + t.Namen.Spielname[art] + (m > 0 ? " mit " : " ohne ");
-    if (a == 1)
-        s += m > 0 ? "einem" : "einen";
-    else
-        s += t.Namen.Zahlwort[a > 18 ? 18 : a];
-    if (a > 1 && a != 7) s += "en";
-    s += " bei Skataufnahme " + std::to_string((a + 1) * Grundwert(art));
-    if (art == Grand) s += ",\nfür Grand ouvert " + std::to_string((a + 7) * 24);
-    return s;
 }
 
 // --- Rahmen ----------------------------------------------------------------------
@@ -301,6 +255,8 @@ void Reizdialog::Zeigen(const ReizDialogDaten& d) {
     for (int art : {SpielKaro, SpielHerz, SpielPik, SpielKreuz, Null, NullOuvert, Grand})
         imgTSymbole[art]->setEnabled(Passt(art, reiz));
     imgTSymbole[11]->setEnabled(t_.Anfaengermodus && !t_.Spiel.Wertung);
+    // Ein schon gezeigter Rat folgt dem Stand des Reizens.
+    if (labReizHilfe->isVisible()) labReizHilfe->setText(Q(d.Empfehlung));
     if (!isVisible()) {
         labReizHilfe->hide();
         tippBild_->hide();
@@ -375,22 +331,17 @@ void Reizdialog::SymbolWaehlen(int art) {
 
 void Reizdialog::RatZeigen() {
     if (!imgTSymbole[11]->isEnabled()) return;
-    const std::string& rat = d_.Empfehlung;
-    labReizHilfe->setText(Q(rat.empty() ? std::string("Du solltest passen!") : rat));
+    // Rat und Symbol hat das Reizen beim Öffnen des Dialogs berechnet.
+    labReizHilfe->setText(Q(d_.Empfehlung));
     labReizHilfe->show();
     tippBild_->show();
     setFixedHeight(180);
     Platzieren();
-    int g = t_.Spiel.Wunschspiel[1];
-    if (g == 0 || rat == "Du solltest jetzt passen!" || rat.find("anreizen") != std::string::npos ||
-        rat.find("riskieren") != std::string::npos) {
+    if (d_.RatSymbol == 0) {
         labReizempfehlung->hide();
         return;
     }
-    if (g == NullHand) g = Null;
-    if (g == NullOuvertHand) g = NullOuvert;
-    if (g == GrandOuvert) g = Grand;
-    SymbolWaehlen(g);
+    SymbolWaehlen(d_.RatSymbol);
 }
 
 void Reizdialog::Beantworten(bool passen) {
@@ -687,35 +638,31 @@ void Drueckdialog::SymbolWaehlen(int art) {
 void Drueckdialog::Vorschlagen() {
     if (!aktiv_ || beantwortet_) return;
     ablage_->Rueckgaengig(t_);
-    // Der Computerspieler drückt auf einer Kopie des Tisches.
-    auto kopie = std::make_unique<Tisch>(t_);
-    ::brix::Druecken(*kopie, 1);
-    for (int c = 1; c <= 32; ++c)
-        if (t_.Karten[c].Besitzer == 1 && kopie->Karten[c].Besitzer == ImSkat) ablage_->Waehlen(t_, c);
+    // Die Karten der Skatsuche für die Spielart, nach der das Blatt sortiert ist.
+    const int art = t_.LetzteSpielwahl;
+    if (art >= 1 && art <= 10 && art != t_.Ansichtsspielart) {
+        t_.Ansichtsspielart = art;
+        f_.KartenSpieler1Sortieren(art);
+    }
+    for (int c : DrueckVorschlag(t_, art))
+        if (c != 0) ablage_->Waehlen(t_, c);
     f_.KartenAnzeigen(1, true);
     PlaetzeZeigen();
 }
 
 void Drueckdialog::SpielVorschlagen() {
     if (!aktiv_ || !imgTSymbole[11]->isEnabled()) return;
-    auto kopie = std::make_unique<Tisch>(t_);
-    ::brix::Druecken(*kopie, 1);
-    int art = kopie->Spiel.Ansagespiel[1];
-    if (art < 1 || art > 10) art = kopie->Spiel.Spielart;
-    if (art == NullHand) art = Null;
-    if (art == NullOuvertHand) art = NullOuvert;
-    if (art == GrandOuvert) art = Grand;
-    if (art < 1 || art > 10 || !imgTSymbole[art]) {
+    const Spieltipp tipp = DrueckSpieltipp(t_, d_.Reizwert);
+    if (tipp.Piepen || !imgTSymbole[tipp.Spielart]) {
         QApplication::beep();
         return;
     }
-    SymbolWaehlen(art);
-    if (kopie->Spiel.KeineGewinnaussicht) {
-        const std::string text = KeineAussichtText(*kopie, art, d_.Reizwert, true, true);
+    if (tipp.Waehlen) SymbolWaehlen(tipp.Spielart);
+    if (!tipp.Meldung.empty()) {
         if (Melden)
-            Melden(text);
+            Melden(tipp.Meldung);
         else
-            QMessageBox::information(this, QStringLiteral("Brix-Skat"), Q(text));
+            QMessageBox::information(this, QStringLiteral("Brix-Skat"), Q(tipp.Meldung));
     }
 }
 
@@ -724,7 +671,6 @@ void Drueckdialog::Druecken() {
     cmdDruecken->setEnabled(false);
     beantwortet_ = true;
     aktiv_ = false;
-    if (sortiert_ == 0) sortiert_ = t_.LetzteSpielwahl;
     f_.Einblenden(this, true);
     hide();
     folgen_->stop();
@@ -970,42 +916,14 @@ void Ansagedialog::SkatAendern() {
 
 void Ansagedialog::Tipp() {
     if (!cmdTipp->isEnabled()) return;
-    auto kopie = std::make_unique<Tisch>(t_);
-    int art = 0;
-    const int w = t_.Spiel.Wunschspiel[1];
-    if (d_.Hand) {
-        if (w == NullHand && d_.Reizwert <= 35)
-            art = NullHand;
-        else if (w == NullOuvertHand && d_.Reizwert < 60)
-            art = NullOuvertHand;
-        else if (w == GrandOuvert)
-            art = GrandOuvert;
-        else
-            art = AnsageErmitteln(*kopie, 1).Spielart;
-    } else {
-        art = t_.Spiel.Ansagespiel[1];
-        if (art < 1 || art > 10) art = AnsageErmitteln(*kopie, 1).Spielart;
-    }
-    if (art >= 1 && art <= 10 && d_.Angeboten[static_cast<std::size_t>(art)] && t_.Spiel.KeineGewinnaussicht) {
-        // Ohne Gewinnaussicht (aus der Skatsuche): das billigste Spiel und was es kostet.
-        {
-            const std::string text = KeineAussichtText(t_, art, d_.Reizwert, false, false);
-            if (Melden)
-                Melden(text);
-            else
-                QMessageBox::information(this, QStringLiteral("Brix-Skat"), Q(text));
-            return;
-        }
-    }
-    if (art < 1 || art > 10 || !d_.Angeboten[static_cast<std::size_t>(art)]) {
-        const std::string text = "Da kann ich Dir auch nicht helfen!";
+    const Spieltipp tipp = AnsageSpieltipp(t_, d_.Hand, d_.Reizwert);
+    if (!tipp.Meldung.empty()) {
         if (Melden)
-            Melden(text);
+            Melden(tipp.Meldung);
         else
-            QMessageBox::information(this, QStringLiteral("Brix-Skat"), Q(text));
-        return;
+            QMessageBox::information(this, QStringLiteral("Brix-Skat"), Q(tipp.Meldung));
     }
-    SymbolWaehlen(art);
+    if (tipp.Waehlen) SymbolWaehlen(tipp.Spielart);
 }
 
 void Ansagedialog::closeEvent(QCloseEvent* e) {

@@ -61,15 +61,6 @@ protected:
 // die deutschen Farbnamen).
 QString SymbolTipp(const Tisch& t, int art);
 
-// Der Text unter den Symbolen des Reizdialogs: der Reizwert der Spielart für
-// das Blatt des Anwenders.
-std::string ReizempfehlungText(const Tisch& t, int art);
-
-// Der Hinweis, wenn kein Spiel Gewinnaussicht hat: das billigste Spiel und was
-// es kostet (t: der Tisch nach der Skatsuche für Sitz 1). mitSpitzen: mit dem
-// Spitzentext (Drückdialog); neueZeile: "und anschließend strecken" auf eigener Zeile.
-std::string KeineAussichtText(Tisch& t, int art, int reizwert, bool mitSpitzen, bool neueZeile);
-
 class Reizdialog : public Spieldialog {
     Q_OBJECT
 

@@ -496,22 +496,6 @@ TEST(Spielansage, AnsageSchalterKaskade) {
     EXPECT_FALSE(f.Schneider || f.Schwarz || f.Offen);
 }
 
-TEST(Spielansage, TippDesAnsagedialogs) {
-    Tisch t;
-    t.Spiel.Reizwert = 30;
-    t.Spiel.Wunschspiel[1] = NullHand;
-    EXPECT_EQ(TaufeTipp(t, true), NullHand);
-    t.Spiel.Reizwert = 40;
-    t.Spiel.Wunschspiel[1] = NullOuvertHand;
-    EXPECT_EQ(TaufeTipp(t, true), NullOuvertHand);
-    t.Spiel.Ansagespiel[1] = 0;
-    EXPECT_EQ(TaufeTipp(t, false), 0);
-    t.Spiel.Ansagespiel[1] = SpielPik;
-    EXPECT_EQ(TaufeTipp(t, false), SpielPik);
-    t.Spiel.Ansagespiel[1] = Null;  // bei 40 ohne Hand nicht mehr angeboten
-    EXPECT_EQ(TaufeTipp(t, false), 0);
-}
-
 TEST(Ablage, WaehlenUndZuruecknehmenInBeliebigerReihenfolge) {
     Tisch t;
     for (int c = 1; c <= 12; ++c) t.Karten[c].Besitzer = 1;

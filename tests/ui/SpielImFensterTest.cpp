@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "bidding/Ratschlaege.h"
 #include "bidding/Spielansage.h"
 #include "core/Stichregeln.h"
 #include "core/Tisch.h"
@@ -610,6 +611,51 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
             for (int p = 1; p <= 10; ++p) EXPECT_NE(t.Karten[t.Spieler[1].Blatt[p]].Zustand, ZustandHand);
         }
     }
+}
+
+// Der Rat im Reizdialog eines echten Spiels: Computer1 reizt dem Anwender
+// mit starkem Kreuzblatt; der Ratknopf zeigt den Rat, den das Reizen beim
+// Öffnen auf dem Tisch berechnet hat, und wählt das Kreuz-Symbol.
+TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
+    t.Anfaengermodus = true;
+    t.Spiel.Wertung = false;
+    t.Partie.ZufallGeber = false;
+    t.Partie.ErsterGeber = 3;  // Vorhand ist der Anwender, Computer1 reizt ihm
+    ablauf->Geben = [](Tisch& x) {
+        const char* const namen[3][10] = {
+            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Herz-As",
+             "Herz-10", "Pik-As"},
+            {"Herz-Bube", "Karo-Bube", "Kreuz-8", "Kreuz-7", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8",
+             "Herz-7", "Pik-10"},
+            {"Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Pik-7", "Karo-As", "Karo-10", "Karo-König", "Karo-Dame",
+             "Karo-9"}};
+        std::array<std::array<int, 10>, 3> b{};
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
+        KartenZuteilen(x, b, {K("Karo-7"), K("Karo-8")});
+        x.Spieler[2].AufgezeichneteReizgrenze = 30;
+        x.Spieler[3].AufgezeichneteReizgrenze = 17;
+    };
+    QString gezeigt;
+    std::string erwartet;
+    int kreuz = -1;
+    bool gefragt = false;
+    Skript nutzer([&] {
+        Reizdialog* r = ansicht->Reizfenster();
+        if (gefragt || !r->isVisible() || r->Beantwortet()) return;
+        gefragt = true;
+        QTest::mouseClick(r->imgTSymbole[11], Qt::LeftButton);
+        gezeigt = r->labReizHilfe->text();
+        erwartet = ReizratBerechnen(t, ReizRolle::Hoeren).Text;
+        kreuz = r->imgTSymbole[SpielKreuz]->Wert();
+        Spaeter(f.get(), [this] { t.Programmende = true; });
+    });
+    ablauf->Lauf();
+    nutzer.Anhalten();
+    ASSERT_TRUE(gefragt);
+    EXPECT_EQ(gezeigt.toStdString(), erwartet);
+    EXPECT_EQ(gezeigt.toStdString(), "?");
+    EXPECT_EQ(kreuz, 1);
 }
 
 // Das Fenster während eines Wartens schließen: jedes Warten endet, der Ablauf
