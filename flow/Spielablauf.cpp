@@ -9,6 +9,7 @@
 #include "core/Kartennamen.h"
 #include "core/Spielwert.h"
 #include "core/Stichregeln.h"
+#include "records/IssSchreiben.h"
 #include "records/Spielliste.h"
 #include "settings/Einstellungen.h"
 #include "sound/Phrasen.h"
@@ -193,6 +194,7 @@ void Spielablauf::SpielZuEndeAbwarten() {
 void Spielablauf::NeuePartieBeginnen() {
     if (!t_.Sitzungsaufbau) t_.StartfensterZeigen = true;
     SerieZuruecksetzen(t_);
+    serienprotokolle_.clear();
     NeuesSpielBeginnen();
 }
 
@@ -238,6 +240,7 @@ void Spielablauf::SpielInitialisieren() {
     t_.SymbolGewaehlt = 0;
     t_.TippModus = false;
     protokoll_.clear();
+    kartenBeiAuflegen_ = -1;
     aufgebenAngeboten_ = auflegenAngeboten_ = restAngeboten_ = false;
     aufgabeNachStich1_ = false;
     t_.Partie.SpielNr += 1;
@@ -941,6 +944,7 @@ void Spielablauf::Auflegen(int sitz, bool senden) {
     auflegenAngeboten_ = restAngeboten_ = false;
     Prot("-->Alleinsp. legt sein Blatt auf!");
     t_.Spiel.Aufgelegt = true;
+    kartenBeiAuflegen_ = GespielteKartenZahl(t_);
     t_.Spieler[sitz].AugenBeiAuflegen = t_.Spieler[sitz].Augen;
     t_.Spieler[sitz].SticheBeiAuflegen = t_.Spieler[sitz].Stiche;
     if (senden && k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("AUFGELEGT", std::to_string(t_.Partie.SpielNr));
@@ -1091,6 +1095,7 @@ void Spielablauf::SpieleKarte(int s, int platz) {
         t_.KarteLaeuft = true;
         if (Entfernt(t_, s)) {
             Sagen(k_, s, "Überlege...", false, false);
+            if (VorFernkarte) VorFernkarte(s);
             k_.W.WartenBis([&] {
                 return t_.GespielteKarten[nr][s] != 0 || t_.IstComputer[s] || t_.Spielende ||
                        t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben;
@@ -1520,6 +1525,8 @@ void Spielablauf::SpielBeenden() {
     wert_ = v;
     sp.GebuchterSpielwert = v;
     if (!sp.Wiederholung && !t_.Rekonstruktion) {
+        serienprotokolle_.push_back(
+            IssZeileSchreiben(t_, IssKopf{std::to_string(t_.Partie.SpielNr), {}, kartenBeiAuflegen_}));
         SpielBuchen(t_, v, liste_);
         a_.BockAnzeigen(Bockanzeige(t_));
     }

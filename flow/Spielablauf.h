@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "flow/Kontext.h"
 
@@ -33,6 +34,10 @@ public:
 
     // Nach jedem beendeten Spiel (nach der Buchung, vor dem Ergebnisfenster).
     std::function<void(const Tisch&)> NachDemSpiel;
+
+    // Beim Nachspielen: bevor die Karte eines entfernten Sitzes gelesen wird. Ein
+    // Protokoll meldet hier eine Aufgabe (FernGeschenkt, FernRestweg, FernAufgabe).
+    std::function<void(int sitz)> VorFernkarte;
 
     // Beim Nachspielen: Karten entfernter Sitze müssen bedienen.
     bool StrengePruefung = false;
@@ -82,6 +87,10 @@ public:
     const std::string& Listentext() const { return liste_; }
     const std::string& Protokoll() const { return protokoll_; }
     int LetzterWert() const { return wert_; }
+    // Zahl der gespielten Karten, als der Alleinspieler auflegte; -1: nicht aufgelegt.
+    int KartenBeiAuflegen() const { return kartenBeiAuflegen_; }
+    // Die gebuchten Spiele der laufenden Serie als Protokollzeilen des Skatservers.
+    const std::vector<std::string>& Serienprotokolle() const { return serienprotokolle_; }
 
     // Die Texte aus dem Tischzustand (auch für Tests).
     std::string KopfzeileBilden();
@@ -116,6 +125,8 @@ private:
 
     std::string kopf_, aufschluesselung_, liste_, protokoll_;
     int wert_ = 0;
+    int kartenBeiAuflegen_ = -1;
+    std::vector<std::string> serienprotokolle_;
     Ergebniswahl wahl_ = Ergebniswahl::NaechstesSpiel;
 
     // Angebotene Abkürzungen für den Anwender.

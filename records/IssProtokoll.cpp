@@ -33,13 +33,18 @@ std::string_view Trimmen(std::string_view s) {
     return s;
 }
 
-// Für Fehlertexte: höchstens 20 Zeichen des Fundstücks.
-std::string Zitat(std::string_view s) {
-    std::string z(s.substr(0, 20));
-    if (s.size() > 20) z += "...";
-    for (char& c : z)
-        if (static_cast<unsigned char>(c) < 0x20) c = '?';
-    return "\"" + z + "\"";
+std::string Zitat(std::string_view s) { return IssZitat(s); }
+
+// Zählt die Wörter, ohne sie zu speichern.
+std::size_t WoerterZaehlen(std::string_view s) {
+    std::size_t n = 0;
+    bool imWort = false;
+    for (char c : s) {
+        const bool leer = IstLeer(c);
+        if (!leer && !imWort) ++n;
+        imWort = !leer;
+    }
+    return n;
 }
 
 std::optional<int> GanzeZahl(std::string_view s) {
@@ -125,6 +130,20 @@ std::variant<std::map<std::string, std::string>, Fehler> FelderLesen(std::string
     return felder;
 }
 
+// Die Karten hinter der Ansage (oder im eigenen Drückzug): nach der
+// Skataufnahme zuerst die zwei gedrückten, im Ouvert-Spiel dann das offene Blatt.
+bool KartenDerAnsage(const std::vector<int>& karten, bool skatGenommen, IssAnsage& a) {
+    std::size_t n = 0;
+    if (skatGenommen) {
+        if (karten.size() < 2) return false;
+        a.Gedrueckt.assign(karten.begin(), karten.begin() + 2);
+        if (a.Gedrueckt[0] == a.Gedrueckt[1]) return false;
+        n = 2;
+    }
+    a.OffenesBlatt.assign(karten.begin() + static_cast<std::ptrdiff_t>(n), karten.end());
+    return a.OffenesBlatt.empty() || (a.Ouvert && a.OffenesBlatt.size() == 10);
+}
+
 // Die Ansage "D.ST.H8", "GHO", "NO.C7...": Typ, Zusätze, Karten.
 std::optional<Fehler> AnsageLesen(std::string_view text, bool skatGenommen, IssAnsage& a) {
     const auto teile = Teilen(text, '.');
@@ -140,6 +159,12 @@ std::optional<Fehler> AnsageLesen(std::string_view text, bool skatGenommen, IssA
             default: return Fehler("Unbekannter Zusatz der Ansage " + Zitat(text));
         }
     }
+    const bool trumpfspiel = std::string_view("DHSCG").find(a.Typ) != std::string_view::npos;
+    // Ouvert im Farbspiel und Grand: Hand, Schneider und Schwarz angesagt.
+    if (trumpfspiel && a.Ouvert) a.Hand = a.SchneiderAngesagt = a.SchwarzAngesagt = true;
+    if (a.SchwarzAngesagt) a.SchneiderAngesagt = true;
+    if (trumpfspiel && (a.SchneiderAngesagt || a.SchwarzAngesagt) && !a.Hand)
+        return Fehler("Schneider oder Schwarz angesagt ohne Hand: " + Zitat(text));
     switch (a.Typ) {
         case 'D': a.Spielart = SpielKaro; break;
         case 'H': a.Spielart = SpielHerz; break;
@@ -162,17 +187,10 @@ std::optional<Fehler> AnsageLesen(std::string_view text, bool skatGenommen, IssA
         if (!k) return Fehler("Ungültige Karte in der Ansage " + Zitat(text));
         karten = *k;
     }
-    std::size_t n = 0;
-    if (skatGenommen) {
-        if (karten.size() < 2) return Fehler("Ansage ohne die zwei gedrückten Karten: " + Zitat(text));
-        a.Gedrueckt.assign(karten.begin(), karten.begin() + 2);
-        if (a.Gedrueckt[0] == a.Gedrueckt[1]) return Fehler("Dieselbe Karte zweimal gedrückt: " + Zitat(text));
-        n = 2;
-    }
-    a.OffenesBlatt.assign(karten.begin() + static_cast<std::ptrdiff_t>(n), karten.end());
-    if (!a.OffenesBlatt.empty() && (!a.Ouvert || a.OffenesBlatt.size() != 10))
-        return Fehler("Unerwartete Karten in der Ansage " + Zitat(text));
-    return std::nullopt;
+    // Nach der Skataufnahme ohne Karten: die gedrückten Karten folgen als eigener Zug.
+    if (skatGenommen && karten.empty()) return std::nullopt;
+    return KartenDerAnsage(karten, skatGenommen, a) ? std::nullopt
+                                                    : std::optional<Fehler>(Fehler("Unerwartete Karten in der Ansage " + Zitat(text)));
 }
 
 bool IstAnsage(std::string_view z) {
@@ -182,13 +200,27 @@ bool IstAnsage(std::string_view z) {
                        [](char c) { return std::string_view("HSZO").find(c) != std::string_view::npos; });
 }
 
-// Sonderzüge des Servers: "RE" (aufgeben), "SC" (Karten zeigen), "TI" (Zeit
-// abgelaufen), "LE" (verlassen), wahlweise mit ".<Zusatz>".
+// Sonderzüge: "RE" (aufgeben), "SC" (Karten zeigen) eines Spielers; "TI.n"
+// (Sitz n hat die Zeit überschritten) und "LE.n" (Sitz n hat den Tisch
+// verlassen) meist vom Server ("w"), wahlweise mit ".<Zusatz>".
 bool IstSonderzug(std::string_view z) {
     const std::string_view kopf = z.substr(0, z.find('.'));
     if (kopf != "RE" && kopf != "SC" && kopf != "TI" && kopf != "LE") return false;
     return std::all_of(z.begin(), z.end(),
                        [](char c) { return IstGross(c) || IstZiffer(c) || c == '.' || c == '-'; });
+}
+
+bool IstZeitOderVerlassen(std::string_view z) {
+    const std::string_view kopf = z.substr(0, z.find('.'));
+    return (kopf == "TI" || kopf == "LE") && IstSonderzug(z);
+}
+
+// Der Sitz hinter "TI."/"LE."; -1, wenn keiner (oder keiner von 0..2) genannt ist.
+int BetroffenerSitz(std::string_view z) {
+    const std::size_t p = z.find('.');
+    if (p == std::string_view::npos || p + 2 != z.size()) return -1;
+    const char c = z[p + 1];
+    return c >= '0' && c <= '2' ? c - '0' : -1;
 }
 
 std::optional<Fehler> ErgebnisLesen(std::string_view r, IssErgebnis& e) {
@@ -201,6 +233,10 @@ std::optional<Fehler> ErgebnisLesen(std::string_view r, IssErgebnis& e) {
         }
         if (w == "pass" || w == "passed") {
             e.Eingepasst = true;
+            continue;
+        }
+        if (w == "penalty") {
+            e.Strafe = true;
             continue;
         }
         if (w == "bidok" || w == "overbid") {
@@ -243,6 +279,11 @@ std::optional<Fehler> ErgebnisLesen(std::string_view r, IssErgebnis& e) {
     }
     if (e.Eingepasst && (winOderLoss || (d && e.Alleinspieler >= 0)))
         return Fehler("Ergebnis zugleich eingepasst und mit Alleinspieler");
+    // Strafe ohne Alleinspieler: kein Spiel (Zeitüberschreitung oder Verlassen vor der Ansage).
+    if (e.Strafe && !winOderLoss && (!d || e.Alleinspieler < 0)) {
+        e.Alleinspieler = -1;
+        return std::nullopt;
+    }
     if (d && e.Alleinspieler < 0 && !winOderLoss) e.Eingepasst = true;
     if (!e.Eingepasst && (!d || e.Alleinspieler < 0 || !winOderLoss))
         return Fehler("Ergebnis ohne Alleinspieler oder ohne \"win\"/\"loss\"");
@@ -256,6 +297,8 @@ std::optional<Fehler> ErgebnisLesen(std::string_view r, IssErgebnis& e) {
 }  // namespace
 
 std::variant<IssPartie, std::string> IssZeileLesen(std::string_view zeile) {
+    if (zeile.size() > IssHoechstLaenge)
+        return Fehler("Zeile länger als " + std::to_string(IssHoechstLaenge) + " Bytes");
     std::string_view z = Trimmen(zeile);
     if (z.size() < 4 || z.substr(0, 2) != "(;") return Fehler("Zeile beginnt nicht mit \"(;\"");
     if (z.substr(z.size() - 2) != ";)") return Fehler("Zeile endet nicht mit \";)\"");
@@ -268,18 +311,23 @@ std::variant<IssPartie, std::string> IssZeileLesen(std::string_view zeile) {
     };
 
     IssPartie p;
-    if (const auto* gm = feld("GM"); gm && *gm != "Skat") return Fehler("Kein Skatprotokoll: GM[" + *gm + "]");
+    if (const auto* gm = feld("GM"); gm && *gm != "Skat") return Fehler("Kein Skatprotokoll: GM[" + Zitat(*gm) + "]");
     const std::string* id = feld("ID");
     if (!id || id->empty()) return Fehler("Protokoll ohne ID");
     p.Id = *id;
     for (int i = 0; i < 3; ++i)
         if (const auto* n = feld(("P" + std::to_string(i)).c_str())) p.Spielernamen[static_cast<std::size_t>(i)] = *n;
     if (const auto* dt = feld("DT")) p.Datum = *dt;
+    if (const auto* pc = feld("PC")) p.Ort = *pc;
     const std::string* mv = feld("MV");
-    if (!mv) return Fehler("Protokoll " + p.Id + " ohne Züge (MV)");
+    if (!mv) return Fehler("Protokoll ohne Züge (MV)");
     const std::string* r = feld("R");
-    if (!r) return Fehler("Protokoll " + p.Id + " ohne Ergebnis (R)");
+    if (!r) return Fehler("Protokoll ohne Ergebnis (R)");
 
+    // Erst zählen, dann speichern: "w" und das Geben, dann je Zug Sitz und Zug.
+    const std::size_t zahl = WoerterZaehlen(*mv);
+    if (zahl > 2 + 2 * IssHoechstZuege)
+        return Fehler("Mehr als " + std::to_string(IssHoechstZuege) + " Züge");
     const auto woerter = Woerter(*mv);
     if (woerter.size() < 2 || woerter[0] != "w") return Fehler("Züge beginnen nicht mit dem Geben (\"w\")");
     if (woerter.size() % 2 != 0) return Fehler("Zug ohne Sitz oder Sitz ohne Zug am Ende der Züge");
@@ -295,15 +343,36 @@ std::variant<IssPartie, std::string> IssZeileLesen(std::string_view zeile) {
         }
     }
 
-    enum { Reizen, SkatZeigen, Ansage, Spiel } phase = Reizen;
+    // Gehören die gedrückten Karten dem Alleinspieler (Blatt und Skat)?
+    auto gedruecktGueltig = [&]() {
+        const auto blatt = p.Blatt(p.Alleinspieler);
+        const auto skat = p.Skat();
+        for (int g : p.Ansage.Gedrueckt) {
+            if (std::find(blatt.begin(), blatt.end(), g) == blatt.end() &&
+                std::find(skat.begin(), skat.end(), g) == skat.end())
+                return false;
+        }
+        return true;
+    };
+
+    enum { Reizen, SkatZeigen, Ansage, Druecken, Spiel, Ende } phase = Reizen;
     for (std::size_t i = 2; i < woerter.size(); i += 2) {
         const std::string_view sitzText = woerter[i];
         const std::string_view zug = woerter[i + 1];
         IssZug m;
         m.Text = std::string(zug);
         const std::string wo = " (Zug " + std::to_string(i / 2) + ")";
+        if (phase == Ende) return Fehler("Zug " + Zitat(zug) + " nach Zeitüberschreitung oder Verlassen" + wo);
         if (sitzText == "w") {
             m.Sitz = -1;
+            if (IstZeitOderVerlassen(zug)) {
+                m.Art = IssZugArt::Sonderzug;
+                m.Betroffen = BetroffenerSitz(zug);
+                if (m.Betroffen < 0) return Fehler("Zeitüberschreitung oder Verlassen ohne Sitz: " + Zitat(zug) + wo);
+                phase = Ende;
+                p.Zuege.push_back(std::move(m));
+                continue;
+            }
             if (phase != SkatZeigen) return Fehler("Unerwarteter Zug des Servers " + Zitat(zug) + wo);
             const auto k = KartenLesen(zug);
             if (!k || k->size() != 2) return Fehler("Skat nicht mit zwei Karten gezeigt: " + Zitat(zug) + wo);
@@ -321,6 +390,27 @@ std::variant<IssPartie, std::string> IssZeileLesen(std::string_view zeile) {
         m.Sitz = sitzText[0] - '0';
 
         if (phase == SkatZeigen) return Fehler("Nach \"s\" fehlt der gezeigte Skat" + wo);
+        if (phase == Druecken) {
+            if (IstZeitOderVerlassen(zug)) {
+                m.Art = IssZugArt::Sonderzug;
+                m.Betroffen = BetroffenerSitz(zug) >= 0 ? BetroffenerSitz(zug) : m.Sitz;
+                phase = Ende;
+                p.Zuege.push_back(std::move(m));
+                continue;
+            }
+            if (m.Sitz != p.Alleinspieler) return Fehler("Nach der Ansage fehlen die gedrückten Karten" + wo);
+            const auto k = KartenLesen(zug);
+            if (!k || !KartenDerAnsage(*k, true, p.Ansage))
+                return Fehler("Ungültige gedrückte Karten " + Zitat(zug) + wo);
+            if (!gedruecktGueltig()) return Fehler("Gedrückte Karte nicht im Blatt des Alleinspielers: " + Zitat(zug) + wo);
+            m.Art = IssZugArt::Druecken;
+            m.Karten = *k;
+            m.Karten.resize(2);
+            phase = Spiel;
+            p.Zuege.push_back(std::move(m));
+            continue;
+        }
+        if (zug == "??") return Fehler("Verdeckte Karte \"??\" im Protokoll" + wo);
         if (phase != Spiel && KarteAusKuerzel(zug) != 0)
             return Fehler("Karte " + Zitat(zug) + " vor der Ansage" + wo);
         if (phase == Reizen && zug == "s") {
@@ -342,20 +432,61 @@ std::variant<IssPartie, std::string> IssZeileLesen(std::string_view zeile) {
             m.Art = IssZugArt::Ansage;
             p.HatAnsage = true;
             p.Alleinspieler = m.Sitz;
-            phase = Spiel;
+            if (p.SkatAufgenommen && p.Ansage.Gedrueckt.empty()) {
+                phase = Druecken;
+            } else {
+                if (!gedruecktGueltig()) return Fehler("Gedrückte Karte nicht im Blatt des Alleinspielers: " + Zitat(zug) + wo);
+                phase = Spiel;
+            }
         } else if (phase == Spiel && KarteAusKuerzel(zug) != 0) {
             m.Art = IssZugArt::Karte;
             m.Karte = KarteAusKuerzel(zug);
-        } else if (IstSonderzug(zug)) {
+        } else if (IstSonderzug(zug) && (phase == Spiel || IstZeitOderVerlassen(zug))) {
             m.Art = IssZugArt::Sonderzug;
+            if (IstZeitOderVerlassen(zug)) {
+                m.Betroffen = BetroffenerSitz(zug) >= 0 ? BetroffenerSitz(zug) : m.Sitz;
+                phase = Ende;
+            }
         } else {
             return Fehler("Unbekannter Zug " + Zitat(zug) + " von Sitz " + std::to_string(m.Sitz) + wo);
         }
         p.Zuege.push_back(std::move(m));
     }
 
-    if (auto f = ErgebnisLesen(*r, p.Ergebnis)) return "Protokoll " + p.Id + ": " + *f;
+    if (phase == Druecken) return Fehler("Nach der Ansage fehlen die gedrückten Karten");
+    if (auto f = ErgebnisLesen(*r, p.Ergebnis)) return *f;
     return p;
+}
+
+std::string IssZitat(std::string_view s, std::size_t hoechstens) {
+    std::string z;
+    for (std::size_t i = 0; i < s.size() && i < hoechstens; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        z += (c < 0x20 || c > 0x7e || c == '"' || c == '\\') ? '?' : static_cast<char>(c);
+    }
+    if (s.size() > hoechstens) z += "...";
+    return "\"" + z + "\"";
+}
+
+std::string IssIdZitieren(std::string_view zeile) {
+    // Nur im Anfang der Zeile suchen; "ID[" steht vorne.
+    const std::string_view kopf = zeile.substr(0, std::min<std::size_t>(zeile.size(), IssHoechstLaenge));
+    std::size_t p = 0;
+    for (;;) {
+        p = kopf.find("ID[", p);
+        if (p == std::string_view::npos) return {};
+        // Ein Feldname beginnt nach "(;", "]" oder Leerraum (nicht "PID[").
+        if (p == 0 || kopf[p - 1] == ']' || kopf[p - 1] == ';' || IstLeer(kopf[p - 1])) break;
+        p += 3;
+    }
+    const std::size_t a = p + 3;
+    const std::size_t e = kopf.find(']', a);
+    const std::string_view id = kopf.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a);
+    if (id.empty()) return {};
+    const bool schlicht = id.size() <= 40 && std::all_of(id.begin(), id.end(), [](char c) {
+                              return IstGross(c) || IstZiffer(c) || (c >= 'a' && c <= 'z') || c == '-' || c == '_' || c == '.';
+                          });
+    return schlicht ? std::string(id) : IssZitat(id, 40);
 }
 
 }  // namespace brix

@@ -14,11 +14,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "flow/OhneFenster.h"
 #include "flow/Spielablauf.h"
+#include "records/IssSchreiben.h"
 #include "settings/Einstellungen.h"
 
 namespace brix::cli {
@@ -78,7 +80,8 @@ struct Ausgang {
     }
 };
 
-Ausgang SpielSpielen(const Verteilung& v, const std::array<KartenspielArt, 3>& art, std::uint64_t saat) {
+Ausgang SpielSpielen(const Verteilung& v, const std::array<KartenspielArt, 3>& art, std::uint64_t saat,
+                     const std::function<void(const std::string&)>& protokoll, long nummer) {
     auto tisch = std::make_unique<Tisch>();
     Tisch& t = *tisch;
     EinstellungenUebernehmen(Einstellungen::Vorgaben(), t);
@@ -103,7 +106,9 @@ Ausgang SpielSpielen(const Verteilung& v, const std::array<KartenspielArt, 3>& a
     Spielablauf ablauf(k);
     ablauf.Geben = [&v](Tisch& x) { KartenZuteilen(x, v.Blaetter, v.Skat); };
     Ausgang e;
-    ablauf.NachDemSpiel = [&e](const Tisch& x) {
+    ablauf.NachDemSpiel = [&](const Tisch& x) {
+        if (protokoll)
+            protokoll(IssZeileSchreiben(x, IssKopf{std::to_string(nummer), {}, ablauf.KartenBeiAuflegen()}));
         const int a = x.Spiel.Alleinspieler;
         if (a < 1 || a > 3) return;
         e.Alleinspieler = a;
@@ -185,7 +190,7 @@ ArenaErgebnis Arena(const ArenaAuftrag& auftrag) {
             std::array<KartenspielArt, 3> art{};
             for (int s = 0; s < 3; ++s) art[static_cast<std::size_t>(s)] = kOrdnung[static_cast<std::size_t>(o)][static_cast<std::size_t>(s)] ? artA : artB;
             const std::uint64_t saat = Mischen(auftrag.Saat ^ Mischen(static_cast<std::uint64_t>(i) * kOrdnungen + static_cast<std::uint64_t>(o)));
-            const Ausgang g = SpielSpielen(v, art, saat);
+            const Ausgang g = SpielSpielen(v, art, saat, auftrag.Protokoll, spiele + 1);
             ++spiele;
             if (o == 0) erste = g;
             else if (!g.GleicheAnsage(erste)) ++abweichend;

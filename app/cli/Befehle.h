@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace brix::cli {
@@ -11,6 +12,8 @@ struct SelbstspielAuftrag {
     std::uint64_t Saat = 1;
     int Runden = 0;  // 0: die Vorgabe der Einstellungen
     bool Json = false;
+    // Nimmt jedes Spiel als Protokollzeile des Skatservers (--iss); leer: keine.
+    std::function<void(const std::string&)> Protokoll;
 };
 
 struct SelbstspielErgebnis {
@@ -28,6 +31,8 @@ struct ArenaAuftrag {
     std::uint64_t Saat = 1;
     std::string A = "full";
     std::string B = "random";
+    // Nimmt jedes Spiel als Protokollzeile des Skatservers (--iss); leer: keine.
+    std::function<void(const std::string&)> Protokoll;
 };
 
 struct ArenaErgebnis {

@@ -10,7 +10,9 @@
 #include "core/Spielwert.h"
 #include "flow/OhneFenster.h"
 #include "flow/Spielablauf.h"
+#include "core/Stichregeln.h"
 #include "records/IssProtokoll.h"
+#include "records/IssSchreiben.h"
 #include "settings/Einstellungen.h"
 
 namespace brix::cli {
@@ -73,23 +75,98 @@ std::string ReiztabelleFuellen(Tisch& t, const IssPartie& p) {
 
 std::string Ja(bool b) { return b ? "1" : "0"; }
 
+// Wie das Spiel vor der letzten Karte endet, so wie der Server es wertet.
+enum class Ende {
+    Keins,
+    GegnerGeben,   // beide Gegenspieler "RE", oder ein Gegenspieler überschritt die Zeit oder ging: der Rest dem Alleinspieler
+    AlleinGibtAuf, // "RE" des Alleinspielers im ersten Stich oder im Nullspiel: verloren, ohne Schneider und Schwarz
+    AlleinRest,    // "RE" des Alleinspielers später: der Rest den Gegenspielern, gewertet nach Augen
+};
+
+struct Spielende {
+    Ende Art = Ende::Keins;
+    int NachKarten = -1;  // Zahl der Karten vor dem Ende
+    std::string Grund;    // nicht leer: nicht nachspielbar
+    // In eigenen Protokollen ist "SC" des Alleinspielers das Auflegen nach ISkO:
+    // die Zahl der Karten davor; -1 ohne.
+    int AuflegenNach = -1;
+};
+
+Spielende EndeErmitteln(const IssPartie& p) {
+    Spielende e;
+    const int a = p.HatAnsage ? p.Alleinspieler : -1;
+    const bool null = p.HatAnsage && IstNullart(p.Ansage.Spielart);
+    int karten = 0;
+    bool gegnerRE[3] = {false, false, false};
+    auto zeitOderVerlassen = [&](int sitz, bool zeit) {
+        const std::string was = zeit ? "überschritt die Zeit" : "verließ den Tisch";
+        if (a < 0) {
+            e.Grund = "kein Spiel: Sitz " + std::to_string(sitz) + " " + was + " vor der Ansage";
+        } else if (sitz == a) {
+            e.Grund = "der Alleinspieler " + was + "; das Ergebnis des Servers lässt sich nicht nachrechnen";
+        } else if (e.Art == Ende::Keins) {
+            e.Art = Ende::GegnerGeben;
+            e.NachKarten = karten;
+        }
+    };
+    for (const IssZug& z : p.Zuege) {
+        if (!e.Grund.empty()) return e;
+        if (z.Art == IssZugArt::Karte) {
+            if (e.Art != Ende::Keins) {
+                e.Grund = "Karte nach dem Ende des Spiels";
+                return e;
+            }
+            ++karten;
+            continue;
+        }
+        if (z.Art != IssZugArt::Sonderzug) continue;
+        const std::string kopf = z.Text.substr(0, 2);
+        if (kopf == "TI" || kopf == "LE") {
+            zeitOderVerlassen(z.Betroffen, kopf == "TI");
+        } else if (kopf == "RE" && e.Art == Ende::Keins && z.Sitz >= 0 && z.Sitz <= 2) {
+            if (z.Sitz == a) {
+                e.Art = null || karten < 3 ? Ende::AlleinGibtAuf : Ende::AlleinRest;
+                e.NachKarten = karten;
+            } else {
+                gegnerRE[z.Sitz] = true;
+                int n = 0;
+                for (int s = 0; s < 3; ++s) n += s != a && gegnerRE[s] ? 1 : 0;
+                if (n == 2) {
+                    e.Art = Ende::GegnerGeben;
+                    e.NachKarten = karten;
+                }
+            }
+        }
+        // "SC": der Alleinspieler zeigt seine Karten; das Spiel geht weiter. Beim
+        // Server ändert es die Wertung nicht; in eigenen Protokollen ist es das Auflegen.
+        if (kopf == "SC" && z.Sitz == a && e.AuflegenNach < 0 && p.Ort == IssEigenerOrt) e.AuflegenNach = karten;
+    }
+    if (e.Grund.empty() && e.Art == Ende::Keins) {
+        // Nur im Ergebnis vermerkt: an der letzten Karte.
+        if (p.Ergebnis.Zeitueberschreitung >= 0) zeitOderVerlassen(p.Ergebnis.Zeitueberschreitung, true);
+        else if (p.Ergebnis.Verlassen >= 0) zeitOderVerlassen(p.Ergebnis.Verlassen, false);
+    }
+    if (e.Grund.empty() && a < 0 && p.Ergebnis.Strafe) e.Grund = "kein Spiel gewertet (Strafe ohne Alleinspieler)";
+    return e;
+}
+
+int KartenImSpiel(const Tisch& t) {
+    int n = 0;
+    for (int c = 1; c <= 32; ++c)
+        n += t.Karten[c].Zustand == ZustandImStich || t.Karten[c].Zustand == ZustandAbgelegt ? 1 : 0;
+    return n;
+}
+
 }  // namespace
 
 std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer) {
+    std::string id = IssIdZitieren(zeile);
+    if (id.empty()) id = "Zeile " + std::to_string(zeilennummer);
     auto gelesen = IssZeileLesen(zeile);
-    if (std::holds_alternative<std::string>(gelesen))
-        return "Zeile " + std::to_string(zeilennummer) + " skip: " + std::get<std::string>(gelesen);
+    if (std::holds_alternative<std::string>(gelesen)) return id + " skip: " + std::get<std::string>(gelesen);
     const IssPartie& p = std::get<IssPartie>(gelesen);
-    const std::string id = p.Id.empty() ? "Zeile " + std::to_string(zeilennummer) : p.Id;
-    for (const IssZug& z : p.Zuege) {
-        if (z.Art == IssZugArt::Sonderzug)
-            return id + " skip: Sonderzug " + z.Text + " (Aufgabe, Zeitüberschreitung, Verlassen, "
-                        "Karten zeigen) wird nicht nachgespielt";
-    }
-    if (p.Ergebnis.Zeitueberschreitung >= 0) return id + " skip: Zeitüberschreitung";
-    if (p.Ergebnis.Verlassen >= 0) return id + " skip: ein Spieler hat den Tisch verlassen";
-    for (int s = 0; s < 3; ++s)
-        if (p.Ergebnis.Strafpunkte[static_cast<std::size_t>(s)] != 0) return id + " skip: Strafpunkte";
+    const Spielende ende = EndeErmitteln(p);
+    if (!ende.Grund.empty()) return id + " skip: " + ende.Grund;
 
     auto tisch = std::make_unique<Tisch>();
     Tisch& t = *tisch;
@@ -166,8 +243,24 @@ std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer) {
         return a;
     };
     ansicht.Taufe = [&](const TaufeDaten&) { return fern.Taufe(); };
+    // Das Ende vor der letzten Karte, sobald die Karten bis dorthin gespielt sind.
+    bool beendet = false;
+    auto endeMelden = [&]() {
+        if (t.Phase != 4 || t.Spielende) return false;
+        if (ende.AuflegenNach >= 0 && !t.Spiel.Aufgelegt && KartenImSpiel(t) == ende.AuflegenNach)
+            ablauf.FernAufgelegt(t.Spiel.Alleinspieler);
+        if (beendet || ende.Art == Ende::Keins) return false;
+        if (KartenImSpiel(t) != ende.NachKarten) return false;
+        beendet = true;
+        if (ende.Art == Ende::GegnerGeben) ablauf.FernGeschenkt();
+        else if (ende.Art == Ende::AlleinGibtAuf) ablauf.FernAufgabe();
+        else ablauf.FernRestweg();
+        return true;
+    };
+    ablauf.VorFernkarte = [&](int) { endeMelden(); };
     ansicht.Zug = [&]() {
         Anwenderzug z;
+        if (endeMelden()) return z;
         const int c = t.GespielteKarten[t.Spiel.Stich][1];
         if (c == 0) return z;
         z.Was = Anwenderzug::Karte;
@@ -188,6 +281,7 @@ std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer) {
     const int a = t.Spiel.Alleinspieler;
     if (a < 1 || a > 3) return id + " eingepasst v:0";
     const SpielDaten& sp = t.Spiel;
+    const IssStufen stufen = IssErreichteStufen(t);
     std::string ansagen;
     if (sp.SchneiderAngesagt) ansagen += "S";
     if (sp.SchwarzAngesagt) ansagen += "Z";
@@ -196,16 +290,18 @@ std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer) {
     const IssErgebnis& r = p.Ergebnis;
     if (!r.Eingepasst && r.Alleinspieler >= 0) {
         if (r.Alleinspieler != a - 1 || r.Gewonnen != sp.Gewonnen || r.Wert != sp.GebuchterSpielwert ||
-            r.Augen != t.Spieler[a].Augen || r.Stiche != t.Spieler[a].Stiche)
+            r.Augen != t.Spieler[a].Augen || r.Stiche != t.Spieler[a].Stiche || r.Schneider != stufen.Schneider ||
+            r.Schwarz != stufen.Schwarz)
             abweichung = " abweichend: Protokoll d:" + std::to_string(r.Alleinspieler) + " " +
                          (r.Gewonnen ? "win" : "loss") + " p:" + std::to_string(r.Augen) +
-                         " t:" + std::to_string(r.Stiche) + " v:" + std::to_string(r.Wert);
+                         " t:" + std::to_string(r.Stiche) + " s:" + Ja(r.Schneider) + " z:" + Ja(r.Schwarz) +
+                         " v:" + std::to_string(r.Wert);
     }
     return id + " d:" + std::to_string(a - 1) + " " + t.Namen.Spielname[sp.Spielart] +
            " hand:" + Ja(sp.Hand) + " ouvert:" + Ja(sp.Ouvert) + " angesagt:" + ansagen + " " +
            (sp.Gewonnen ? "win" : "loss") + " " + (sp.Ueberreizt ? "overbid" : "bidok") +
            " p:" + std::to_string(t.Spieler[a].Augen) + " t:" + std::to_string(t.Spieler[a].Stiche) +
-           " s:" + Ja(sp.Schneider) + " z:" + Ja(sp.Schwarz) + " v:" + std::to_string(sp.GebuchterSpielwert) + abweichung;
+           " s:" + Ja(stufen.Schneider) + " z:" + Ja(stufen.Schwarz) + " v:" + std::to_string(sp.GebuchterSpielwert) + abweichung;
 }
 
 }  // namespace brix::cli

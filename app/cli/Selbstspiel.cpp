@@ -8,6 +8,7 @@
 
 #include "flow/OhneFenster.h"
 #include "flow/Spielablauf.h"
+#include "records/IssSchreiben.h"
 #include "records/Spielliste.h"
 #include "settings/Einstellungen.h"
 
@@ -53,6 +54,8 @@ SelbstspielErgebnis Selbstspiel(const SelbstspielAuftrag& auftrag) {
     long spiele = 0;
     ablauf.NachDemSpiel = [&](const Tisch& x) {
         ++spiele;
+        if (auftrag.Protokoll)
+            auftrag.Protokoll(IssZeileSchreiben(x, IssKopf{std::to_string(spiele), {}, ablauf.KartenBeiAuflegen()}));
         const int a = x.Spiel.Alleinspieler;
         if (a < 1 || a > 3) {
             ++eingepasst;

@@ -1,23 +1,36 @@
 // brix-skat-cli: der Spielablauf ohne Fenster.
-//   selfplay --games N [--seed S] [--rounds R] [--json]
-//   replay-iss FILE
-//   arena --games N [--seed S] --a CONFIG --b CONFIG
+//   selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI]
+//   replay-iss DATEI
+//   arena --games N [--seed S] --a CONFIG --b CONFIG [--iss DATEI]
+//
+// Rückgabewerte: 0 fertig, 1 eine Datei ließ sich nicht lesen oder schreiben,
+// 2 ungültiger Aufruf.
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/cli/Befehle.h"
+#include "records/IssProtokoll.h"
 
 namespace {
 
 int Hilfe() {
     std::fprintf(stderr,
                  "Aufruf:\n"
-                 "  brix-skat-cli selfplay --games N [--seed S] [--rounds R] [--json]\n"
+                 "  brix-skat-cli selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI]\n"
                  "  brix-skat-cli replay-iss DATEI\n"
-                 "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG\n"
+                 "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG [--iss DATEI]\n"
+                 "\n"
+                 "--iss DATEI: jedes gespielte Spiel als eine Protokollzeile des Skatservers in\n"
+                 "DATEI (Geben, Reizen, Skat, Ansage, jede Karte, Ergebnis); replay-iss liest sie.\n"
                  "\n"
                  "arena: KONFIG ist full (die vollständigen Regellisten), fallback (nur die\n"
                  "Rückfallkarten, die Regellisten des Farbspiels und Grands aus) oder random\n"
@@ -36,13 +49,115 @@ int Hilfe() {
     return 2;
 }
 
-bool Zahl(const char* text, long long& wert) {
-    if (text == nullptr || *text == '\0') return false;
-    char* ende = nullptr;
-    const long long w = std::strtoll(text, &ende, 10);
-    if (ende == nullptr || *ende != '\0') return false;
-    wert = w;
-    return true;
+// Eine ganze Zahl im Bereich [min, max]; alles andere (Zeichen dahinter, zu
+// groß, zu klein) wird abgelehnt, nie auf den Bereich gekürzt.
+template <typename T>
+std::optional<T> Zahl(const char* text, T min, T max) {
+    if (text == nullptr || *text == '\0') return std::nullopt;
+    const char* ende = text + std::strlen(text);
+    T w{};
+    const auto [p, ec] = std::from_chars(text, ende, w);
+    if (ec != std::errc{} || p != ende || w < min || w > max) return std::nullopt;
+    return w;
+}
+
+int UngueltigeZahl(const std::string& option, const char* text, const std::string& bereich) {
+    std::fprintf(stderr, "%s: ungültige Zahl %s (erlaubt: %s).\n", option.c_str(),
+                 brix::IssZitat(text == nullptr ? "" : text, 40).c_str(), bereich.c_str());
+    return 2;
+}
+
+// Schreibt die Protokollzeilen in eine vorläufige Datei neben dem Ziel; erst
+// Fertig() benennt sie um. Ohne Fertig() bleibt das Ziel unberührt.
+class Protokolldatei {
+public:
+    explicit Protokolldatei(std::string pfad) : pfad_(std::move(pfad)), vorlaeufig_(pfad_ + ".neu") {
+        aus_.open(vorlaeufig_, std::ios::binary | std::ios::trunc);
+    }
+    ~Protokolldatei() {
+        if (!fertig_) {
+            aus_.close();
+            std::error_code f;
+            std::filesystem::remove(vorlaeufig_, f);
+        }
+    }
+    bool Offen() const { return aus_.is_open(); }
+    void Zeile(const std::string& z) { aus_ << z << "\n"; }
+    bool Fertig() {
+        aus_.flush();
+        const bool gut = static_cast<bool>(aus_);
+        aus_.close();
+        if (!gut || aus_.fail()) return false;
+        std::error_code f;
+        std::filesystem::rename(vorlaeufig_, pfad_, f);
+        if (f) return false;
+        fertig_ = true;
+        return true;
+    }
+    const std::string& Pfad() const { return pfad_; }
+
+private:
+    std::string pfad_, vorlaeufig_;
+    std::ofstream aus_;
+    bool fertig_ = false;
+};
+
+int NichtGeschrieben(const std::string& pfad) {
+    std::fprintf(stderr, "Die Datei %s kann nicht geschrieben werden.\n", pfad.c_str());
+    return 1;
+}
+
+int ReplayIss(const char* pfad) {
+    std::error_code f;
+    if (std::filesystem::is_directory(pfad, f)) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: sie ist ein Verzeichnis.\n", pfad);
+        return 1;
+    }
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden.\n", pfad);
+        return 1;
+    }
+    // Zeilen lesen, ohne mehr als die Höchstlänge zu speichern; der Rest einer
+    // zu langen Zeile wird überlesen.
+    std::string zeile;
+    bool zuLang = false;
+    int nr = 0;
+    auto zeileFertig = [&]() {
+        ++nr;
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (zuLang) {
+            std::string id = brix::IssIdZitieren(zeile);
+            if (id.empty()) id = "Zeile " + std::to_string(nr);
+            std::cout << id << " skip: Zeile länger als " << brix::IssHoechstLaenge << " Bytes\n";
+        } else if (zeile.find_first_not_of(" \t") != std::string::npos) {
+            std::cout << brix::cli::IssZeileNachspielen(zeile, nr) << "\n";
+        }
+        zeile.clear();
+        zuLang = false;
+    };
+    char puffer[16384];
+    while (datei.read(puffer, sizeof puffer) || datei.gcount() > 0) {
+        const std::streamsize n = datei.gcount();
+        for (std::streamsize i = 0; i < n; ++i) {
+            const char c = puffer[i];
+            if (c == '\n') {
+                zeileFertig();
+            } else if (zeile.size() < brix::IssHoechstLaenge) {
+                zeile += c;
+            } else {
+                zuLang = true;
+            }
+        }
+        if (datei.eof()) break;
+    }
+    if (datei.bad()) {
+        std::cout.flush();
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", pfad, std::strerror(errno));
+        return 1;
+    }
+    if (!zeile.empty() || zuLang) zeileFertig();
+    return 0;
 }
 
 }  // namespace
@@ -50,84 +165,98 @@ bool Zahl(const char* text, long long& wert) {
 int main(int argc, char** argv) {
     if (argc < 2) return Hilfe();
     const std::string befehl = argv[1];
+    constexpr long kHoechstSpiele = 1000000000L;
+    const std::string spieleBereich = "0 bis " + std::to_string(kHoechstSpiele);
+    const std::string saatBereich = "0 bis 18446744073709551615";
     if (befehl == "selfplay") {
         brix::cli::SelbstspielAuftrag a;
+        std::string iss;
         for (int i = 2; i < argc; ++i) {
             const std::string o = argv[i];
-            long long w = 0;
             if (o == "--json") {
                 a.Json = true;
-            } else if ((o == "--games" || o == "--seed" || o == "--rounds") && i + 1 < argc &&
-                       Zahl(argv[i + 1], w)) {
-                ++i;
+            } else if (o == "--iss" && i + 1 < argc) {
+                iss = argv[++i];
+            } else if ((o == "--games" || o == "--seed" || o == "--rounds") && i + 1 < argc) {
+                const char* w = argv[++i];
                 if (o == "--games") {
-                    if (w < 0) return Hilfe();
-                    a.Spiele = static_cast<long>(w);
+                    const auto n = Zahl<long>(w, 0, kHoechstSpiele);
+                    if (!n) return UngueltigeZahl(o, w, spieleBereich);
+                    a.Spiele = *n;
                 } else if (o == "--seed") {
-                    a.Saat = static_cast<std::uint64_t>(w);
+                    const auto n = Zahl<std::uint64_t>(w, 0, UINT64_MAX);
+                    if (!n) return UngueltigeZahl(o, w, saatBereich);
+                    a.Saat = *n;
                 } else {
-                    if (w < 1 || w > 96) {
+                    const auto n = Zahl<int>(w, 1, 96);
+                    if (!n) {
                         std::fprintf(stderr, "--rounds muss zwischen 1 und 96 liegen.\n");
                         return 2;
                     }
-                    a.Runden = static_cast<int>(w);
+                    a.Runden = *n;
                 }
             } else {
-                std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", o.c_str());
+                std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", brix::IssZitat(o, 40).c_str());
                 return Hilfe();
             }
         }
+        std::optional<Protokolldatei> datei;
+        if (!iss.empty()) {
+            datei.emplace(iss);
+            if (!datei->Offen()) return NichtGeschrieben(iss);
+            a.Protokoll = [&](const std::string& z) { datei->Zeile(z); };
+        }
         const auto e = brix::cli::Selbstspiel(a);
+        if (datei && !datei->Fertig()) return NichtGeschrieben(iss);
         std::fputs(e.Ausgabe.c_str(), stdout);
         return 0;
     }
     if (befehl == "arena") {
         brix::cli::ArenaAuftrag a;
         bool mitA = false, mitB = false;
+        std::string iss;
         for (int i = 2; i < argc; ++i) {
             const std::string o = argv[i];
-            long long w = 0;
             if ((o == "--a" || o == "--b") && i + 1 < argc) {
                 (o == "--a" ? a.A : a.B) = argv[++i];
                 (o == "--a" ? mitA : mitB) = true;
-            } else if ((o == "--games" || o == "--seed") && i + 1 < argc && Zahl(argv[i + 1], w)) {
-                ++i;
+            } else if (o == "--iss" && i + 1 < argc) {
+                iss = argv[++i];
+            } else if ((o == "--games" || o == "--seed") && i + 1 < argc) {
+                const char* w = argv[++i];
                 if (o == "--games") {
-                    if (w < 1) return Hilfe();
-                    a.Verteilungen = static_cast<long>(w);
+                    const auto n = Zahl<long>(w, 1, kHoechstSpiele);
+                    if (!n) return UngueltigeZahl(o, w, "1 bis " + std::to_string(kHoechstSpiele));
+                    a.Verteilungen = *n;
                 } else {
-                    a.Saat = static_cast<std::uint64_t>(w);
+                    const auto n = Zahl<std::uint64_t>(w, 0, UINT64_MAX);
+                    if (!n) return UngueltigeZahl(o, w, saatBereich);
+                    a.Saat = *n;
                 }
             } else {
-                std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", o.c_str());
+                std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", brix::IssZitat(o, 40).c_str());
                 return Hilfe();
             }
         }
         if (!mitA || !mitB) return Hilfe();
+        std::optional<Protokolldatei> datei;
+        if (!iss.empty()) {
+            datei.emplace(iss);
+            if (!datei->Offen()) return NichtGeschrieben(iss);
+            a.Protokoll = [&](const std::string& z) { datei->Zeile(z); };
+        }
         const auto e = brix::cli::Arena(a);
         if (!e.Fehler.empty()) {
             std::fprintf(stderr, "%s\n", e.Fehler.c_str());
             return 2;
         }
+        if (datei && !datei->Fertig()) return NichtGeschrieben(iss);
         std::fputs(e.Ausgabe.c_str(), stdout);
         return 0;
     }
     if (befehl == "replay-iss") {
         if (argc != 3) return Hilfe();
-        std::ifstream datei(argv[2], std::ios::binary);
-        if (!datei) {
-            std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden.\n", argv[2]);
-            return 1;
-        }
-        std::string zeile;
-        int nr = 0;
-        while (std::getline(datei, zeile)) {
-            ++nr;
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            if (zeile.find_first_not_of(" \t") == std::string::npos) continue;
-            std::cout << brix::cli::IssZeileNachspielen(zeile, nr) << "\n";
-        }
-        return 0;
+        return ReplayIss(argv[2]);
     }
     return Hilfe();
 }

@@ -10,6 +10,8 @@
 namespace brix {
 namespace {
 
+using namespace std::string_literals;
+
 const std::string Protokoll1 =
     "(;GM[Skat]PC[International Skat Server]CO[]SE[24072]ID[541932]DT[2010-12-06/18:59:24/UTC]"
     "P0[zoot]P1[kermit]P2[foo]R0[]R1[]R2[0.0]MV[w HA.SK.SJ.SA.CQ.S8.C9.H7.H9.DQ.CJ.S9.DJ.S7.D9.SQ."
@@ -153,11 +155,46 @@ TEST(IssProtokoll, AnsagenMitZusaetzenUndEingepassteSpiele) {
 
     const IssPartie null = Lesen(Zeile("1 p 2 p 0 NH"));
     EXPECT_EQ(null.Ansage.Spielart, NullHand);
-    const IssPartie pik = Lesen(Zeile("1 p 2 p 0 s w CK.H8 0 S.CK.H8 0 SA 1 TI 2 LE.1 0 RE"));
+    const IssPartie pik = Lesen(Zeile("1 p 2 p 0 s w CK.H8 0 S.CK.H8 0 SA 0 SC 1 RE 2 RE"));
     EXPECT_EQ(pik.Ansage.Spielart, SpielPik);
     EXPECT_EQ(Anzahl(pik, IssZugArt::Sonderzug), 3);
     EXPECT_EQ(pik.Zuege.back().Text, "RE");
-    EXPECT_EQ(pik.Zuege.back().Sitz, 0);
+    EXPECT_EQ(pik.Zuege.back().Sitz, 2);
+}
+
+// Die Formen des Servers: ouvert im Farbspiel und Grand heißt Hand, Schneider
+// und Schwarz angesagt (auch in der älteren Form mit "H"); die Ansage in zwei
+// Zügen; Zeitüberschreitung und Verlassen als Zug des Servers; "penalty".
+TEST(IssProtokoll, FormenDesServers) {
+    const std::string blatt0 = "HA.SK.SJ.SA.CQ.S8.C9.H7.H9.DQ";
+    for (const char* ansage : {"CO", "CHO", "GO", "GHO", "CHZ"}) {
+        const IssPartie p = Lesen(Zeile("1 p 2 p 0 " + std::string(ansage) + (ansage[2] == 'Z' ? "" : "." + blatt0)));
+        EXPECT_TRUE(p.Ansage.Hand && p.Ansage.SchneiderAngesagt && p.Ansage.SchwarzAngesagt) << ansage;
+        EXPECT_EQ(p.Ansage.Ouvert, ansage[2] != 'Z') << ansage;
+        EXPECT_EQ(p.Ansage.Spielart, ansage[0] == 'C' ? SpielKreuz : (p.Ansage.Ouvert ? GrandOuvert : Grand)) << ansage;
+    }
+
+    const IssPartie zwei = Lesen(Zeile("1 p 2 p 0 s w H8.CK 0 D 0 DQ.H8 0 SA"));
+    EXPECT_EQ(zwei.Ansage.Spielart, SpielKaro);
+    EXPECT_EQ(zwei.Ansage.Gedrueckt, (std::vector<int>{K("DQ"), K("H8")}));
+    ASSERT_EQ(zwei.Zuege.size(), 7u);
+    EXPECT_EQ(zwei.Zuege[4].Art, IssZugArt::Ansage);
+    EXPECT_EQ(zwei.Zuege[5].Art, IssZugArt::Druecken);
+    EXPECT_EQ(zwei.Zuege[6].Art, IssZugArt::Karte);
+
+    const IssPartie zeit = Lesen(Zeile("1 p 2 p 0 GH 0 SA w TI.1", "d:0 win v:72 m:2 bidok p:120 t:10 s:1 z:1 p1:1 to:1"));
+    EXPECT_EQ(zeit.Zuege.back().Sitz, -1);
+    EXPECT_EQ(zeit.Zuege.back().Art, IssZugArt::Sonderzug);
+    EXPECT_EQ(zeit.Zuege.back().Betroffen, 1);
+    EXPECT_EQ(zeit.Ergebnis.Strafpunkte[1], 1);
+    EXPECT_EQ(zeit.Ergebnis.Zeitueberschreitung, 1);
+
+    const IssPartie weg = Lesen(Zeile("1 18 0 p w LE.2", "d:-1 penalty v:0 m:0 bidok p:0 t:0 s:0 z:0 p2:1 l:2"));
+    EXPECT_EQ(weg.Zuege.back().Betroffen, 2);
+    EXPECT_TRUE(weg.Ergebnis.Strafe);
+    EXPECT_FALSE(weg.Ergebnis.Eingepasst);
+    EXPECT_EQ(weg.Ergebnis.Alleinspieler, -1);
+    EXPECT_EQ(weg.Ergebnis.Verlassen, 2);
 }
 
 TEST(IssProtokoll, KaputteZeilenErgebenEinenFehlertext) {
@@ -212,7 +249,18 @@ TEST(IssProtokoll, KaputteZeilenErgebenEinenFehlertext) {
         {Zeile("1 p 2 p 0 GH", "d:1 pass"), "pass mit Alleinspieler"},
         {Zeile("1 p 2 p 0 GH", "d:0 win v:abc"), "v keine Zahl"},
         {Zeile("1 p 2 p 0 GH", "d:0 win v:"), "v leer"},
-        {std::string("(;GM[Skat]ID[\0\xff]MV[\x80\x81]R[\xfe] ;)", 32), "Steuerzeichen und Bytemüll"},
+        {Zeile("1 p 2 p 0 s w H8.CK 0 D 1 DQ.H8"), "Drücken von einem anderen Sitz"},
+        {Zeile("1 p 2 p 0 s w H8.CK 0 D 0 DQ"), "nur eine Karte gedrückt"},
+        {Zeile("1 p 2 p 0 s w H8.CK 0 D 0 SA"), "Karte statt Drücken"},
+        {Zeile("1 p 2 p 0 s w H8.CK 0 D.CJ.H8"), "gedrückte Karte eines anderen Sitzes"},
+        {Zeile("1 p 2 p 0 s w H8.CK 0 GO.DQ.H8"), "Grand ouvert nach Aufnahme"},
+        {Zeile("1 p 2 p 0 s w H8.CK 0 D.ST.H8"), "gedrückte Karte von Hinterhand"},
+        {Zeile("1 p 2 p 0 CS"), "Schneider ohne Hand"},
+        {Zeile("1 p 2 p 0 GH 0 ??"), "verdeckte Karte"},
+        {Zeile("1 p 2 p 0 GH w TI"), "Zeitüberschreitung ohne Sitz"},
+        {Zeile("1 p 2 p 0 GH w TI.1 0 SA"), "Zug nach der Zeitüberschreitung"},
+        {Zeile("1 p 1 RE"), "Aufgabe vor der Ansage"},
+        {"(;GM[Skat]ID[\0\xff]MV[\x80\x81]R[\xfe] ;)"s, "Steuerzeichen und Bytemüll"},
     };
     for (const auto& [zeile, was] : faelle) {
         const auto r = IssZeileLesen(zeile);
@@ -249,10 +297,35 @@ TEST(IssProtokoll, ZufaelligVerstuemmelteZeilenStuerzenNichtAb) {
     }
     EXPECT_GT(gelesen, 0) << "manche Änderungen (im Datum, in Namen) lassen die Zeile gültig";
 
-    // Eine sehr lange Zeile mit lauter Passen.
-    std::string lang;
-    for (int i = 0; i < 20000; ++i) lang += " 1 p";
-    EXPECT_TRUE(std::holds_alternative<IssPartie>(IssZeileLesen(Zeile(lang, "d:-1 pass"))));
+}
+
+// Grenzen: eine Zeile über 64 KiB und mehr Züge als erlaubt werden abgelehnt,
+// bevor etwas gespeichert wird; knapp darunter wird gelesen.
+TEST(IssProtokoll, LangeZeilenUndVieleZuegeWerdenAbgelehnt) {
+    auto zuege = [](std::size_t n) {
+        std::string z;
+        for (std::size_t i = 0; i < n; ++i) z += " 1 p";
+        return z;
+    };
+    EXPECT_TRUE(std::holds_alternative<IssPartie>(IssZeileLesen(Zeile(zuege(IssHoechstZuege), "d:-1 pass"))));
+    const auto viele = IssZeileLesen(Zeile(zuege(IssHoechstZuege + 1), "d:-1 pass"));
+    ASSERT_TRUE(std::holds_alternative<std::string>(viele));
+    EXPECT_EQ(std::get<std::string>(viele), "Mehr als 400 Züge");
+
+    const std::string lang = Zeile("1 p 2 p 0 p", "d:-1 pass") + std::string(IssHoechstLaenge, ' ');
+    const auto r = IssZeileLesen(lang);
+    ASSERT_TRUE(std::holds_alternative<std::string>(r));
+    EXPECT_EQ(std::get<std::string>(r), "Zeile länger als 65536 Bytes");
+}
+
+// Was aus einer Zeile in eine Ausgabezeile kommt, ist zitiert und gekürzt.
+TEST(IssProtokoll, IdUndFundstueckeZitiert) {
+    EXPECT_EQ(IssIdZitieren(Protokoll1), "541932");
+    EXPECT_EQ(IssIdZitieren("(;GM[Skat]ID[ab c\"\x01]MV[x] ;)"), "\"ab c??\"");
+    EXPECT_EQ(IssIdZitieren("(;GM[Skat]PID[7]MV[x] ;)"), "");
+    EXPECT_EQ(IssIdZitieren("kein Protokoll"), "");
+    EXPECT_EQ(IssIdZitieren("(;ID[" + std::string(100, '9') + "] ;)"), "\"" + std::string(40, '9') + "...\"");
+    EXPECT_EQ(IssZitat("TI\n\xc3\xa4\"x", 20), "\"TI????x\"");
 }
 
 }  // namespace
