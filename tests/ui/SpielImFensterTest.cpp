@@ -613,9 +613,9 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
     }
 }
 
-// Der Rat im Reizdialog eines echten Spiels: Computer1 reizt dem Anwender
-// mit starkem Kreuzblatt; der Ratknopf zeigt den Rat, den das Reizen beim
-// Öffnen auf dem Tisch berechnet hat, und wählt das Kreuz-Symbol.
+// Der Rat im Reizdialog eines echten Spiels: Computer1 reizt dem Anwender mit
+// einem Herzblatt (ein Bube, kein As); der Ratknopf zeigt den Rat, den das
+// Reizen beim Öffnen auf dem Tisch berechnet hat, und wählt das Herz-Symbol.
 TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
     t.Anfaengermodus = true;
     t.Spiel.Wertung = false;
@@ -623,22 +623,22 @@ TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
     t.Partie.ErsterGeber = 3;  // Vorhand ist der Anwender, Computer1 reizt ihm
     ablauf->Geben = [](Tisch& x) {
         const char* const namen[3][10] = {
-            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Herz-As",
-             "Herz-10", "Pik-As"},
-            {"Herz-Bube", "Karo-Bube", "Kreuz-8", "Kreuz-7", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8",
-             "Herz-7", "Pik-10"},
-            {"Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Pik-7", "Karo-As", "Karo-10", "Karo-König", "Karo-Dame",
-             "Karo-9"}};
+            {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
+             "Karo-10", "Karo-König"},
+            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8",
+             "Herz-As", "Pik-As"},
+            {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
+             "Karo-7"}};
         std::array<std::array<int, 10>, 3> b{};
         for (std::size_t s = 0; s < 3; ++s)
             for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
-        KartenZuteilen(x, b, {K("Karo-7"), K("Karo-8")});
+        KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
         x.Spieler[2].AufgezeichneteReizgrenze = 30;
         x.Spieler[3].AufgezeichneteReizgrenze = 17;
     };
     QString gezeigt;
     std::string erwartet;
-    int kreuz = -1;
+    int herz = -1;
     bool gefragt = false;
     Skript nutzer([&] {
         Reizdialog* r = ansicht->Reizfenster();
@@ -647,15 +647,15 @@ TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
         QTest::mouseClick(r->imgTSymbole[11], Qt::LeftButton);
         gezeigt = r->labReizHilfe->text();
         erwartet = ReizratBerechnen(t, ReizRolle::Hoeren).Text;
-        kreuz = r->imgTSymbole[SpielKreuz]->Wert();
+        herz = r->imgTSymbole[SpielHerz]->Wert();
         Spaeter(f.get(), [this] { t.Programmende = true; });
     });
     ablauf->Lauf();
     nutzer.Anhalten();
     ASSERT_TRUE(gefragt);
     EXPECT_EQ(gezeigt.toStdString(), erwartet);
-    EXPECT_EQ(gezeigt.toStdString(), "?");
-    EXPECT_EQ(kreuz, 1);
+    EXPECT_EQ(gezeigt.toStdString(), "Für Herz bis 20 mithalten!");
+    EXPECT_EQ(herz, 1);
 }
 
 // Das Fenster während eines Wartens schließen: jedes Warten endet, der Ablauf
