@@ -13,8 +13,10 @@ namespace {
 // Die Sicht des Gegenspielers s: Partner, Alleinspieler, Lage des Stichs.
 struct Sicht {
     Tisch& t;
-    int s, p, d;
-    Lage l;
+    int s;  // der Gegenspieler, der wählt
+    int p;  // sein Partner
+    int d;  // der Alleinspieler
+    Lage l;  // der laufende Stich
     Sicht(Tisch& tisch, int sitz)
         : t(tisch), s(sitz), p(PartnerVon(tisch, sitz)), d(Alleinspieler(tisch)), l(LageErmitteln(tisch)) {}
 
@@ -38,6 +40,7 @@ struct Sicht {
     bool angespielt(int g) const { return AngespieltZahl(t, g) > 0; }
     bool sicher() const { return TruempfeSicher(t, s, false); }
     int trumpfDraussen() const { return TruempfeDraussen(t, s); }
+    // GA: die Augen der Gegenspieler (s und p) bisher.
     int GA() const { return GegnerAugen(t); }
     bool volle(int pl) const { return augen(pl) >= 10; }
     bool haeltAlle(int g) const { return anz(s, g) > 0 && HoehereDraussen(t, s, g, 0) == 0; }
@@ -1461,6 +1464,15 @@ int ZweiterListe(Tisch& t, int s);
 int DritterListe(Tisch& t, int s);
 }  // namespace
 
+namespace {
+// Schreibt den Schritt einer Liste, der die Karte c gewählt hat, in die
+// Regelspur ("Zweite Hand Stechen") und gibt c weiter.
+int Gewaehlt(Tisch& t, int s, const char* liste, const char* schritt, int c) {
+    if (t.Spur && c) Spuren(t, s, (std::string(liste) + " " + schritt).c_str());
+    return c;
+}
+}  // namespace
+
 // Im neunten Stich wird die Wahl der Listen am ausgerechneten Endspiel geprüft.
 int GegenspielerZweiter(Tisch& t, int s) { return Absichern(t, s, EndspielPruefen(t, s, ZweiterListe(t, s))); }
 int GegenspielerDritter(Tisch& t, int s) { return Absichern(t, s, EndspielPruefen(t, s, DritterListe(t, s))); }
@@ -1490,22 +1502,24 @@ int ZweiterListe(Tisch& t, int s) {
             if (assDa && u && (HochkarteAnspielen(t, s, true) || HochkarteAnspielen(t, s, false) || Rueckspiel(t, s)))
                 c = u;
         }
-        return Absichern(t, s, c);
+        return Absichern(t, s, Gewaehlt(t, s, "Zweite Hand", "Bedienen", c));
     }
     // Frei in der angespielten Farbe. T: die Trümpfe von s.
     const int T = v.anz(s, Trumpf);
-    auto fertig = [&](int c) { return Absichern(t, s, KeineVolleVerschenken(v, c)); };
+    auto fertig = [&](const char* schritt, int c) {
+        return Absichern(t, s, KeineVolleVerschenken(v, Gewaehlt(t, s, "Zweite Hand", schritt, c)));
+    };
     // TruempfeUebrig: der Alleinspieler hat ausgespielt, s hat mehr sichere
     // Trümpfe als draußen und alles steht: der kleinste Trumpf nimmt den Stich.
     if (l.Ausspieler == d && T && v.alleSeitenStehen() && v.sicher() && T > v.trumpfDraussen())
-        return fertig(v.niedrigste(Trumpf));
+        return fertig("TruempfeUebrig", v.niedrigste(Trumpf));
     // EinTrumpfGegenEinen: stechen, wenn der Stich Augen trägt oder auch der
     // Partner die Farbe des Alleinspielers nicht hat. Im Farbspiel ebenso,
     // wenn der Alleinspieler mindestens so viele Trümpfe hat und der Stich
     // sonst verloren ist; eine Schmierkarte, die mehr bringt, geht vor.
     if (T == 1 && v.anz(d, Trumpf) == 1 && v.trumpfDraussen() == 1 &&
         (l.Augen > 9 || (l.Ausspieler == d && v.leer(p, g)))) {
-        if (int c = Stechen(t, s, 2)) return fertig(c);
+        if (int c = Stechen(t, s, 2)) return fertig("EinTrumpfGegenEinen", c);
     }
     if (v.farbspiel() && T && v.anz(d, Trumpf) >= T && (v.leer(p, g) || HoehereDraussen(t, s, g, 0) == 0)) {
         int c = Stechen(t, s, 2);
@@ -1513,14 +1527,14 @@ int ZweiterListe(Tisch& t, int s) {
             const int sm = Schmieren(t, s, 2);
             if (sm && v.augen(sm) >= v.augen(c)) c = sm;
         }
-        if (c) return fertig(c);
+        if (c) return fertig("EinTrumpfGegenEinen", c);
     }
     // NeunterStichAusDemSchneider: mit dem letzten, sicheren Trumpf stechen,
     // wenn der Stich die Gegenspieler über 31 bringt.
     if (v.dDritter() && l.Nr == 9 && T == 1 && v.anz(d, Trumpf) == 2 && v.GA() < 31 &&
         VerliererZaehlen(t, s, Trumpf) == 0 && l.Augen >= AugenVon(t, d, MeisteAugen(t, d, Trumpf))) {
         if (l.Augen + v.GA() + v.augen(v.fetteste(Trumpf)) > 31)
-            if (int c = Stechen(t, s, 2)) return fertig(c);
+            if (int c = Stechen(t, s, 2)) return fertig("NeunterStichAusDemSchneider", c);
     }
     // Schmieren, wenn der Partner den Stich macht.
     if (int c = Schmieren(t, s, 2)) {
@@ -1549,19 +1563,19 @@ int ZweiterListe(Tisch& t, int s) {
         if (c && v.farbspiel() && v.trumpfDraussen() == 1 && T > 1 && v.leer(p, g)) {
             if (int st = Stechen(t, s, 2)) c = st;
         }
-        if (c) return fertig(c);
+        if (c) return fertig("Schmieren", c);
     }
-    // HoheKarteLoswerden: sichere Trümpfe und nur noch eine Seitenfarbe: s kommt mit seinen
-    // Trümpfen ohnehin ans Spiel und gibt die hohe Karte ab, die später nur
-    // noch stören würde. Keine Volle (das wären verschenkte Augen), keine
-    // Spitzenkarte (die macht später selbst einen Stich) und nicht, wenn der
-    // Stich schon zehn Augen trägt und der Alleinspieler ihn bekäme: dann
-    // wird lieber gestochen (Stechen).
+    // HoheKarteLoswerden: sichere Trümpfe und nur noch eine Seitenfarbe: s
+    // kommt mit seinen Trümpfen ohnehin ans Spiel und gibt die hohe Karte
+    // ab, die später nur noch stören würde. Keine Volle (das wären
+    // verschenkte Augen), keine Spitzenkarte (die macht später selbst einen
+    // Stich) und nicht, wenn der Stich schon zehn Augen trägt und der
+    // Alleinspieler ihn bekäme: dann wird lieber gestochen (Stechen).
     if (T && v.sicher() && BeifarbenImBlatt(t, s) == 1 && (l.Augen < 10 || PartnerGewinnt(v))) {
         for (int f = 1; f <= 4; ++f)
             if (v.anz(s, f)) {
                 const int h = v.hoechste(f);
-                if (v.augen(h) < 10 && !v.spitze(h)) return fertig(h);
+                if (v.augen(h) < 10 && !v.spitze(h)) return fertig("HoheKarteLoswerden", h);
             }
     }
     // Stechen. Solange die Gegenspieler unter 30 sind, zählt jeder Trumpf
@@ -1576,44 +1590,44 @@ int ZweiterListe(Tisch& t, int s) {
             lieberAbwerfen = n && v.augen(n) == 0;
         }
         if (!lieberAbwerfen)
-            if (int c = Stechen(t, s, 2)) return fertig(c);  // nie den Stich des Partners
+            if (int c = Stechen(t, s, 2)) return fertig("Stechen", c);  // nie den Stich des Partners
     }
     // VerliererAbwerfen: einen blanken Verlierer; dann, mit dem Alleinspieler
     // dahinter, eine Lusche (7, 8, 9) aus einer Farbe mit drei oder mehr
     // Karten: die Zehn oder das As dieser Farbe bleibt geschützt und kein
     // Auge wandert zum Alleinspieler.
-    if (int c = BlankeVerliererAbwerfen(t, s)) return fertig(c);
+    if (int c = BlankeVerliererAbwerfen(t, s)) return fertig("VerliererAbwerfen", c);
     if (v.dDritter()) {
         for (int r : {Sieben, Acht, Neun})
             for (int f = 1; f <= 4; ++f)
                 if (v.anz(s, f) >= 3)
-                    if (int p = KarteMitRang(t, s, r, f)) return fertig(p);
+                    if (int p = KarteMitRang(t, s, r, f)) return fertig("VerliererAbwerfen", p);
     }
-    // DochStechen: der leere Stich aus Stechen, wenn sich keine
-    // Lusche gefunden hat); dann je Farbe: aus einer Farbe, in der der
+    // DochStechen: der leere Stich aus Stechen, wenn sich keine Lusche
+    // gefunden hat. LuscheAbwerfen: je Farbe aus einer Farbe, in der der
     // Alleinspieler frei ist, eine Karte ohne Augen (sie wäre ohnehin
     // verloren), sonst die niedrigste Karte unter der Dame einer langen
     // Farbe.
-    if (int c = Stechen(t, s, 2)) return fertig(c);
+    if (int c = Stechen(t, s, 2)) return fertig("DochStechen", c);
     for (int f = 1; f <= 4; ++f) {
         const int p = v.niedrigste(f);
-        if (p && v.leer(d, f) && v.augen(p) == 0) return fertig(p);
+        if (p && v.leer(d, f) && v.augen(p) == 0) return fertig("LuscheAbwerfen", p);
     }
     for (int f = 1; f <= 4; ++f) {
         const int p = v.niedrigste(f);
-        if (p && v.anz(s, f) >= 3 && v.rang(p) < Dame) return fertig(p);
+        if (p && v.anz(s, f) >= 3 && v.rang(p) < Dame) return fertig("LuscheAbwerfen", p);
     }
     // NiedrigAbwerfen; sitzt der Alleinspieler hinten, keine Volle.
     if (int c = NiedrigAbwerfen(t, s)) {
-        if (!(v.dDritter() && v.augen(c) >= 10)) return fertig(c);
+        if (!(v.dDritter() && v.augen(c) >= 10)) return fertig("NiedrigAbwerfen", c);
     }
-    // LetzterAusweg: abwerfen. Wäre das eine Volle in einen Stich, den der Partner
-    // nicht sicher macht, sticht s lieber.
-    if (int c = Abwerfen(t, s, false, false)) return fertig(c);
+    // LetzterAusweg: abwerfen. Wäre das eine Volle in einen Stich, den der
+    // Partner nicht sicher macht, sticht s lieber.
+    if (int c = Abwerfen(t, s, false, false)) return fertig("LetzterAusweg", c);
     int c = Abwerfen(t, s, false, true);
     if (c && T && v.farbe(c) != Trumpf && v.augen(c) >= 10 && !PartnerGewinnt(v))
         if (int st = Stechen(t, s, 2)) c = st;
-    return fertig(c);
+    return fertig("LetzterAusweg", c);
 }
 
 int DritterListe(Tisch& t, int s) {
@@ -1622,7 +1636,9 @@ int DritterListe(Tisch& t, int s) {
     if (l.Pos != 3 || !l.K1) return 0;
     const int g = l.Farbe;
     const int d = v.d, p = v.p;
-    auto fertig = [&](int c) { return Absichern(t, s, KeineVolleVerschenken(v, c)); };
+    auto fertig = [&](const char* schritt, int c) {
+        return Absichern(t, s, KeineVolleVerschenken(v, Gewaehlt(t, s, "Dritte Hand", schritt, c)));
+    };
     const int T = v.anz(s, Trumpf);  // die Trümpfe von s
     // Bedienen; auf einen Trumpf des Alleinspielers die Volle, die den
     // Gegenspielern die 60 bringt, sonst nach den Trümpfen auf beiden Seiten.
@@ -1646,7 +1662,7 @@ int DritterListe(Tisch& t, int s) {
                 v.anz(d, Trumpf) == 11 - l.Nr)
                 c = v.niedrigste(Trumpf);
         }
-        return fertig(c);
+        return fertig("Bedienen", c);
     }
     const bool partnerVorn = l.Fuehrt == p;
     // Stechen, wenn der Alleinspieler vorn liegt und der Stich eine Volle
@@ -1655,28 +1671,28 @@ int DritterListe(Tisch& t, int s) {
     if (T && !partnerVorn) {
         if (l.Augen >= 10 || v.GA() + l.Augen > 59 || (v.grand() && l.Augen > 6) ||
             (T > v.trumpfDraussen() && v.sicher() && v.alleSeitenStehen())) {
-            if (int c = Stechen(t, s, 3)) return fertig(c);
+            if (int c = Stechen(t, s, 3)) return fertig("Stechen", c);
         }
     }
     // TrumpfRetten: eine einzelne Trumpf-Volle, die später fiele, jetzt in
     // einen Stich, den s oder der Partner macht.
-    if (int c = TrumpfRetten(t, s)) return fertig(c);
+    if (int c = TrumpfRetten(t, s)) return fertig("TrumpfRetten", c);
     // Der Partner macht den Stich sicher: schmieren (vor dem Abwurf eines
     // Verlierers, damit die Augen nicht verschenkt werden).
     if (partnerVorn)
-        if (int c = Schmieren(t, s, 3)) return fertig(c);
+        if (int c = Schmieren(t, s, 3)) return fertig("Schmieren", c);
     // FetterStichOderVerliererAbwerfen: einen Stich mit mehr als 10 Augen
     // stechen (im Grand nicht über einen Buben des Alleinspielers); sonst einen
     // blanken Verlierer abwerfen, wenn er den Gegnern nichts kostet.
     if (l.Augen > 10 && !partnerVorn) {
         if (!(v.grand() && l.Ausspieler == d && l.Gestochen))
-            if (int c = Stechen(t, s, 3)) return fertig(c);
+            if (int c = Stechen(t, s, 3)) return fertig("FetterStichOderVerliererAbwerfen", c);
     } else if (!partnerVorn) {
         int c = BlankeVerliererAbwerfen(t, s);
         if (c) {
             const int cg = v.farbe(c);
             if (BeifarbenImBlatt(t, s) == 1 && v.sicher() && T > v.trumpfDraussen() && v.leer(d, cg)) {
-                if (int st = Stechen(t, s, 3)) return fertig(st);
+                if (int st = Stechen(t, s, 3)) return fertig("FetterStichOderVerliererAbwerfen", st);
             }
             if ((v.trumpfDraussen() == 0 || VerliererZaehlen(t, s, Trumpf) == 0) && v.GA() > 31 &&
                 !(v.GA() + l.Augen + v.augen(c) < 60))
@@ -1687,12 +1703,12 @@ int DritterListe(Tisch& t, int s) {
                                       l.Augen < AugenDraussen(t, s, cg) && v.sicher();
                 if (!ausnahme) c = 0;
             }
-            if (c) return fertig(c);
+            if (c) return fertig("FetterStichOderVerliererAbwerfen", c);
         }
     }
     // Abwerfen: niedrig, sonst die entbehrlichste Karte.
-    if (int c = NiedrigAbwerfen(t, s)) return fertig(c);
-    if (int c = Abwerfen(t, s, false, false)) return fertig(c);
+    if (int c = NiedrigAbwerfen(t, s)) return fertig("Abwerfen", c);
+    if (int c = Abwerfen(t, s, false, false)) return fertig("Abwerfen", c);
     int c = Abwerfen(t, s, true, true);
     // Nur noch Trümpfe und der Partner macht den Stich: den billigsten Trumpf.
     if (c && BeifarbenImBlatt(t, s) == 0 && partnerVorn && T) c = v.billigste(Trumpf);
@@ -1700,7 +1716,7 @@ int DritterListe(Tisch& t, int s) {
     // lieber stechen.
     if (c && !partnerVorn && T && v.farbe(c) != Trumpf && v.augen(c) >= 10)
         if (int st = Stechen(t, s, 3)) c = st;
-    return fertig(c);
+    return fertig("Abwerfen", c);
 }
 
 }  // namespace

@@ -15,16 +15,16 @@ struct Werte {
     int T = 0;            // Trümpfe von d auf der Hand
     int P = 0;            // im Spiel schon gespielte Trümpfe
     int A = 0;            // wie oft Trumpf angespielt wurde
-    int D = 0;            // Trümpfe draußen (nicht bei d, nicht gespielt; Skat nach Wissen von d)
+    int D = 0;            // Trümpfe draußen: nicht bei d, nicht gespielt, nicht von d gedrückt
     int G = 0;            // Trümpfe in den Händen der Gegenspieler
     int L = 0;            // Trumpfverlierer von d
     int S = 0;            // Seitenfarbverlierer von d
     bool sicher = false;  // die Trümpfe von d sind sicher (strenge Form)
     int GA = 0;           // Augen der Gegenspieler bisher
-    int MZ = 0;           // das Meiste, was ein Gegenspieler noch in einen Stich geben kann
+    int MZ = 0;           // Augen der fettesten Karte in einer Hand der Gegenspieler
     int Vo = 0;           // Gegenspieler, die Trumpf nicht mehr bedient haben (0..2)
     bool E = false;       // "einer fehlt": Vo = 1, oder alle Trümpfe bis auf einen sind bei d oder gespielt
-    int Seitenmasken = 0;  // Summe der Haltemasken von d in den Seitenfarben (ab 64 ein As dabei)
+    int Seitenmasken = 0;  // Summe der Haltemasken von d in den Seitenfarben (unter 64: kein As)
     int Trumpfmaske = 0;   // Haltemaske von d in Trumpf
     bool alleStehen = false;  // alle Seitenfarben von d stehen
 };

@@ -181,7 +181,17 @@ void SkatTippBerechnen(Tisch& t, bool aufgenommen) {
         if (!t.Spiel.SkatSucheErledigt[1]) SkatSuchen(t, 1);
         SpielWaehlen(t, 1, true);
     } else {
+        // Im Handspiel kennt der Anwender den Skat nicht: die Spielwahl sieht
+        // nur seine zehn Karten (die Skatkarten gelten solange als draußen).
+        std::array<int, 2> skat{};
+        int n = 0;
+        for (int k = 1; k <= 32 && n < 2; ++k)
+            if (t.Karten[k].Besitzer == ImSkat) {
+                skat[static_cast<std::size_t>(n++)] = k;
+                t.Karten[k].Besitzer = 2;
+            }
         SpielWaehlen(t, 1, false);
+        for (int i = 0; i < n; ++i) t.Karten[skat[static_cast<std::size_t>(i)]].Besitzer = ImSkat;
     }
     for (int k = 1; k <= 32; ++k) {
         Karte& c = t.Karten[k];

@@ -72,6 +72,9 @@ TEST(Reizrat, SchwachesUndStarkesBlattBeimHoerenUndSagen) {
         {"stark hörend", kStark1, kStark2, kStark3, kStarkSkat, 3, 30, 17, ReizRolle::Hoeren,
          "Für Grand ouvert bis 216 mithalten!", 240},
         // Der Anwender (Mittelhand) reizt Computer2.
+        // Farbspiel ohne volle Haltesicherheit: Stoppwert ist die Grenze selbst.
+        {"Herz hörend", kHerz1, kHerz2, kHerz3, kHerzSkat, 3, 30, 17, ReizRolle::Hoeren,
+         "Für Herz bis 20 mithalten!", 20},
         {"stark sagend", kStark1, kStark2, kStark3, kStarkSkat, 2, 17, 17, ReizRolle::Sagen,
          "Grand bis 72 reizen!", 77},
     };
@@ -87,6 +90,22 @@ TEST(Reizrat, SchwachesUndStarkesBlattBeimHoerenUndSagen) {
         EXPECT_EQ(d.Empfehlung, f.rat) << f.name;
         EXPECT_EQ(Tipp(tt.ansicht, "Reizvorschlag"), f.rat) << f.name;
         EXPECT_EQ(d.Stoppwert, f.stopp) << f.name;
+    }
+}
+
+// Im automatischen Spiel passt der Anwender beim Hören ab dem Stoppwert des
+// Rats (hier 20), ohne dass der Dialog gefragt wird; sonst hält das Skript.
+TEST(Reizrat, AutomatischesPassenAbDemStoppwert) {
+    for (bool automatik : {false, true}) {
+        Testtisch tt;
+        tt.Verteilung(kHerz1, kHerz2, kHerz3, kHerzSkat, 30, 17);
+        tt.t.Automatik = automatik;
+        tt.ansicht.Reizen = Halten;
+        tt.EinSpiel();
+        int hoechsterGefragt = 0;
+        for (const auto& d : tt.ansicht.Reizdialoge) hoechsterGefragt = std::max(hoechsterGefragt, d.Wert);
+        EXPECT_EQ(tt.t.Spieler[1].GepasstBei, automatik ? 20 : 0) << automatik;
+        EXPECT_EQ(hoechsterGefragt, automatik ? 18 : 30) << automatik;
     }
 }
 

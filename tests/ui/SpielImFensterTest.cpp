@@ -613,9 +613,9 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
     }
 }
 
-// Der Rat im Reizdialog eines echten Spiels: Computer1 reizt dem Anwender
-// mit starkem Kreuzblatt; der Ratknopf zeigt den Rat, den das Reizen beim
-// Öffnen auf dem Tisch berechnet hat, und wählt das Kreuz-Symbol.
+// Der Rat im Reizdialog eines echten Spiels: Computer1 reizt dem Anwender mit
+// einem Herzblatt (ein Bube, kein As); der Ratknopf zeigt den Rat, den das
+// Reizen beim Öffnen auf dem Tisch berechnet hat, und wählt das Herz-Symbol.
 TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
     t.Anfaengermodus = true;
     t.Spiel.Wertung = false;
@@ -623,22 +623,22 @@ TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
     t.Partie.ErsterGeber = 3;  // Vorhand ist der Anwender, Computer1 reizt ihm
     ablauf->Geben = [](Tisch& x) {
         const char* const namen[3][10] = {
-            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Herz-As",
-             "Herz-10", "Pik-As"},
-            {"Herz-Bube", "Karo-Bube", "Kreuz-8", "Kreuz-7", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8",
-             "Herz-7", "Pik-10"},
-            {"Pik-König", "Pik-Dame", "Pik-9", "Pik-8", "Pik-7", "Karo-As", "Karo-10", "Karo-König", "Karo-Dame",
-             "Karo-9"}};
+            {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
+             "Karo-10", "Karo-König"},
+            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8",
+             "Herz-As", "Pik-As"},
+            {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
+             "Karo-7"}};
         std::array<std::array<int, 10>, 3> b{};
         for (std::size_t s = 0; s < 3; ++s)
             for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
-        KartenZuteilen(x, b, {K("Karo-7"), K("Karo-8")});
+        KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
         x.Spieler[2].AufgezeichneteReizgrenze = 30;
         x.Spieler[3].AufgezeichneteReizgrenze = 17;
     };
     QString gezeigt;
     std::string erwartet;
-    int kreuz = -1;
+    int herz = -1;
     bool gefragt = false;
     Skript nutzer([&] {
         Reizdialog* r = ansicht->Reizfenster();
@@ -647,15 +647,90 @@ TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
         QTest::mouseClick(r->imgTSymbole[11], Qt::LeftButton);
         gezeigt = r->labReizHilfe->text();
         erwartet = ReizratBerechnen(t, ReizRolle::Hoeren).Text;
-        kreuz = r->imgTSymbole[SpielKreuz]->Wert();
+        herz = r->imgTSymbole[SpielHerz]->Wert();
         Spaeter(f.get(), [this] { t.Programmende = true; });
     });
     ablauf->Lauf();
     nutzer.Anhalten();
     ASSERT_TRUE(gefragt);
     EXPECT_EQ(gezeigt.toStdString(), erwartet);
-    EXPECT_EQ(gezeigt.toStdString(), "?");
-    EXPECT_EQ(kreuz, 1);
+    EXPECT_EQ(gezeigt.toStdString(), "Für Herz bis 20 mithalten!");
+    EXPECT_EQ(herz, 1);
+}
+
+// Die Tipps nach der Skataufnahme im Fenster, mit Klicks: der Rat der
+// Skatfrage, der Kartenvorschlag für die sortierte Spielart (Grand), der
+// Spieltipp (Herz, nicht Grand), dann Vorauswahl und Tippknopf der Spielansage.
+// Jeder Dialog zeigt, was die Funktion des Tisches in dem Moment liefert.
+TEST_F(SpielImFenster, TippsNachDerSkataufnahme) {
+    t.Anfaengermodus = true;
+    t.Spiel.Wertung = false;
+    t.Partie.ZufallGeber = false;
+    t.Partie.ErsterGeber = 3;
+    ablauf->Geben = [](Tisch& x) {
+        const char* const namen[3][10] = {
+            {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
+             "Karo-10", "Karo-König"},
+            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8",
+             "Herz-As", "Pik-As"},
+            {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
+             "Karo-7"}};
+        std::array<std::array<int, 10>, 3> b{};
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
+        KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
+        x.Spieler[2].AufgezeichneteReizgrenze = 17;
+        x.Spieler[3].AufgezeichneteReizgrenze = 17;
+    };
+    std::string skatrat, skatratErwartet;
+    std::array<int, 2> vorgeschlagen{}, vorschlagErwartet{};
+    int herzNachSpieltipp = -1, herzVorausgewaehlt = -1, herzNachTipp = -1;
+    bool ansagenVorTipp = true, ansagenNachTipp = false, fertig = false;
+    Skript nutzer([&] {
+        if (fertig) return;
+        if (Reizdialog* r = ansicht->Reizfenster(); r->isVisible() && !r->Beantwortet()) {
+            Klicken(r->cmdReizen);  // "&Spielen"
+            return;
+        }
+        if (Skatfrage* q = ansicht->Skatfenster(); q->isVisible() && !q->Beantwortet()) {
+            QTest::mouseClick(q->cmdVorschlag, Qt::LeftButton);
+            skatrat = q->labEmpfehlung->text().toStdString();
+            skatratErwartet = SkatVorschlag(t).Text;
+            Klicken(q->cmdAnsehen);
+            return;
+        }
+        if (Drueckdialog* d = ansicht->Drueckfenster(); d->isVisible() && d->Aktiv()) {
+            vorschlagErwartet = DrueckVorschlag(t, t.LetzteSpielwahl);
+            QTest::mouseClick(d->cmdVorschlag, Qt::LeftButton);
+            vorgeschlagen = {d->Platz(1), d->Platz(2)};
+            QTest::mouseClick(d->imgTSymbole[11], Qt::LeftButton);
+            herzNachSpieltipp = d->imgTSymbole[SpielHerz]->Wert();
+            Klicken(d->cmdDruecken);
+            return;
+        }
+        if (Ansagedialog* a = ansicht->Ansagefenster(); a->isVisible() && !a->Beantwortet()) {
+            herzVorausgewaehlt = a->imgTSymbole[SpielHerz]->Wert();
+            ansagenVorTipp = a->cmdAnsagen->isEnabled();
+            QTest::mouseClick(a->cmdTipp, Qt::LeftButton);
+            herzNachTipp = a->imgTSymbole[SpielHerz]->Wert();
+            ansagenNachTipp = a->cmdAnsagen->isEnabled();
+            fertig = true;
+            Spaeter(f.get(), [this] { t.Programmende = true; });
+        }
+    });
+    ablauf->Lauf();
+    nutzer.Anhalten();
+    ASSERT_TRUE(fertig);
+    EXPECT_EQ(skatrat, skatratErwartet);
+    EXPECT_EQ(skatrat, "Du solltest den Skat aufnehmen!");
+    EXPECT_EQ(vorgeschlagen, vorschlagErwartet);
+    EXPECT_EQ(vorgeschlagen, (std::array<int, 2>{K("Karo-10"), K("Karo-König")}));
+    EXPECT_EQ(herzNachSpieltipp, 1);
+    // Herz kam aus dem Spieltipp des Drückdialogs (ein Symbolklick): vorgewählt und gültig.
+    EXPECT_EQ(herzVorausgewaehlt, 1);
+    EXPECT_TRUE(ansagenVorTipp);
+    EXPECT_EQ(herzNachTipp, 1);
+    EXPECT_TRUE(ansagenNachTipp);
 }
 
 // Das Fenster während eines Wartens schließen: jedes Warten endet, der Ablauf
