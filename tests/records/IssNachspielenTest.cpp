@@ -208,4 +208,17 @@ TEST(IssNachspielen, SelbstspielRundwegAllerSpielarten) {
         EXPECT_GT(arten[art], 0) << art;
 }
 
+// arena --iss schreibt alle sechs Spiele je Verteilung; sie lesen sich ebenso zurück.
+TEST(IssNachspielen, ArenaRundweg) {
+    const std::string pfad = ::testing::TempDir() + "/arena.iss";
+    std::remove(pfad.c_str());
+    Ausfuehren(kCli + " arena --games 4 --seed 3 --a full --b random --iss " + pfad);
+    const auto aus = Zeilen(Ausfuehren(kCli + " replay-iss " + pfad));
+    ASSERT_EQ(aus.size(), 24u);
+    for (const std::string& z : aus) {
+        EXPECT_EQ(z.find("abweichend"), std::string::npos) << z;
+        EXPECT_EQ(z.find("skip"), std::string::npos) << z;
+    }
+}
+
 }  // namespace
