@@ -323,6 +323,7 @@ void Hauptfenster::Aufbauen() {
     mnuNeuePartie = befehl(QStringLiteral("mnuNeuePartie"), QStringLiteral("&Neue Partie"));
     mnuLaden = befehl(QStringLiteral("mnuLaden"), QStringLiteral("Partie &laden..."));
     mnuSpeichern = befehl(QStringLiteral("mnuSpeichern"), QStringLiteral("Partie &speichern unter..."));
+    mnuProtokoll = befehl(QStringLiteral("mnuProtokoll"), QStringLiteral("Spiele e&xportieren..."));
     mnuEinstellungen = befehl(QStringLiteral("mnuEinstellungen"), QStringLiteral("&Einstellungen ..."));
     mnuSpielstand = befehl(QStringLiteral("mnuSpielstand"), QStringLiteral("S&pielstand"));
     mnuLetzterStich = befehl(QStringLiteral("mnuLetzterStich"), QStringLiteral("&Letzter Stich"));

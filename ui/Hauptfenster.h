@@ -162,6 +162,7 @@ public:
     QAction* mnuNeuePartie;
     QAction* mnuLaden;
     QAction* mnuSpeichern;
+    QAction* mnuProtokoll;  // die Spiele der Serie als Protokolle des Skatservers
     QAction* mnuEinstellungen;
     QAction* mnuSpielstand;
     QAction* mnuLetzterStich;

@@ -27,6 +27,7 @@ Menuepanel::Menuepanel(Hauptfenster* fenster)
         {"&Rangliste", Symbol::Rangliste, &Hauptfenster::mnuRangliste},
         {"&Homepage", Symbol::Homepage, &Hauptfenster::mnuHomepage},
         {"&Forum", Symbol::Forum, &Hauptfenster::mnuForum},
+        {" Spiele e&xportieren", Symbol::Speichern, &Hauptfenster::mnuProtokoll},
         {"&Info", Symbol::Info, &Hauptfenster::mnuInfo},
         {"&Beenden", Symbol::Beenden, &Hauptfenster::mnuFileExit},
     };
@@ -42,7 +43,7 @@ Menuepanel::Menuepanel(Hauptfenster* fenster)
         f.setPixelSize(14);
         f.setBold(true);
         b->setFont(f);
-        if (i == 9) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
+        if (i == AnzahlEintraege - 1) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
         b->setGeometry(8, y, breite, hoehe);
         y += hoehe + 4;
         QAction* a = fenster_->*(d.befehl);

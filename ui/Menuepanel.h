@@ -23,7 +23,7 @@ public:
     // Öffnet das Panel mit der linken unteren Ecke an diesem Bildschirmpunkt.
     void Oeffnen(const QPoint& untenLinks);
     BrixButton* Eintrag(int nr) { return eintraege_[nr]; }
-    static constexpr int AnzahlEintraege = 10;
+    static constexpr int AnzahlEintraege = 11;
     // Die Zeit nach dem Öffnen, in der Schließwünsche nicht zählen (ms).
     static constexpr int Schutzzeit = 500;
     void SchutzzeitSetzen(int ms) { schutzzeit_ = ms; }

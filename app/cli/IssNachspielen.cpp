@@ -125,7 +125,10 @@ Spielende EndeErmitteln(const IssPartie& p) {
             zeitOderVerlassen(z.Betroffen, kopf == "TI");
         } else if (kopf == "RE" && e.Art == Ende::Keins && z.Sitz >= 0 && z.Sitz <= 2) {
             if (z.Sitz == a) {
-                e.Art = null || karten < 3 ? Ende::AlleinGibtAuf : Ende::AlleinRest;
+                // In eigenen Protokollen ist "RE" zu Beginn des zweiten Stichs (der Alleinspieler
+                // hält noch neun Karten) die Aufgabe nach ISkO 4.3.1, nicht "Rest abgeben".
+                const bool aufgabe = karten < 3 || (karten == 3 && p.Ort == IssEigenerOrt);
+                e.Art = null || aufgabe ? Ende::AlleinGibtAuf : Ende::AlleinRest;
                 e.NachKarten = karten;
             } else {
                 gegnerRE[z.Sitz] = true;

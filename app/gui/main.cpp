@@ -29,6 +29,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
 #include "ui/Kartenmotive.h"
+#include "ui/Protokolldatei.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
 
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
                                     QMessageBox::Ok, eltern);
         zeigen(box);
     };
+    ProtokollBefehlVerbinden(fenster.mnuProtokoll, &fenster, [&ablauf] { return ablauf.Serienprotokolle(); });
     QObject::connect(fenster.mnuInfo, &QAction::triggered, &fenster,
                      [&fenster, &zeigen] { zeigen(new Infofenster(Version, &fenster)); });
 

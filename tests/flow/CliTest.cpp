@@ -43,7 +43,7 @@ TEST(Cli, ReplayIss_AnwenderInVorhandReiztNimmtDenSkatUndSpieltGrandSchwarz) {
     std::ofstream(pfad) << zeile << "\n";
     EXPECT_EQ(Ausfuehren(kCli + " replay-iss " + pfad),
               "42 d:0 Grand hand:0 ouvert:0 angesagt:- win bidok p:120 t:10 s:1 z:1 v:168"
-              " abweichend: Protokoll d:0 win p:120 t:10 v:999\n");
+              " abweichend: Protokoll d:0 win p:120 t:10 s:1 z:1 v:999\n");
 }
 
 TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
@@ -61,11 +61,11 @@ TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
         const auto pos2 = falsch.find("0 DQ 1 DJ");
         if (pos2 != std::string::npos) falsch.replace(pos2, 9, "0 DQ 1 S7");
         aus << falsch << "\n";
-        // Ein Zeitüberschreitungszug.
-        std::string zeit = erste;
-        const auto pos3 = zeit.find(" 0 SA 1 S7");
-        if (pos3 != std::string::npos) zeit.replace(pos3, 10, " 0 TI");
-        aus << zeit << "\n";
+        // Der Alleinspieler (Sitz 2) überschreitet nach der Ansage die Zeit.
+        const auto pos3 = erste.find(" 0 SA 1 S7");
+        const auto pos4 = erste.find("]R[");
+        if (pos3 != std::string::npos && pos4 != std::string::npos)
+            aus << erste.substr(0, pos3) << " w TI.2 " << erste.substr(pos4) << "\n";
     }
     const std::string aus = Ausfuehren(kCli + " replay-iss " + pfad);
     std::istringstream zeilen(aus);
@@ -75,7 +75,7 @@ TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
     std::getline(zeilen, z3);
     EXPECT_EQ(z1.rfind("Zeile 1 skip: ", 0), 0u) << z1;
     EXPECT_EQ(z2.rfind("541932 skip: ungültige Karte", 0), 0u) << z2;
-    EXPECT_EQ(z3.rfind("541932 skip: Sonderzug TI", 0), 0u) << z3;
+    EXPECT_EQ(z3.rfind("541932 skip: der Alleinspieler überschritt die Zeit", 0), 0u) << z3;
 }
 
 TEST(Cli, ReplayIss_VerstuemmelteProtokolle_JedeZeileGibtEineAntwortOhneAbsturz) {
@@ -142,11 +142,42 @@ TEST(Cli, Selfplay_GleicheSaatGibtGleicheZahlen) {
     EXPECT_NE(j.find("\"games_per_second\":"), std::string::npos);
 }
 
-TEST(Cli, FalscheAngabenGebenHilfeUndFehlercode) {
-    EXPECT_NE(Ausfuehren(kCli + " selfplay --rounds 500 2>&1").find("--rounds muss zwischen 1 und 96"),
-              std::string::npos);
-    EXPECT_NE(Ausfuehren(kCli + " replay-iss /gibt/es/nicht 2>&1").find("kann nicht gelesen werden"),
-              std::string::npos);
+// Falsche Angaben: Rückgabewert und Meldung; Zahlen außerhalb des Bereichs
+// werden abgelehnt, nie stillschweigend gekürzt; eine Datei, die sich nicht
+// lesen oder schreiben lässt, gibt 1.
+TEST(Cli, FalscheAngabenGebenMeldungUndFehlercode) {
+    const std::string ordner = ::testing::TempDir();
+    const std::string alt = ordner + "/bleibt.iss";
+    std::ofstream(alt) << "alt\n";
+    const struct {
+        std::string argumente, meldung, rc;
+    } faelle[] = {
+        {"selfplay --rounds 500", "--rounds muss zwischen 1 und 96", "rc=2"},
+        {"selfplay --seed 18446744073709551616", "--seed: ungültige Zahl \"18446744073709551616\"", "rc=2"},
+        {"selfplay --seed -1", "--seed: ungültige Zahl \"-1\"", "rc=2"},
+        {"selfplay --games -5", "--games: ungültige Zahl \"-5\" (erlaubt: 0 bis 1000000000)", "rc=2"},
+        {"selfplay --games 12x", "--games: ungültige Zahl \"12x\"", "rc=2"},
+        {"arena --games 0 --a full --b random", "--games: ungültige Zahl \"0\" (erlaubt: 1 bis", "rc=2"},
+        {"arena --games 99999999999999999999 --a full --b random", "--games: ungültige Zahl", "rc=2"},
+        {"replay-iss /gibt/es/nicht", "Die Datei /gibt/es/nicht kann nicht gelesen werden.", "rc=1"},
+        {"replay-iss " + ordner, "Die Datei " + ordner + " kann nicht gelesen werden: sie ist ein Verzeichnis.", "rc=1"},
+        {"selfplay --games 2 --iss /gibt/es/nicht/spiele.iss", "Die Datei /gibt/es/nicht/spiele.iss kann nicht geschrieben werden.", "rc=1"},
+        {"selfplay --games 2 --iss " + ordner, "Die Datei " + ordner + " kann nicht geschrieben werden.", "rc=1"},
+    };
+    for (const auto& f : faelle) {
+        const std::string aus = Ausfuehren(kCli + " " + f.argumente + " 2>&1; echo rc=$?");
+        EXPECT_NE(aus.find(f.meldung), std::string::npos) << f.argumente << "\n" << aus;
+        EXPECT_NE(aus.find(f.rc + "\n"), std::string::npos) << f.argumente << "\n" << aus;
+    }
+    // Ein Verzeichnis ergibt keine Ausgabe auf stdout.
+    EXPECT_EQ(Ausfuehren(kCli + " replay-iss " + ordner + " 2>/dev/null"), "");
+    // Eine vorhandene Datei wird erst ersetzt, wenn die neue ganz geschrieben ist.
+    EXPECT_EQ(Ausfuehren("cat " + alt), "alt\n");
+    EXPECT_NE(Ausfuehren(kCli + " selfplay --games 3 --seed 4 --iss " + alt).find("3 Spiele"), std::string::npos);
+    std::ifstream ein(alt);
+    int n = 0;
+    for (std::string z; std::getline(ein, z); ++n) EXPECT_EQ(z.rfind("(;GM[Skat]PC[Brix-Skat]", 0), 0u) << z;
+    EXPECT_EQ(n, 3);
 }
 
 TEST(Cli, Arena_SechsSitzordnungenJeVerteilung_GleicheSaatGleicheZahlen) {

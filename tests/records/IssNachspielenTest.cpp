@@ -63,8 +63,9 @@ const std::string kKreuzKarten =
 const std::string kBlattVorhand = "CJ.SJ.HJ.DJ.CA.SA.HA.DA.CT.ST";
 const std::string kRest0 = " p0:0 p1:0 p2:0 l:-1 to:-1 r:0";
 
-std::string Satz(const std::string& id, const std::string& zuege, const std::string& ergebnis) {
-    return "(;GM[Skat]PC[International Skat Server]CO[]SE[1]ID[" + id +
+std::string Satz(const std::string& id, const std::string& zuege, const std::string& ergebnis,
+                 const std::string& ort = "International Skat Server") {
+    return "(;GM[Skat]PC[" + ort + "]CO[]SE[1]ID[" + id +
            "]DT[2020-01-01/00:00:00/UTC]P0[a]P1[b]P2[c]R0[]R1[]R2[]MV[w " + kGeben + " " + zuege + " ]R[" +
            ergebnis + "] ;)";
 }
@@ -116,6 +117,16 @@ std::vector<Fall> Faelle() {
     f.push_back({"Alleinspieler gibt später auf: der Rest den Gegenspielern",
                  Satz("52", grandMitSkat + kDreiStiche + " 0 RE", "d:0 loss v:-288 m:4 bidok p:26 t:3 s:1 z:0 p0:0 p1:0 p2:0 l:-1 to:-1 r:1"),
                  "52 d:0 Grand hand:0 ouvert:0 angesagt:- loss bidok p:26 t:3 s:1 z:0 v:-288"});
+    f.push_back({"Server: RE des Alleinspielers nach dem ersten Stich gibt den Gegenspielern den Rest",
+                 Satz("62", grandMitSkat + "0 CJ 1 C7 2 H7 0 RE", "d:0 loss v:-288 m:4 bidok p:22 t:1 s:1 z:0" + kRest0),
+                 "62 d:0 Grand hand:0 ouvert:0 angesagt:- loss bidok p:22 t:1 s:1 z:0 v:-288"});
+    f.push_back({"eigenes Protokoll: RE zu Beginn des zweiten Stichs ist die Aufgabe des Alleinspielers",
+                 Satz("63", grandMitSkat + "0 CJ 1 C7 2 H7 0 RE", "d:0 loss v:-240 m:4 bidok p:2 t:1 s:0 z:0" + kRest0, "Brix-Skat"),
+                 "63 d:0 Grand hand:0 ouvert:0 angesagt:- loss bidok p:2 t:1 s:0 z:0 v:-240"});
+    f.push_back({"eigenes Protokoll: SC ist Auflegen, ein Stich der Gegenspieler gibt ihnen den Rest",
+                 Satz("64", "1 p 2 18 0 p 2 HH 2 SC 0 CJ 1 C7 2 H7", "d:2 loss v:-180 m:-5 bidok p:20 t:0 s:1 z:1" + kRest0,
+                      "Brix-Skat"),
+                 "64 d:2 Herz hand:1 ouvert:0 angesagt:- loss bidok p:20 t:0 s:1 z:1 v:-180"});
     f.push_back({"Zeitüberschreitung eines Gegenspielers",
                  Satz("53", grandMitSkat + kDreiStiche + " w TI.1", "d:0 win v:168 m:4 bidok p:120 t:10 s:1 z:1 p0:0 p1:1 p2:0 l:-1 to:1 r:0"),
                  "53" + grandZeile});
@@ -195,6 +206,19 @@ TEST(IssNachspielen, SelbstspielRundwegAllerSpielarten) {
     }
     for (const char* art : {"eingepasst", "Hand", "ouvert", "Null", "Null ouvert", "Grand", "Farbspiel"})
         EXPECT_GT(arten[art], 0) << art;
+}
+
+// arena --iss schreibt alle sechs Spiele je Verteilung; sie lesen sich ebenso zurück.
+TEST(IssNachspielen, ArenaRundweg) {
+    const std::string pfad = ::testing::TempDir() + "/arena.iss";
+    std::remove(pfad.c_str());
+    Ausfuehren(kCli + " arena --games 4 --seed 3 --a full --b random --iss " + pfad);
+    const auto aus = Zeilen(Ausfuehren(kCli + " replay-iss " + pfad));
+    ASSERT_EQ(aus.size(), 24u);
+    for (const std::string& z : aus) {
+        EXPECT_EQ(z.find("abweichend"), std::string::npos) << z;
+        EXPECT_EQ(z.find("skip"), std::string::npos) << z;
+    }
 }
 
 }  // namespace
