@@ -237,6 +237,7 @@ void Spielablauf::SpielInitialisieren() {
     t_.SymbolGewaehlt = 0;
     t_.TippModus = false;
     protokoll_.clear();
+    endegrund_.clear();
     aufgebenAngeboten_ = auflegenAngeboten_ = restAngeboten_ = false;
     aufgabeNachStich1_ = false;
     t_.Partie.SpielNr += 1;
@@ -398,7 +399,6 @@ void Spielablauf::NeuesSpielBeginnen() {
         }
         if (t_.Spiel.Wiederholung && !skatAendern) VorhandBestimmen();
     } else {
-        a_.Fenstertitel("Brix-Skat - " + std::to_string(t_.Partie.SpielNr) + ". Spiel");
         GeberBestimmen();
         VorhandBestimmen();
         t_.Ansichtsspielart = Grand;
@@ -425,6 +425,8 @@ void Spielablauf::NeuesSpielBeginnen() {
         }
     }
 
+    // Der Titel nennt das neue Spiel, auch beim Wiederholen (noch ohne Stich).
+    if (!skatAendern) Titel();
     static const char* const position[] = {"", "Du hast Vorhand", "Du sitzt in Mittelhand",
                                            "Du sitzt in Hinterhand"};
     const int pos = t_.Spieler[1].Position >= 1 && t_.Spieler[1].Position <= 3 ? t_.Spieler[1].Position : 1;
@@ -453,6 +455,10 @@ void Spielablauf::NeuesSpielBeginnen() {
         a_.BockAnzeigen(Bockanzeige(t_));
         int a = ReizenDurchfuehren(k_);
         if (t_.Programmende) return;
+        // Das Reizen ist vorbei: wer wen reizt und die Sätze der Gegner gelten nicht mehr.
+        a_.Statuszeile(2, "");
+        a_.SprechblaseVerbergen(2);
+        a_.SprechblaseVerbergen(3);
         if (a < 1 || a > 3) a = 0;
         t_.Spiel.Alleinspieler = a;
         if (t_.Reizung.Index >= 1) {
@@ -757,7 +763,7 @@ void Spielablauf::AnsageVerkuenden(int s) {
     if (s == 1)
         SpielAnsagen(k_, false);
     else
-        Sagen(k_, s, "Trumpf " + spiel, false, false);
+        Sagen(k_, s, "Trumpf " + spiel, true, false);
     Prot(text + " bei " + std::to_string(sp.Reizwert));
     t_.Phase = 4;
     Titel();
@@ -867,8 +873,23 @@ void Spielablauf::AufgebenKlick() {
         GegnerGebenAuf();
 }
 
+std::string Spielablauf::Wer(int sitz) const {
+    return sitz == 1 ? std::string("Du") : Trim(t_.Spieler[sitz].Name);
+}
+
+std::string Spielablauf::Sein(int sitz) const {
+    return sitz == 1 ? std::string("Dein") : t_.Spieler[sitz].Maennlich ? "sein" : "ihr";
+}
+
+void Spielablauf::Endegrund(const std::string& text) {
+    endegrund_ = text;
+    a_.Statuszeile(1, text);
+    a_.Statuszeile(2, "");
+}
+
 void Spielablauf::DeklarantGibtAuf() {
     if (!a_.Frage("Möchtest Du wirklich aufgeben?", "Brix-Skat")) return;
+    Endegrund("Du gibst Dein Spiel auf.");
     t_.Spiel.SpielAufgegeben = true;
     AbkuerzungenAus();
     t_.Spiel.ReaktionGezeigt = true;
@@ -909,6 +930,7 @@ void Spielablauf::GegnerGebenAuf() {
     }
     if (k_.Netz != nullptr && t_.Rolle != 0)
         k_.Netz->Senden("GESCHENKT", std::to_string(t_.Partie.SpielNr) + "," + Trim(t_.Spieler[1].Name));
+    Endegrund("Du gibst auf: Die restlichen Stiche gehen an " + Wer(t_.Spiel.Alleinspieler) + ".");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
     std::string stimme = "IchSchenke";
@@ -932,10 +954,21 @@ void Spielablauf::Auflegen(int sitz, bool senden) {
     t_.Spieler[sitz].SticheBeiAuflegen = t_.Spieler[sitz].Stiche;
     if (senden && k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("AUFGELEGT", std::to_string(t_.Partie.SpielNr));
     a_.KartenAnzeigen(sitz, false, true);
+    const bool er = t_.Spieler[sitz].Maennlich;
+    std::string anspruch;
+    if (IstNullspiel(t_))
+        anspruch = sitz == 1 ? "Du bekommst keinen Stich mehr." : std::string(er ? "Er" : "Sie") + " bekommt keinen Stich mehr.";
+    else
+        anspruch = sitz == 1 ? "Die restlichen Stiche gehören Dir."
+                             : std::string("Die restlichen Stiche gehören ") + (er ? "ihm." : "ihr.");
+    a_.Statuszeile(1, Wer(sitz) + (sitz == 1 ? " legst " : " legt ") + Sein(sitz) + " Blatt auf: " + anspruch);
+    // Ein Computer sagt es auch in seiner Blase.
+    if (sitz != 1 && Abkuerzungen()) a_.Sprechblase(sitz, IstNullspiel(t_) ? "Ich lege auf!" : "Der Rest\ngehört mir!", false);
 }
 
 void Spielablauf::FernAufgabe() {
     if (t_.Spielende) return;
+    Endegrund(Wer(t_.Spiel.Alleinspieler) + " gibt " + Sein(t_.Spiel.Alleinspieler) + " Spiel auf.");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.ReaktionGezeigt = true;
     AbkuerzungenAus();
@@ -944,6 +977,7 @@ void Spielablauf::FernAufgabe() {
 
 void Spielablauf::FernGeschenkt() {
     if (t_.Spielende) return;
+    Endegrund("Die Gegenspieler geben auf: Die restlichen Stiche gehen an " + Wer(t_.Spiel.Alleinspieler) + ".");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
     AbkuerzungenAus();
@@ -957,6 +991,7 @@ void Spielablauf::FernAufgelegt(int sitz) {
 
 void Spielablauf::FernRestweg() {
     if (t_.Spielende) return;
+    Endegrund(Wer(t_.Spiel.Alleinspieler) + " gibt den Gegenspielern den Rest.");
     t_.Spiel.RestAbgegeben = true;
     Prot("-->Alleinsp. schenkt Rest!");
     AbkuerzungenAus();
@@ -977,6 +1012,7 @@ void Spielablauf::RestKlick() {
         a_.Piepen();
         return;
     }
+    Endegrund("Du gibst den Gegenspielern den Rest.");
     t_.Spiel.RestAbgegeben = true;
     Prot("-->Alleinsp. schenkt Rest!");
     a_.KnopfSetzen(Knopf::Auflegen, false, false, "A&uflegen", "");
@@ -1197,7 +1233,7 @@ bool Spielablauf::GegnerReagieren(int s) {
         int gegner = 0;
         for (int i = 1; i <= 3; ++i)
             if (i != a) gegner += t_.Spieler[i].Augen;
-        satz = !null && gegner > 59 ? "Ok, ich\ngebe auf!" : "Das war\nwohl lNix!";
+        satz = !null && gegner > 59 ? "Ok, ich\ngebe auf!" : "Das war\nwohl nix!";
     } else if (null && !alleinFuehrt) {
         // Ein offenes Nullspiel, in dem der Alleinspieler keinen Stich mehr bekommt.
         bool geschenkt = false;
@@ -1212,6 +1248,13 @@ bool Spielablauf::GegnerReagieren(int s) {
         return false;
     }
     a_.KartenAnzeigen(s, false, true);
+    if (t_.Spiel.Aufgelegt && !null)
+        Endegrund(Wer(s) + (s == 1 ? " gibst" : " gibt") + " auf: " + Wer(a) + (a == 1 ? " hast " : " hat ") +
+                  Sein(a) + " Blatt aufgelegt, der Rest geht an " +
+                  (a == 1 ? std::string("Dich.") : t_.Spieler[a].Maennlich ? "ihn." : "sie."));
+    else
+        Endegrund(Wer(s) + (s == 1 ? " schenkst" : " schenkt") + " das Nullspiel: " + Wer(a) +
+                  (a == 1 ? " bekommst" : " bekommt") + " keinen Stich mehr.");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
     t_.Spiel.ReaktionGezeigt = true;
@@ -1248,6 +1291,8 @@ void Spielablauf::StichAbschliessen() {
         t_.Spieler[a].Stiche = t_.Spieler[a].SticheBeiAuflegen;
         t_.Spieler[a].Augen = t_.Spieler[a].AugenBeiAuflegen;
         RestDenGegnern();
+        Endegrund(Wer(a) + (a == 1 ? " hast" : " hat") + " aufgelegt, aber die Gegenspieler haben einen Stich "
+                  "gemacht: Der Rest geht an sie.");
         t_.Spiel.ReaktionGezeigt = true;
         Sagen(k_, a, "Ups!", false, false);
         t_.Spiel.AuflegenFehlgeschlagen = true;
@@ -1260,12 +1305,14 @@ void Spielablauf::StichAbschliessen() {
         return;
     }
     if (t_.Spiel.SchwarzAngesagt && g != a) {
+        Endegrund("Schwarz angesagt, aber die Gegenspieler haben einen Stich gemacht.");
         t_.Spiel.ReaktionGezeigt = true;
         Sagen(k_, a, "Ups!", false, false);
         SpielBeenden();
         return;
     }
     if (IstNullspiel(t_) && g == a) {
+        Endegrund(Wer(a) + (a == 1 ? " hast" : " hat") + " im Nullspiel einen Stich bekommen.");
         Sagen(k_, a, "NullVerloren", false, false);
         SpielBeenden();
         return;
