@@ -1551,6 +1551,9 @@ void Spielablauf::SpielBeenden() {
         if (t_.Partie.BockSpiele > 0) liste_ = "Bockrunde: " + liste_;
         liste_ = ZeichenKuerzen(liste_, SpiellisteTextLaenge);
     }
+    // Die Statuszeile nennt das Ergebnis (oder den Grund eines frühen Endes).
+    if (endegrund_.empty()) a_.Statuszeile(1, kopf_.substr(0, kopf_.find('\n')));
+    a_.Statuszeile(2, "");
     wert_ = v;
     sp.GebuchterSpielwert = v;
     if (!sp.Wiederholung && !t_.Rekonstruktion) {

@@ -34,13 +34,18 @@ TEST(Spielendegrund, FruehesEndeInDerAutomatikNenntDenGrund) {
         const Tisch& t = tt.t;
         const int a = t.Spiel.Alleinspieler;
         if (a == 0) continue;
-        const bool vollGespielt = t.Spiel.StichBeiEnde == 10 && t.Stiche[10].Naechste >= 4 &&
-                                  !t.Spiel.SpielAufgegeben && !t.Spiel.RestAbgegeben &&
-                                  !t.Spiel.AuflegenFehlgeschlagen;
+        const bool vollGespielt = t.Spiel.StichBeiEnde == 10 && !t.Spiel.SpielAufgegeben &&
+                                  !t.Spiel.RestAbgegeben && !t.Spiel.AuflegenFehlgeschlagen;
         const std::string fall = "Startwert " + std::to_string(seed);
-        // Augen und Stiche aller Sitze sind gezählt (der Skat beim Alleinspieler).
-        EXPECT_EQ(t.Spieler[1].Augen + t.Spieler[2].Augen + t.Spieler[3].Augen, 120) << fall;
-        EXPECT_EQ(t.Spieler[1].Stiche + t.Spieler[2].Stiche + t.Spieler[3].Stiche, 10) << fall;
+        // Wer aufgibt, auflegt oder den Rest abgibt, überlässt die übrigen
+        // Karten einer Partei: Augen und Stiche aller Sitze sind dann vollständig
+        // (der Skat beim Alleinspieler).
+        const bool restVerteilt = (t.Spiel.GegnerAufgabe && !IstNullart(t.Spiel.Spielart)) ||
+                                  t.Spiel.AuflegenFehlgeschlagen || t.Spiel.RestAbgegeben;
+        if (vollGespielt || restVerteilt) {
+            EXPECT_EQ(t.Spieler[1].Augen + t.Spieler[2].Augen + t.Spieler[3].Augen, 120) << fall;
+            EXPECT_EQ(t.Spieler[1].Stiche + t.Spieler[2].Stiche + t.Spieler[3].Stiche, 10) << fall;
+        }
         if (vollGespielt) {
             EXPECT_EQ(tt.ablauf.Spielendegrund(), "") << fall;
             continue;
@@ -49,9 +54,12 @@ TEST(Spielendegrund, FruehesEndeInDerAutomatikNenntDenGrund) {
         const std::string grund = tt.ablauf.Spielendegrund();
         EXPECT_FALSE(grund.empty()) << fall;
         EXPECT_EQ(LetzterStatus(tt.ansicht, '1'), grund) << fall;
-        // Ein Computersitz sagt im Kartenspiel etwas dazu (der Alleinspieler
-        // beim Auflegen, ein Gegenspieler beim Aufgeben); der Anwender hat keine Blase.
-        if (blasenBeimSpiel > 0) EXPECT_GT(tt.ansicht.Blasen.size(), blasenBeimSpiel) << fall;
+        // Beendet ein Computersitz das Spiel, sagt er es auch in seiner Blase
+        // (der Alleinspieler beim Auflegen oder Verlieren, ein Gegenspieler
+        // beim Aufgeben); was der Anwender selbst tut, steht allein in der
+        // Statuszeile (Sitz 1 hat keine Blase).
+        if (blasenBeimSpiel > 0 && grund.rfind("Du ", 0) != 0)
+            EXPECT_GT(tt.ansicht.Blasen.size(), blasenBeimSpiel) << fall << ": " << grund;
         if (t.Spiel.GegnerAufgabe && a != 1 && grund.rfind("Du gibst auf", 0) == 0) ++mitAufgabeDesAnwenders;
     }
     // Die Verteilungen enthalten frühe Enden, auch solche, bei denen die

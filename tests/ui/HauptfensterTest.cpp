@@ -166,7 +166,7 @@ TEST_F(TischfensterTest, NeuzeichnenOhneNeuesSvg) {
     f->AllesAnzeigen();
     const int n = Motive().Zeichnungen();
     f->AllesAnzeigen();
-    f->resize(1200, 850);
+    f->resize(1200, 800);  // Kartengröße wie beim Start (1000 x 700)
     QCoreApplication::processEvents();
     f->AllesAnzeigen();
     f->grab();

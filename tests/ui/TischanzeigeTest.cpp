@@ -172,7 +172,7 @@ TEST_F(Tischanzeige, VorschlagFaelltZurueckVerdeckteHaendeOhneLuecke) {
     EXPECT_EQ(Rueckseiten(3), 8);
 }
 
-// Von 800 x 600 bis 1920 x 1080: die Karten wachsen ab 1200 x 800 mit dem
+// Von 800 x 600 bis 1920 x 1080: die Karten wachsen in großen Fenstern mit dem
 // Fenster (jede Größe wird einmal gezeichnet), und weder eine gehobene Karte
 // noch ein Aktionsknopf verdeckt ein Namensschild.
 TEST_F(Tischanzeige, GrosseFensterGrosseKartenNichtsVerdecktEinSchild) {
