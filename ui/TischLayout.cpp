@@ -16,7 +16,7 @@ double Skalierung(int W, bool listeAngedockt, double twipsProPixel) {
 }
 
 double Kartenfaktor(int W, int H) {
-    return std::max(1.0, std::min(W / 1000.0, H / 800.0));
+    return std::max(1.0, std::min(W / 1100.0, H / 800.0));
 }
 
 int Mal(int v, double k) { return static_cast<int>(std::lround(v * k)); }

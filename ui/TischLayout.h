@@ -26,9 +26,9 @@ inline constexpr int BlaseH = 78;
 // bei angedockter Spielerliste schmaler als 12000 Twips ist.
 double Skalierung(int W, bool listeAngedockt = false, double twipsProPixel = 15.0);
 
-// Größenfaktor k des ganzen Tisches: 1 bis 800 Pixel Höhe oder 1000 Breite;
+// Größenfaktor k des ganzen Tisches: 1 bis 800 Pixel Höhe oder 1100 Breite;
 // größere Fenster vergrößern Karten, Abstände, Schilder und Blasen im selben
-// Verhältnis, so weit Breite (W / 1000) und Höhe (H / 800) es zulassen. Alle Lagen, die mit
+// Verhältnis, so weit Breite (W / 1100) und Höhe (H / 800) es zulassen. Alle Lagen, die mit
 // S rechnen, rechnen dann mit S·k, alle festen Größen mit k.
 double Kartenfaktor(int W, int H);
 // Kartengröße beim Faktor k (92 x 136 bei k = 1).

@@ -78,7 +78,7 @@ TEST(Layout, StichSkatSchilder) {
     EXPECT_EQ(L::SchildGroesse(12.0), QSize(193, 41));
 }
 
-// Große Fenster vergrößern den ganzen Tisch: bis 800 Pixel Höhe oder 1000
+// Große Fenster vergrößern den ganzen Tisch: bis 800 Pixel Höhe oder 1100
 // Breite bleibt alles wie es ist, darüber wachsen Karten und Abstände im
 // selben Verhältnis.
 TEST(Layout, GrosseFensterVergroessernDenTisch) {
@@ -89,7 +89,7 @@ TEST(Layout, GrosseFensterVergroessernDenTisch) {
     };
     for (const Fall& f : {Fall{800, 600, 1.0, {92, 136}}, Fall{1200, 800, 1.0, {92, 136}},
                           Fall{1920, 800, 1.0, {92, 136}}, Fall{1000, 1000, 1.0, {92, 136}},
-                          Fall{1100, 900, 1.1, {101, 150}}, Fall{1280, 1024, 1.28, {118, 174}},
+                          Fall{1210, 900, 1.1, {101, 150}}, Fall{1280, 1024, 1280 / 1100.0, {107, 158}},
                           Fall{1600, 1000, 1.25, {115, 170}}, Fall{1920, 1080, 1.35, {124, 184}},
                           Fall{2560, 1440, 1.8, {166, 245}}}) {
         const double k = L::Kartenfaktor(f.W, f.H);
@@ -119,6 +119,8 @@ TEST(Layout, NichtsVerdecktEinNamensschild) {
                     // Große Systemschrift (breitere Schilder) erst ab 1000 Pixel Breite:
                     // bei 800 x 600 berührt die Hand mit 12 Karten dann die Schilder der Gegner.
                     if (twips < 15.0 && W < 1000) continue;
+                    // Offen liegen Gegnerkarten erst im Kartenspiel (10 Karten).
+                    if (offen && anzahl == 12) continue;
                     const double S = L::Skalierung(W), k = L::Kartenfaktor(W, H);
                     const QSize karte = L::Kartengroesse(k);
                     const int R = L::Handzeile(H, karte.height());
