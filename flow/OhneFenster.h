@@ -34,6 +34,7 @@ public:
     std::vector<std::string> Meldungen;    // Texte der Meldungen
     std::vector<std::string> Stimmen;      // "2:passe"
     std::vector<std::string> Status;       // Statuszeilen
+    std::vector<std::string> Titel;        // Fenstertitel
     std::vector<TaufeDaten> Taufen;        // jede Öffnung des Ansagedialogs
     std::vector<ReizDialogDaten> Reizdialoge;
     // Was die Dialoge an Rat und Tipps zeigten, wenn der Anwender danach
@@ -47,7 +48,9 @@ public:
     std::vector<std::string> Knoepfe;      // "Aufgeben:1:1" (sichtbar, aktiv) je Schaltung
 
     void TischLeeren() override {}
-    void Fenstertitel(const std::string&) override {}
+    void Fenstertitel(const std::string& text) override {
+        if (Mitschreiben) Titel.push_back(text);
+    }
     void Statuszeile(int nr, const std::string& text) override {
         if (Mitschreiben) Status.push_back(std::to_string(nr) + ": " + text);
     }

@@ -241,6 +241,7 @@ void Spielablauf::SpielInitialisieren() {
     t_.TippModus = false;
     protokoll_.clear();
     kartenBeiAuflegen_ = -1;
+    endegrund_.clear();
     aufgebenAngeboten_ = auflegenAngeboten_ = restAngeboten_ = false;
     aufgabeNachStich1_ = false;
     t_.Partie.SpielNr += 1;
@@ -402,7 +403,6 @@ void Spielablauf::NeuesSpielBeginnen() {
         }
         if (t_.Spiel.Wiederholung && !skatAendern) VorhandBestimmen();
     } else {
-        a_.Fenstertitel("Brix-Skat - " + std::to_string(t_.Partie.SpielNr) + ". Spiel");
         GeberBestimmen();
         VorhandBestimmen();
         t_.Ansichtsspielart = Grand;
@@ -429,6 +429,8 @@ void Spielablauf::NeuesSpielBeginnen() {
         }
     }
 
+    // Der Titel nennt das neue Spiel, auch beim Wiederholen (noch ohne Stich).
+    if (!skatAendern) Titel();
     static const char* const position[] = {"", "Du hast Vorhand", "Du sitzt in Mittelhand",
                                            "Du sitzt in Hinterhand"};
     const int pos = t_.Spieler[1].Position >= 1 && t_.Spieler[1].Position <= 3 ? t_.Spieler[1].Position : 1;
@@ -457,6 +459,10 @@ void Spielablauf::NeuesSpielBeginnen() {
         a_.BockAnzeigen(Bockanzeige(t_));
         int a = ReizenDurchfuehren(k_);
         if (t_.Programmende) return;
+        // Das Reizen ist vorbei: wer wen reizt und die Sätze der Gegner gelten nicht mehr.
+        a_.Statuszeile(2, "");
+        a_.SprechblaseVerbergen(2);
+        a_.SprechblaseVerbergen(3);
         if (a < 1 || a > 3) a = 0;
         t_.Spiel.Alleinspieler = a;
         if (t_.Reizung.Index >= 1) {
@@ -773,7 +779,7 @@ void Spielablauf::AnsageVerkuenden(int s) {
     if (s == 1)
         SpielAnsagen(k_, false);
     else
-        Sagen(k_, s, "Trumpf " + spiel, false, false);
+        Sagen(k_, s, "Trumpf " + spiel, true, false);
     Prot(text + " bei " + std::to_string(sp.Reizwert));
     t_.Phase = 4;
     Titel();
@@ -883,8 +889,23 @@ void Spielablauf::AufgebenKlick() {
         GegnerGebenAuf();
 }
 
+std::string Spielablauf::Wer(int sitz) const {
+    return sitz == 1 ? std::string("Du") : Trim(t_.Spieler[sitz].Name);
+}
+
+std::string Spielablauf::Sein(int sitz) const {
+    return sitz == 1 ? std::string("Dein") : t_.Spieler[sitz].Maennlich ? "sein" : "ihr";
+}
+
+void Spielablauf::Endegrund(const std::string& text) {
+    endegrund_ = text;
+    a_.Statuszeile(1, text);
+    a_.Statuszeile(2, "");
+}
+
 void Spielablauf::DeklarantGibtAuf() {
     if (!a_.Frage("Möchtest Du wirklich aufgeben?", "Brix-Skat")) return;
+    Endegrund("Du gibst Dein Spiel auf.");
     t_.Spiel.SpielAufgegeben = true;
     AbkuerzungenAus();
     t_.Spiel.ReaktionGezeigt = true;
@@ -925,6 +946,7 @@ void Spielablauf::GegnerGebenAuf() {
     }
     if (k_.Netz != nullptr && t_.Rolle != 0)
         k_.Netz->Senden("GESCHENKT", std::to_string(t_.Partie.SpielNr) + "," + Trim(t_.Spieler[1].Name));
+    Endegrund("Du gibst auf: Die restlichen Stiche gehen an " + Wer(t_.Spiel.Alleinspieler) + ".");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
     std::string stimme = "IchSchenke";
@@ -949,10 +971,21 @@ void Spielablauf::Auflegen(int sitz, bool senden) {
     t_.Spieler[sitz].SticheBeiAuflegen = t_.Spieler[sitz].Stiche;
     if (senden && k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("AUFGELEGT", std::to_string(t_.Partie.SpielNr));
     a_.KartenAnzeigen(sitz, false, true);
+    const bool er = t_.Spieler[sitz].Maennlich;
+    std::string anspruch;
+    if (IstNullspiel(t_))
+        anspruch = sitz == 1 ? "Du bekommst keinen Stich mehr." : std::string(er ? "Er" : "Sie") + " bekommt keinen Stich mehr.";
+    else
+        anspruch = sitz == 1 ? "Die restlichen Stiche gehören Dir."
+                             : std::string("Die restlichen Stiche gehören ") + (er ? "ihm." : "ihr.");
+    a_.Statuszeile(1, Wer(sitz) + (sitz == 1 ? " legst " : " legt ") + Sein(sitz) + " Blatt auf: " + anspruch);
+    // Ein Computer sagt es auch in seiner Blase.
+    if (sitz != 1 && Abkuerzungen()) a_.Sprechblase(sitz, IstNullspiel(t_) ? "Ich lege auf!" : "Der Rest\ngehört mir!", false);
 }
 
 void Spielablauf::FernAufgabe() {
     if (t_.Spielende) return;
+    Endegrund(Wer(t_.Spiel.Alleinspieler) + " gibt " + Sein(t_.Spiel.Alleinspieler) + " Spiel auf.");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.ReaktionGezeigt = true;
     AbkuerzungenAus();
@@ -961,6 +994,7 @@ void Spielablauf::FernAufgabe() {
 
 void Spielablauf::FernGeschenkt() {
     if (t_.Spielende) return;
+    Endegrund("Die Gegenspieler geben auf: Die restlichen Stiche gehen an " + Wer(t_.Spiel.Alleinspieler) + ".");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
     AbkuerzungenAus();
@@ -974,6 +1008,7 @@ void Spielablauf::FernAufgelegt(int sitz) {
 
 void Spielablauf::FernRestweg() {
     if (t_.Spielende) return;
+    Endegrund(Wer(t_.Spiel.Alleinspieler) + " gibt den Gegenspielern den Rest.");
     t_.Spiel.RestAbgegeben = true;
     Prot("-->Alleinsp. schenkt Rest!");
     AbkuerzungenAus();
@@ -994,6 +1029,7 @@ void Spielablauf::RestKlick() {
         a_.Piepen();
         return;
     }
+    Endegrund("Du gibst den Gegenspielern den Rest.");
     t_.Spiel.RestAbgegeben = true;
     Prot("-->Alleinsp. schenkt Rest!");
     a_.KnopfSetzen(Knopf::Auflegen, false, false, "A&uflegen", "");
@@ -1215,7 +1251,7 @@ bool Spielablauf::GegnerReagieren(int s) {
         int gegner = 0;
         for (int i = 1; i <= 3; ++i)
             if (i != a) gegner += t_.Spieler[i].Augen;
-        satz = !null && gegner > 59 ? "Ok, ich\ngebe auf!" : "Das war\nwohl lNix!";
+        satz = !null && gegner > 59 ? "Ok, ich\ngebe auf!" : "Das war\nwohl nix!";
     } else if (null && !alleinFuehrt) {
         // Ein offenes Nullspiel, in dem der Alleinspieler keinen Stich mehr bekommt.
         bool geschenkt = false;
@@ -1230,6 +1266,13 @@ bool Spielablauf::GegnerReagieren(int s) {
         return false;
     }
     a_.KartenAnzeigen(s, false, true);
+    if (t_.Spiel.Aufgelegt && !null)
+        Endegrund(Wer(s) + (s == 1 ? " gibst" : " gibt") + " auf: " + Wer(a) + (a == 1 ? " hast " : " hat ") +
+                  Sein(a) + " Blatt aufgelegt, der Rest geht an " +
+                  (a == 1 ? std::string("Dich.") : t_.Spieler[a].Maennlich ? "ihn." : "sie."));
+    else
+        Endegrund(Wer(s) + (s == 1 ? " schenkst" : " schenkt") + " das Nullspiel: " + Wer(a) +
+                  (a == 1 ? " bekommst" : " bekommt") + " keinen Stich mehr.");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
     t_.Spiel.ReaktionGezeigt = true;
@@ -1266,6 +1309,8 @@ void Spielablauf::StichAbschliessen() {
         t_.Spieler[a].Stiche = t_.Spieler[a].SticheBeiAuflegen;
         t_.Spieler[a].Augen = t_.Spieler[a].AugenBeiAuflegen;
         RestDenGegnern();
+        Endegrund(Wer(a) + (a == 1 ? " hast" : " hat") + " aufgelegt, aber die Gegenspieler haben einen Stich "
+                  "gemacht: Der Rest geht an sie.");
         t_.Spiel.ReaktionGezeigt = true;
         Sagen(k_, a, "Ups!", false, false);
         t_.Spiel.AuflegenFehlgeschlagen = true;
@@ -1278,12 +1323,14 @@ void Spielablauf::StichAbschliessen() {
         return;
     }
     if (t_.Spiel.SchwarzAngesagt && g != a) {
+        Endegrund("Schwarz angesagt, aber die Gegenspieler haben einen Stich gemacht.");
         t_.Spiel.ReaktionGezeigt = true;
         Sagen(k_, a, "Ups!", false, false);
         SpielBeenden();
         return;
     }
     if (IstNullspiel(t_) && g == a) {
+        Endegrund(Wer(a) + (a == 1 ? " hast" : " hat") + " im Nullspiel einen Stich bekommen.");
         Sagen(k_, a, "NullVerloren", false, false);
         SpielBeenden();
         return;
@@ -1522,6 +1569,9 @@ void Spielablauf::SpielBeenden() {
         if (t_.Partie.BockSpiele > 0) liste_ = "Bockrunde: " + liste_;
         liste_ = ZeichenKuerzen(liste_, SpiellisteTextLaenge);
     }
+    // Die Statuszeile nennt das Ergebnis (oder den Grund eines frühen Endes).
+    if (endegrund_.empty()) a_.Statuszeile(1, kopf_.substr(0, kopf_.find('\n')));
+    a_.Statuszeile(2, "");
     wert_ = v;
     sp.GebuchterSpielwert = v;
     if (!sp.Wiederholung && !t_.Rekonstruktion) {

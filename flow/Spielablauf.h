@@ -86,6 +86,8 @@ public:
     const std::string& Aufschluesselung() const { return aufschluesselung_; }
     const std::string& Listentext() const { return liste_; }
     const std::string& Protokoll() const { return protokoll_; }
+    // Warum das letzte Spiel vor dem zehnten Stich endete (leer: regulär oder eingepasst).
+    const std::string& Spielendegrund() const { return endegrund_; }
     int LetzterWert() const { return wert_; }
     // Zahl der gespielten Karten, als der Alleinspieler auflegte; -1: nicht aufgelegt.
     int KartenBeiAuflegen() const { return kartenBeiAuflegen_; }
@@ -114,6 +116,11 @@ private:
     void SpielZuEndeAbwarten();
     void Abbrechen(const std::string& grund);
     void Titel();
+    // Ein Spiel endet vor dem zehnten Stich: der Grund in der Statuszeile.
+    void Endegrund(const std::string& text);
+    // "Du" oder der Name des Sitzes; "Dein" oder "sein"/"ihr".
+    std::string Wer(int sitz) const;
+    std::string Sein(int sitz) const;
     bool Abkuerzungen() const;
     // Der Computer spielt die Karten von Sitz 1 (Automatik oder ganz vom Computer gespielt).
     bool ComputerFuer1() const { return t_.Automatik || t_.Sitz1Computer; }
@@ -124,6 +131,7 @@ private:
     Ansicht& a_;
 
     std::string kopf_, aufschluesselung_, liste_, protokoll_;
+    std::string endegrund_;  // warum das Spiel vor dem zehnten Stich endete
     int wert_ = 0;
     int kartenBeiAuflegen_ = -1;
     std::vector<std::string> serienprotokolle_;

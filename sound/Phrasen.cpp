@@ -251,7 +251,7 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
     }
     // Sätze beim Aufgeben der Computergegner.
     if (p == "Ok, ich\ngebe auf!") return Aus(p, "OkSchenke");
-    if (p == "Das war\nwohl lNix!") return Aus(p, "DasWarWohlNix");
+    if (p == "Das war\nwohl nix!") return Aus(p, "DasWarWohlNix");
     if (p == "Ich schenke!") return Aus(p, "IchSchenke");
     return Aus(p, "");
 }

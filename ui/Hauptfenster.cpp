@@ -87,26 +87,36 @@ public:
     }
     QString Text() const { return text_->text(); }
     static constexpr int Koerper = 46;
+    // Größenfaktor des Tisches: Körper, Text und Schrift wachsen mit.
+    void FaktorSetzen(double k) {
+        k_ = k;
+        QFont f = text_->font();
+        f.setPixelSize(L::Mal(13, k));
+        text_->setFont(f);
+        TextLegen();
+        update();
+    }
 
 protected:
-    void resizeEvent(QResizeEvent*) override {
+    void resizeEvent(QResizeEvent*) override { TextLegen(); }
+    void TextLegen() {
         // Der Text ist waagrecht zentriert, seine senkrechte Mitte 21 Pixel
         // unter der Oberkante.
-        const int h = 42;
-        text_->setGeometry(8, 21 - h / 2, width() - 16, h);
+        const int h = L::Mal(42, k_), rand = L::Mal(8, k_);
+        text_->setGeometry(rand, L::Mal(21, k_) - h / 2, width() - 2 * rand, h);
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF k(1, 1, width() - 2, Koerper);
+        const QRectF k(1, 1, width() - 2, L::Mal(Koerper, k_));
         QPainterPath pfad;
         pfad.addRoundedRect(k, 14, 14);
         QPainterPath zipfel;
-        const double x = sitz_ == 2 ? 18 : width() - 18;
-        const double dx = sitz_ == 2 ? -12 : 12;
+        const double x = sitz_ == 2 ? 18 * k_ : width() - 18 * k_;
+        const double dx = (sitz_ == 2 ? -12 : 12) * k_;
         zipfel.moveTo(x, k.bottom() - 4);
         zipfel.lineTo(x + dx, height() - 2);
-        zipfel.lineTo(x + (sitz_ == 2 ? 16 : -16), k.bottom() - 4);
+        zipfel.lineTo(x + (sitz_ == 2 ? 16 : -16) * k_, k.bottom() - 4);
         zipfel.closeSubpath();
         pfad = pfad.united(zipfel);
         p.setPen(QPen(QColor(60, 60, 60), 1.3));
@@ -117,6 +127,7 @@ protected:
 private:
     int sitz_;
     QLabel* text_;
+    double k_ = 1.0;
 };
 
 namespace {
@@ -407,8 +418,37 @@ void Hauptfenster::SymbolleisteAufbauen() {
 QWidget* Hauptfenster::Schild(int sitz) { return imgAnzeige[sitz]; }
 QWidget* Hauptfenster::Blase(int sitz) { return imgSprechblase[sitz]; }
 
-QPixmap Hauptfenster::Vorderseite(int karte) { return motive_.Vorderseite(opt_.Stil, karte); }
-QPixmap Hauptfenster::Rueckseite() { return motive_.Rueckseite(opt_.Deckblatt); }
+QPixmap Hauptfenster::Vorderseite(int karte) { return motive_.Vorderseite(opt_.Stil, karte, karte_); }
+QPixmap Hauptfenster::Rueckseite() { return motive_.Rueckseite(opt_.Deckblatt, karte_); }
+
+void Hauptfenster::MasseBerechnen() {
+    const int W = width(), H = height();
+    S_ = L::Skalierung(W, opt_.SpielerlisteBreite > 0, opt_.TwipsProPixel);
+    k_ = L::Kartenfaktor(W, H);
+    karte_ = L::Kartengroesse(k_);
+    R_ = L::Handzeile(H, karte_.height());
+    schritt_ = L::Spaltenschritt(S_, H, BildschirmHoehe(this), k_);
+    if (k_ == schriftFaktor_) return;
+    // Schilder, Blasen und Knöpfe wachsen mit dem Tisch.
+    schriftFaktor_ = k_;
+    auto schrift = [this](QWidget* w, int pixel) {
+        QFont f = w->font();
+        f.setPixelSize(L::Mal(pixel, k_));
+        w->setFont(f);
+    };
+    for (int s = 1; s <= 3; ++s) {
+        schrift(labSpielername[s], 14);
+        schrift(labAugenanzeige[s], 12);
+        schrift(labPassen[s], 12);
+    }
+    for (BrixButton* b : {cmdAufgeben, cmdAufdecken, cmdRest, cmdKontra, cmdRe}) schrift(b, 13);
+    cmdAufgeben->resize(L::Mal(96, k_), L::Mal(26, k_));
+    cmdAufdecken->resize(cmdAufgeben->size());
+    cmdRest->resize(cmdAufgeben->size());
+    cmdKontra->resize(L::Mal(76, k_), L::Mal(26, k_));
+    cmdRe->resize(L::Mal(56, k_), L::Mal(26, k_));
+    for (int s = 2; s <= 3; ++s) imgSprechblase[s]->FaktorSetzen(k_);
+}
 
 bool Hauptfenster::IstOffen(int sitz, bool offen) const {
     if (sitz == 1 || offen) return true;
@@ -419,7 +459,7 @@ bool Hauptfenster::IstOffen(int sitz, bool offen) const {
 
 QRect Hauptfenster::Spaltenrechteck(int sitz) const {
     return L::Spalte(sitz, width(), S_, opt_.SpielerlisteBreite, schritt_, UnterstesSichtbares(sitz),
-                     IstOffen(sitz, false));
+                     IstOffen(sitz, false), k_);
 }
 
 int Hauptfenster::UnterstesSichtbares(int sitz) const {
@@ -433,10 +473,8 @@ int Hauptfenster::UnterstesSichtbares(int sitz) const {
 }
 
 void Hauptfenster::KartenAnordnen(bool mitSkat, bool nurSpieler1, bool ausResize) {
-    const int W = width(), H = height(), Lb = opt_.SpielerlisteBreite;
-    S_ = L::Skalierung(W, Lb > 0, opt_.TwipsProPixel);
-    R_ = L::Handzeile(H);
-    schritt_ = L::Spaltenschritt(S_, H, BildschirmHoehe(this));
+    const int W = width(), Lb = opt_.SpielerlisteBreite;
+    MasseBerechnen();
     mitSkat_ = mitSkat;
     const int anzahl = mitSkat ? 12 : 10;
 
@@ -458,8 +496,8 @@ void Hauptfenster::KartenAnordnen(bool mitSkat, bool nurSpieler1, bool ausResize
         }
         const int karte = t_.Spieler[1].Blatt[slot];
         const bool imSkat = karte > 0 && t_.Karten[karte].Besitzer == ImSkat;
-        k->setGeometry(L::HandX(W, S_, Lb, slot, anzahl), imSkat ? R_ - L::Hubhoehe : R_, L::KarteB,
-                       L::KarteH);
+        k->setGeometry(L::HandX(W, S_, Lb, slot, anzahl, k_), imSkat ? R_ - L::Hub(k_) : R_,
+                       karte_.width(), karte_.height());
     }
     if (ausResize)
         for (int slot = 1; slot <= anzahl; ++slot) ckHauptkarte[slot]->setVisible(sichtbar[slot]);
@@ -471,7 +509,7 @@ void Hauptfenster::KartenAnordnen(bool mitSkat, bool nurSpieler1, bool ausResize
                 Kartenbild* k = picHauptkarte[basis + 11 - j];
                 int x = 0;
                 if (opt_.Linksb) x = (s == 2 ? -1 : 1) * L::Bogenversatz(11 - j);
-                k->setGeometry(x, L::SpaltenKarteY(j, schritt_), L::KarteB, L::KarteH);
+                k->setGeometry(L::Mal(x, k_), L::SpaltenKarteY(j, schritt_), karte_.width(), karte_.height());
             }
             picKarten[s]->setGeometry(Spaltenrechteck(s));
         }
@@ -485,6 +523,32 @@ void Hauptfenster::KartenAnzeigen(int sitz, bool mitSkat, bool einzeln, bool off
     const SpielerDaten& sp = t_.Spieler[sitz];
     const bool face = IstOffen(sitz, offen);
     const int plaetze = sitz == 1 && mitSkat ? 12 : 10;
+    if (sitz != 1 && !face) {
+        // Verdeckte Karten eines Gegners rücken zusammen: die n Karten, die er
+        // noch hält, liegen lückenlos oben in der Spalte, damit keine Lücke
+        // verrät, an welcher Stelle seines sortierten Blatts eine Karte fehlt.
+        int n = 0;
+        for (int slot = 1; slot <= 10; ++slot) {
+            const int karte = sp.Blatt[slot];
+            if (karte < 1 || karte > 32) continue;
+            const Karte& c = t_.Karten[karte];
+            if ((c.Zustand == ZustandHand || c.Zustand == ZustandSkat || c.Zustand == 0) && !c.Gewaehlt) ++n;
+        }
+        const int basis = sitz == 2 ? 12 : 22;
+        for (int j = 1; j <= 10; ++j) {
+            Kartenbild* bild = picHauptkarte[basis + 11 - j];
+            bild->KarteSetzen(0);
+            if (j > n) {
+                bild->hide();
+                continue;
+            }
+            bild->BildSetzen(Rueckseite());
+            bild->show();
+        }
+        picKarten[sitz]->setGeometry(Spaltenrechteck(sitz));
+        picKarten[sitz]->show();
+        return;
+    }
     for (int slot = plaetze; slot >= 1; --slot) {
         Kartenbild* bild = sitz == 1 ? ckHauptkarte[slot] : picHauptkarte[(sitz == 2 ? 12 : 22) + slot];
         const int karte = sp.Blatt[slot];
@@ -539,14 +603,23 @@ void Hauptfenster::Handkartendruck(int slot, int taste) {
     if (taste != 1) return;
     if (t_.Phase == 4 && t_.AmSpiel != 1) return;
     Kartenbild* k = ckHauptkarte[slot];
-    k->move(k->x(), R_ - L::Hubhoehe);
+    k->move(k->x(), R_ - L::Hub(k_));
 }
 
 void Hauptfenster::Handkartenlos(int slot) {
     Kartenbild* k = ckHauptkarte[slot];
     const int karte = t_.Spieler[1].Blatt[slot];
     const bool imSkat = karte > 0 && t_.Karten[karte].Besitzer == ImSkat;
-    k->move(k->x(), imSkat ? R_ - L::Hubhoehe : R_);
+    k->move(k->x(), imSkat ? R_ - L::Hub(k_) : R_);
+}
+
+void Hauptfenster::HandkartenSenken() {
+    for (int slot = 1; slot <= 12; ++slot) {
+        const int karte = t_.Spieler[1].Blatt[slot];
+        const bool imSkat = karte > 0 && t_.Karten[karte].Besitzer == ImSkat;
+        Kartenbild* k = ckHauptkarte[slot];
+        if (!imSkat && k->y() != R_) k->move(k->x(), R_);
+    }
 }
 
 void Hauptfenster::VorschlagHeben() {
@@ -555,7 +628,7 @@ void Hauptfenster::VorschlagHeben() {
         const int karte = t_.Spieler[1].Blatt[slot];
         if (karte < 1 || karte > 32 || !t_.Karten[karte].Tipp) continue;
         t_.Karten[karte].Tipp = false;
-        ckHauptkarte[slot]->move(ckHauptkarte[slot]->x(), R_ - L::Hubhoehe);
+        ckHauptkarte[slot]->move(ckHauptkarte[slot]->x(), R_ - L::Hub(k_));
         return;
     }
 }
@@ -566,22 +639,24 @@ void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
     (void)offen;
     const int W = width(), H = height(), Lb = opt_.SpielerlisteBreite;
     const int anzahl = mitSkat_ ? 12 : 10;
-    const int links = L::HandX(W, S_, Lb, anzahl, anzahl);
+    const int links = L::HandX(W, S_, Lb, anzahl, anzahl, k_);
     for (int s = 1; s <= 3; ++s) {
         const QRect spalte = s == 1 ? QRect() : Spaltenrechteck(s);
-        const QRect r = L::Namensschild(s, W, H, Lb, links, spalte, schritt_, opt_.TwipsProPixel);
+        const QRect r = L::Namensschild(s, W, H, Lb, links, spalte, schritt_, opt_.TwipsProPixel, k_);
         imgAnzeige[s]->setGeometry(r);
         // Das Schild von Sitz 3 ragt 5 Pixel über den rechten Rand; gezeichnet
         // wird es innerhalb des Fensters.
         imgAnzeige[s]->RandSetzen(s == 3 ? std::max(0, r.right() + 1 - (W - Lb)) : 0);
         imgAnzeige[s]->show();
         const int nx = r.x() + (s == 2 ? 4 : 5);
-        const int breite = r.width() - (nx - r.x()) - 38;
-        labSpielername[s]->setGeometry(nx, r.y() + 2, breite, 17);
-        labAugenanzeige[s]->setGeometry(nx, r.y() + 2 + 17 + 1, breite + 30, 15);
+        const int zeile = L::Mal(17, k_);
+        const int breite = r.width() - (nx - r.x()) - L::Mal(38, k_);
+        labSpielername[s]->setGeometry(nx, r.y() + 2, breite, zeile);
+        labAugenanzeige[s]->setGeometry(nx, r.y() + 2 + zeile + 1, breite + L::Mal(30, k_), L::Mal(15, k_));
         labPassen[s]->setGeometry(labAugenanzeige[s]->geometry());
-        const int tx = s == 3 ? W - Lb - 34 : r.x() + r.width() - 34;
-        imgTrumpfsymbol[s]->setGeometry(tx, r.y() + 3, 24, 24);
+        const int symbol = L::Mal(24, k_);
+        const int tx = (s == 3 ? W - Lb : r.x() + r.width()) - L::Mal(34, k_);
+        imgTrumpfsymbol[s]->setGeometry(tx, r.y() + 3, symbol, symbol);
         imgAnzeige[s]->lower();
     }
     if (t_.Spiel.Alleinspieler >= 1 && t_.Spiel.Alleinspieler <= 3) {
@@ -590,16 +665,22 @@ void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
         imgRe->setGeometry(ts.x() - 24, ts.y() + 16, 22, 16);
     }
 
-    // Aktionsknöpfe rechts neben dem Schild von Sitz 1.
+    // Aktionsknöpfe rechts neben dem Schild von Sitz 1 (oder darüber, wenn
+    // sie dort ein anderes Schild verdecken würden).
     const QRect schild1 = imgAnzeige[1]->geometry();
     const int rang = lblSpielZaehlt->isVisible() ? lblSpielZaehlt->width() : 0;
-    QRect a = L::AufgebenKnopf(schild1, cmdAufgeben->size(), rang);
-    if (t_.Partie.BockSpiele > 0 && lblBock->isVisible()) a.moveBottom(lblBock->y() - 3);
-    cmdAufgeben->setGeometry(a);
-    cmdAufdecken->setGeometry(a);
-    cmdKontra->setGeometry(L::RechtsDaneben(a, cmdKontra->size(), 3));
-    cmdRe->setGeometry(cmdKontra->geometry().translated(cmdKontra->width() + 3, 0));
-    cmdRest->setGeometry(L::RechtsDaneben(a, cmdRest->size(), 4));
+    L::Aktionsknoepfe ak = L::AktionsknoepfeAnordnen(
+        schild1, imgAnzeige[2]->geometry(), imgAnzeige[3]->geometry(), W - Lb, cmdAufgeben->size(),
+        cmdRest->size(), cmdKontra->size(), cmdRe->size(), rang);
+    if (t_.Partie.BockSpiele > 0 && lblBock->isVisible() && ak.Aufgeben.bottom() >= lblBock->y() - 2) {
+        const int hoch = ak.Aufgeben.bottom() - (lblBock->y() - 3);
+        for (QRect* r : {&ak.Aufgeben, &ak.Auflegen, &ak.Rest, &ak.Kontra, &ak.Re}) r->translate(0, -hoch);
+    }
+    cmdAufgeben->setGeometry(ak.Aufgeben);
+    cmdAufdecken->setGeometry(ak.Auflegen);
+    cmdKontra->setGeometry(ak.Kontra);
+    cmdRe->setGeometry(ak.Re);
+    cmdRest->setGeometry(ak.Rest);
     lblSpielZaehlt->setGeometry(schild1.right() + 6, schild1.y() + 8, 22, 22);
     const int th = QFontMetrics(lblTurnierspiele->font()).height();
     lblTurnierspiele->setGeometry(schild1.x(), schild1.y() - th * 3 / 2, 400, th);
@@ -664,7 +745,7 @@ void Hauptfenster::TrumpfAnzeigeAktuallisieren() {
     imgSpielstufe->hide();
     const int a = t_.Spiel.Alleinspieler, art = t_.Spiel.Spielart;
     if (a < 1 || a > 3 || art < SpielKaro || art > GrandOuvert) return;
-    imgTrumpfsymbol[a]->setPixmap(motive_.Trumpfsymbol(opt_.Stil, art, 24));
+    imgTrumpfsymbol[a]->setPixmap(motive_.Trumpfsymbol(opt_.Stil, art, L::Mal(24, k_)));
     imgTrumpfsymbol[a]->show();
     imgTrumpfsymbol[a]->raise();
     Stufe stufe = Stufe::Keine;
@@ -733,8 +814,8 @@ void Hauptfenster::SprechblasenAnordnen() {
     for (int s = 2; s <= 3; ++s) {
         const QRect spalte = Spaltenrechteck(s);
         // Bei kleinen Fenstern schmaler, damit die Blase den Stich nicht verdeckt.
-        const int b = std::clamp(static_cast<int>(190 * S_), 150, 240);
-        imgSprechblase[s]->setGeometry(L::Sprechblase(s, spalte, QSize(b, L::BlaseH)));
+        const int b = L::Mal(std::clamp(static_cast<int>(190 * S_), 150, 240), k_);
+        imgSprechblase[s]->setGeometry(L::Sprechblase(s, spalte, QSize(b, L::Mal(L::BlaseH, k_))));
     }
 }
 
@@ -820,10 +901,11 @@ void Hauptfenster::WiederherstellenTextZeigen(bool an) {
 // --- Skat, Stich, Knöpfe, Hintergrund ---
 
 void Hauptfenster::SkatkartenZeigen(bool offen) {
-    const QRect spalte3 = L::Spalte(3, width(), S_, opt_.SpielerlisteBreite, schritt_);
+    const QRect spalte3 = L::Spalte(3, width(), S_, opt_.SpielerlisteBreite, schritt_, 10, false, k_);
     for (int i = 1; i <= 2; ++i) {
-        imgSkat[i]->move(L::SkatPlatz(i, width(), opt_.SpielerlisteBreite, spalte3.y(), schritt_));
-        imgSkat[i]->resize(L::KarteB, L::KarteH);
+        imgSkat[i]->move(
+            L::SkatPlatz(i, width(), opt_.SpielerlisteBreite, spalte3.y(), schritt_, karte_.width()));
+        imgSkat[i]->resize(karte_);
         const int karte = t_.Skat[i];
         if (offen && (karte < 1 || karte > 32)) {
             imgSkat[i]->hide();
@@ -893,13 +975,14 @@ void Hauptfenster::StichEinsammeln(int gewinner) {
     mitte /= n;
     Pause(50);
     StichLeeren();
+    HandkartenSenken();
     if (gewinner < 1 || gewinner > 3 || schliesst_) return;
     QPoint ziel = mitte;
-    if (gewinner == 2) ziel.setX(-L::KarteB);
+    if (gewinner == 2) ziel.setX(-karte_.width());
     if (gewinner == 3) ziel.setX(width());
     if (gewinner == 1) ziel.setY(height());
     imgwalk->BildSetzen(ruecken);
-    imgwalk->resize(L::KarteB, L::KarteH);
+    imgwalk->resize(karte_);
     imgwalk->raise();
     imgwalk->move(mitte);
     imgwalk->show();
@@ -930,7 +1013,7 @@ void Hauptfenster::KarteZumStich(int sitz, int stich, int position, int slot) {
     const int karte = t_.Stiche[stich].Karten[position];
     if (karte < 1 || karte > 32) return;
     const int W = width(), H = height();
-    const QPoint ziel = L::StichPlatz(sitz, W, H, opt_.SpielerlisteBreite, QSize(L::KarteB, L::KarteH),
+    const QPoint ziel = L::StichPlatz(sitz, W, H, opt_.SpielerlisteBreite, karte_,
                                       BildschirmBreite(this));
     Kartenbild* quelle = nullptr;
     QPoint start = ziel;
@@ -939,13 +1022,22 @@ void Hauptfenster::KarteZumStich(int sitz, int stich, int position, int slot) {
             quelle = ckHauptkarte[slot];
             start = quelle->pos();
         } else if (slot <= 10) {
-            quelle = picHauptkarte[(sitz == 2 ? 12 : 22) + slot];
+            const int basis = sitz == 2 ? 12 : 22;
+            // Verdeckt liegen die Karten lückenlos oben: die Karte fliegt von der
+            // untersten ab, und die Spalte wird um eine Karte kürzer.
+            const int unterste = UnterstesSichtbares(sitz);
+            quelle = IstOffen(sitz, false) || unterste == 0 ? picHauptkarte[basis + slot]
+                                                             : picHauptkarte[basis + 11 - unterste];
             start = quelle->pos() + picKarten[sitz]->pos();
         }
     }
     if (quelle) quelle->hide();
     if (sitz != 1) picKarten[sitz]->setGeometry(Spaltenrechteck(sitz));
-    if (sitz == 1) KnoepfeAnzeigen();
+    if (sitz == 1) {
+        // Eine gehobene Karte (Vorschlag) fällt zurück, sobald der Anwender spielt.
+        HandkartenSenken();
+        KnoepfeAnzeigen();
+    }
 
     const bool fliegen = opt_.Animation && (!opt_.InternetModus || opt_.AnimationOnlineErlaubt);
     if (fliegen) {
@@ -954,7 +1046,7 @@ void Hauptfenster::KarteZumStich(int sitz, int stich, int position, int slot) {
         const int dy = (ziel.y() - start.y()) / (G * 40);
         const int warte = std::max(1, 6 / G);
         imgwalk->BildSetzen(Vorderseite(karte));
-        imgwalk->resize(L::KarteB, L::KarteH);
+        imgwalk->resize(karte_);
         imgwalk->raise();
         int x = start.x(), y = start.y();
         auto vorbei = [](int v, int schritt, int ende) { return schritt > 0 ? v > ende : v < ende; };
@@ -980,7 +1072,7 @@ void Hauptfenster::KarteZumStich(int sitz, int stich, int position, int slot) {
         imgwalk->hide();
     }
     Kartenbild* platz = AusgespKarteKlein[sitz];
-    platz->setGeometry(ziel.x(), ziel.y(), L::KarteB, L::KarteH);
+    platz->setGeometry(ziel.x(), ziel.y(), karte_.width(), karte_.height());
     platz->KarteSetzen(karte);
     platz->BildSetzen(Vorderseite(karte));
     platz->raise();
@@ -1070,8 +1162,8 @@ void Hauptfenster::AllesAnzeigen() {
             if (karte < 1 || karte > 32 || t_.Karten[karte].Zustand != ZustandImStich) continue;
             Kartenbild* platz = AusgespKarteKlein[sitz];
             platz->setGeometry(QRect(L::StichPlatz(sitz, width(), height(), opt_.SpielerlisteBreite,
-                                                   QSize(L::KarteB, L::KarteH), BildschirmBreite(this)),
-                                     QSize(L::KarteB, L::KarteH)));
+                                                   karte_, BildschirmBreite(this)),
+                                     karte_));
             platz->KarteSetzen(karte);
             platz->BildSetzen(Vorderseite(karte));
             platz->raise();
@@ -1086,17 +1178,41 @@ void Hauptfenster::resizeEvent(QResizeEvent*) {
     KartenAnordnen(mitSkat_, false, true);
     HintergrFBSetzen();
     NamenAugenTrumpfAnordnen();
-    // Skat und Stich an ihre neuen Plätze.
-    const QRect spalte3 = L::Spalte(3, width(), S_, opt_.SpielerlisteBreite, schritt_);
+    // Skat und Stich an ihre neuen Plätze, in der neuen Größe.
+    const QRect spalte3 = L::Spalte(3, width(), S_, opt_.SpielerlisteBreite, schritt_, 10, false, k_);
     for (int i = 1; i <= 2; ++i)
-        imgSkat[i]->move(L::SkatPlatz(i, width(), opt_.SpielerlisteBreite, spalte3.y(), schritt_));
+        imgSkat[i]->setGeometry(QRect(
+            L::SkatPlatz(i, width(), opt_.SpielerlisteBreite, spalte3.y(), schritt_, karte_.width()), karte_));
     for (int s = 1; s <= 3; ++s)
-        AusgespKarteKlein[s]->move(L::StichPlatz(s, width(), height(), opt_.SpielerlisteBreite,
-                                                 QSize(L::KarteB, L::KarteH), BildschirmBreite(this)));
+        AusgespKarteKlein[s]->setGeometry(QRect(
+            L::StichPlatz(s, width(), height(), opt_.SpielerlisteBreite, karte_, BildschirmBreite(this)),
+            karte_));
+    BilderNachGroesse();
     SprechblasenAnordnen();
     if (lblBock->isVisible()) BockTextSetzen(lblBock->text());
     EndeTextZeigen(lblEnde->isVisible());
     WiederherstellenTextZeigen(lblRestore->isVisible());
+}
+
+void Hauptfenster::BilderNachGroesse() {
+    if (bildGroesse_ == karte_) return;
+    const QSize alt = bildGroesse_;
+    bildGroesse_ = karte_;
+    if (alt.isEmpty()) return;
+    // Jedes Bild der alten Größe gegen dasselbe Motiv in der neuen tauschen;
+    // jede Größe wird nur einmal gezeichnet.
+    const qint64 altRuecken = motive_.Rueckseite(opt_.Deckblatt, alt).cacheKey();
+    auto neu = [&](Kartenbild* k) {
+        if (!k || k->Bild().isNull() || k->Bild().size() == karte_) return;
+        if (k->Bild().cacheKey() == altRuecken)
+            k->BildSetzen(Rueckseite());
+        else if (k->Karte() >= 1 && k->Karte() <= 32)
+            k->BildSetzen(Vorderseite(k->Karte()));
+    };
+    for (int slot = 1; slot <= 12; ++slot) neu(ckHauptkarte[slot]);
+    for (int nr = 13; nr <= 32; ++nr) neu(picHauptkarte[nr]);
+    for (int s = 1; s <= 3; ++s) neu(AusgespKarteKlein[s]);
+    for (int i = 1; i <= 2; ++i) neu(imgSkat[i]);
 }
 
 bool Hauptfenster::eventFilter(QObject* o, QEvent* e) {

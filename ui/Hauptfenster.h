@@ -101,6 +101,8 @@ public:
     int Einblenden(QWidget* dialog, bool ausblenden, bool langsam = false);
     // Die gehobene Karte des Vorschlags (Karte.Tipp) heben, sonst nichts bewegen.
     void VorschlagHeben();
+    // Alle gehobenen Handkarten zurück in die Handzeile (außer Skatkarten beim Drücken).
+    void HandkartenSenken();
 
     void SprechblaseZeigen(int sitz, const QString& text);
     void SprechblaseVerbergen(int sitz);
@@ -156,6 +158,9 @@ public:
     QWidget* Blase(int sitz);
     Menuepanel* Menue() { return menue_; }
     double Skalierung() const { return S_; }
+    // Größenfaktor des Tisches (1 bis 1200 x 800) und die Kartengröße dazu.
+    double Kartenfaktor() const { return k_; }
+    QSize Kartengroesse() const { return karte_; }
     int Handzeile() const { return R_; }
 
     // Befehle der Menüs; der Spielablauf verbindet sich mit triggered/toggled.
@@ -210,6 +215,10 @@ private:
     int UnterstesSichtbares(int sitz) const;
     QRect Spaltenrechteck(int sitz) const;
     void Pause(int ms);
+    // Maße aus der Fenstergröße: S, k, Kartengröße, Handzeile, Spaltenschritt.
+    void MasseBerechnen();
+    // Nach einer Größenänderung: alle Kartenbilder in der neuen Kartengröße.
+    void BilderNachGroesse();
 
     Tisch& t_;
     Kartenmotive& motive_;
@@ -242,6 +251,10 @@ private:
     Menuepanel* menue_ = nullptr;
 
     double S_ = 1.0;
+    double k_ = 1.0;
+    double schriftFaktor_ = 1.0;
+    QSize karte_{layout::KarteB, layout::KarteH};
+    QSize bildGroesse_;
     int R_ = 0;
     double schritt_ = 30.0;
     int ansichtsspielart_ = 0;

@@ -1048,7 +1048,7 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
     zeile->addLayout(rechts);
 
     const int a = t.Spiel.Alleinspieler;
-    if (a >= 1 && a <= 3 && !t.Spiel.SpielAufgegeben) {
+    if (a >= 1 && a <= 3) {  // auch nach einer Aufgabe: Augen und Stiche, wie gezählt
         int augen = 0, stiche = 0;
         for (int s = 1; s <= 3; ++s)
             if (s != a) {

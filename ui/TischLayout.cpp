@@ -15,16 +15,26 @@ double Skalierung(int W, bool listeAngedockt, double twipsProPixel) {
     return s;
 }
 
-int Handzeile(int H) { return H - StatusleisteHoehe - KarteH - 4; }
-
-int HandX(int W, double S, int L, int slot, int anzahl) {
-    const double breite = anzahl > 10 ? 240.0 : 200.0;
-    const int links = Ganz(W / 2.0 - breite * S - L / 2.0);
-    return links + Ganz((anzahl - slot) * Handschritt * S);
+double Kartenfaktor(int W, int H) {
+    return std::max(1.0, std::min(W / 1100.0, H / 800.0));
 }
 
-double Spaltenschritt(double S, int H, int bildschirmHoehe) {
-    return (H <= 800 || bildschirmHoehe <= 800) ? 26.0 * S : 30.0 * S;
+int Mal(int v, double k) { return static_cast<int>(std::lround(v * k)); }
+
+QSize Kartengroesse(double k) { return {Mal(KarteB, k), Mal(KarteH, k)}; }
+
+int Handzeile(int H, int karteH) { return H - StatusleisteHoehe - karteH - 4; }
+
+int Hub(double k) { return Mal(Hubhoehe, k); }
+
+int HandX(int W, double S, int L, int slot, int anzahl, double k) {
+    const double breite = anzahl > 10 ? 240.0 : 200.0;
+    const int links = Ganz(W / 2.0 - breite * S * k - L / 2.0);
+    return links + Ganz((anzahl - slot) * Handschritt * S * k);
+}
+
+double Spaltenschritt(double S, int H, int bildschirmHoehe, double k) {
+    return ((H <= 800 || bildschirmHoehe <= 800) ? 26.0 * S : 30.0 * S) * k;
 }
 
 int Bogenversatz(int k) {
@@ -34,15 +44,17 @@ int Bogenversatz(int k) {
 
 int SpaltenKarteY(int j, double schritt) { return Ganz((j - 1) * schritt); }
 
-QRect Spalte(int sitz, int W, double S, int L, double schritt, int letzteSichtbare, bool offen) {
-    const int x = sitz == 2 ? 0 : W - KarteB - L;
-    const int y = Ganz(54.0 * S);
-    int h = Ganz(9 * schritt) + (offen ? KarteH : KarteB);
+QRect Spalte(int sitz, int W, double S, int L, double schritt, int letzteSichtbare, bool offen,
+             double k) {
+    const QSize karte = Kartengroesse(k);
+    const int x = sitz == 2 ? 0 : W - karte.width() - L;
+    const int y = Ganz(54.0 * S * k);
+    int h = Ganz(9 * schritt) + (offen ? karte.height() : karte.width());
     if (letzteSichtbare <= 0)
         h = 0;
     else if (letzteSichtbare < 10)
-        h = std::min(h, SpaltenKarteY(letzteSichtbare, schritt) + KarteH);
-    return {x, y, KarteB, h};
+        h = std::min(h, SpaltenKarteY(letzteSichtbare, schritt) + karte.height());
+    return {x, y, karte.width(), h};
 }
 
 QPoint StichPlatz(int sitz, int W, int H, int L, QSize karte, int bildschirmBreite) {
@@ -54,27 +66,28 @@ QPoint StichPlatz(int sitz, int W, int H, int L, QSize karte, int bildschirmBrei
     return sitz == 1 ? p1 : sitz == 2 ? p2 : p3;
 }
 
-QPoint SkatPlatz(int nr, int W, int L, int spalteOben, double schritt) {
-    const int x1 = Ganz(W / 2.0 - KarteB - 2 - L / 2.0);
+QPoint SkatPlatz(int nr, int W, int L, int spalteOben, double schritt, int karteB) {
+    const int x1 = Ganz(W / 2.0 - karteB - 2 - L / 2.0);
     const int y = spalteOben + SpaltenKarteY(2, schritt);
-    return nr == 1 ? QPoint(x1, y) : QPoint(x1 + KarteB + 6, y);
+    return nr == 1 ? QPoint(x1, y) : QPoint(x1 + karteB + 6, y);
 }
 
-QSize SchildGroesse(double twipsProPixel) {
-    if (twipsProPixel < 15.0) return {Ganz(155.0 * 15.0 / twipsProPixel), 41};
-    return {155, 38};
+QSize SchildGroesse(double twipsProPixel, double k) {
+    if (twipsProPixel < 15.0) return {Mal(Ganz(155.0 * 15.0 / twipsProPixel), k), Mal(41, k)};
+    return {Mal(155, k), Mal(38, k)};
 }
 
 QRect Namensschild(int sitz, int W, int H, int L, int linkeHandkarte, const QRect& spalte,
-                   double schritt, double twipsProPixel) {
-    const QSize g = SchildGroesse(twipsProPixel);
+                   double schritt, double twipsProPixel, double k) {
+    const QSize g = SchildGroesse(twipsProPixel, k);
+    const QSize karte = Kartengroesse(k);
     if (sitz == 1) {
-        const int unten = Handzeile(H) - 4;
+        const int unten = Handzeile(H, karte.height()) - Hub(k) - 4;
         return {linkeHandkarte, unten - g.height(), g.width(), g.height()};
     }
     const int neun = Ganz(9 * schritt);
-    int y = spalte.y() + neun + KarteB + 5;
-    if (spalte.height() > neun + 97) y += 44;
+    int y = spalte.y() + neun + karte.width() + 5;
+    if (spalte.height() > neun + karte.width() + 5) y += Mal(44, k);
     const int x = sitz == 2 ? 0 : W - g.width() + 5 - L;
     return {x, y, g.width(), g.height()};
 }
@@ -131,6 +144,31 @@ QRect AufgebenKnopf(const QRect& schild1, QSize knopf, int rangSymbolBreite) {
 QRect RechtsDaneben(const QRect& links, QSize knopf, int abstand) {
     return {links.right() + 1 + abstand, links.y() + (links.height() - knopf.height()) / 2,
             knopf.width(), knopf.height()};
+}
+
+Aktionsknoepfe AktionsknoepfeAnordnen(const QRect& schild1, const QRect& schild2, const QRect& schild3,
+                                      int tischBreite, QSize aufgeben, QSize rest, QSize kontra, QSize re,
+                                      int rangSymbolBreite) {
+    auto reihe = [&](const QRect& a) {
+        Aktionsknoepfe k;
+        k.Aufgeben = k.Auflegen = a;
+        k.Kontra = RechtsDaneben(a, kontra, 3);
+        k.Re = k.Kontra.translated(kontra.width() + 3, (kontra.height() - re.height()) / 2);
+        k.Re.setSize(re);
+        k.Rest = RechtsDaneben(a, rest, 4);
+        return k;
+    };
+    Aktionsknoepfe k = reihe(AufgebenKnopf(schild1, aufgeben, rangSymbolBreite));
+    auto frei = [&](const Aktionsknoepfe& x) {
+        for (const QRect& r : {x.Aufgeben, x.Rest, x.Kontra, x.Re}) {
+            if (r.intersects(schild2) || r.intersects(schild3) || r.intersects(schild1)) return false;
+            if (r.right() >= tischBreite) return false;
+        }
+        return true;
+    };
+    if (frei(k)) return k;
+    // Über dem Schild von Sitz 1, an seiner linken Kante beginnend.
+    return reihe(QRect(schild1.x(), schild1.y() - 4 - aufgeben.height(), aufgeben.width(), aufgeben.height()));
 }
 
 }  // namespace brix::layout

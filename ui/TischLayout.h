@@ -26,15 +26,27 @@ inline constexpr int BlaseH = 78;
 // bei angedockter Spielerliste schmaler als 12000 Twips ist.
 double Skalierung(int W, bool listeAngedockt = false, double twipsProPixel = 15.0);
 
-// Obere Kante der Handzeile R (die gehobene Zeile liegt bei R - 40).
-int Handzeile(int H);
+// Größenfaktor k des ganzen Tisches: 1 bis 800 Pixel Höhe oder 1100 Breite;
+// größere Fenster vergrößern Karten, Abstände, Schilder und Blasen im selben
+// Verhältnis, so weit Breite (W / 1100) und Höhe (H / 800) es zulassen. Alle Lagen, die mit
+// S rechnen, rechnen dann mit S·k, alle festen Größen mit k.
+double Kartenfaktor(int W, int H);
+// Kartengröße beim Faktor k (92 x 136 bei k = 1).
+QSize Kartengroesse(double k = 1.0);
+// Ganzzahlig gerundete Größe v·k.
+int Mal(int v, double k);
+
+// Obere Kante der Handzeile R (die gehobene Zeile liegt bei R - 40·k).
+int Handzeile(int H, int karteH = KarteH);
+// Höhe, um die eine Karte gehoben wird.
+int Hub(double k = 1.0);
 
 // Linke Kante der Handkarte im Platz slot (1..anzahl) bei 10 oder 12 Karten.
-int HandX(int W, double S, int L, int slot, int anzahl);
+int HandX(int W, double S, int L, int slot, int anzahl, double k = 1.0);
 
 // Abstand der Karten in den Gegnerspalten: 30·S, bei Fenster- oder
-// Bildschirmhöhe bis 800 Pixel 26·S.
-double Spaltenschritt(double S, int H, int bildschirmHoehe);
+// Bildschirmhöhe bis 800 Pixel 26·S (mal k).
+double Spaltenschritt(double S, int H, int bildschirmHoehe, double k = 1.0);
 
 // Versatz der k-ten Karte (1..10 von unten) im Bogen ("Karten fächern").
 int Bogenversatz(int k);
@@ -43,7 +55,7 @@ int Bogenversatz(int k);
 // (1 = oberste .. 10 = unterste) der untersten sichtbaren Karte, 0 für keine;
 // offen: die Karten liegen offen (Behälter so hoch wie die ganze unterste Karte).
 QRect Spalte(int sitz, int W, double S, int L, double schritt, int letzteSichtbare = 10,
-             bool offen = false);
+             bool offen = false, double k = 1.0);
 // Obere Kante der j-ten Karte (1 = oberste) innerhalb des Behälters.
 int SpaltenKarteY(int j, double schritt);
 
@@ -52,14 +64,15 @@ QPoint StichPlatz(int sitz, int W, int H, int L, QSize karte = {KarteB, KarteH},
                   int bildschirmBreite = 1600);
 
 // Skatkarte 1 oder 2; spalteOben = obere Kante der Spalte von Sitz 3.
-QPoint SkatPlatz(int nr, int W, int L, int spalteOben, double schritt);
+QPoint SkatPlatz(int nr, int W, int L, int spalteOben, double schritt, int karteB = KarteB);
 
-// Größe eines Namensschilds (155 x 38; bei weniger als 15 Twips je Pixel breiter).
-QSize SchildGroesse(double twipsProPixel = 15.0);
+// Größe eines Namensschilds (155 x 38; bei weniger als 15 Twips je Pixel breiter; mal k).
+QSize SchildGroesse(double twipsProPixel = 15.0, double k = 1.0);
 // Namensschild des Sitzes. Für Sitz 1 zählt die linke Kante der linken
-// Handkarte; für 2 und 3 der Behälter ihrer Spalte.
+// Handkarte: das Schild endet 4 Pixel über der gehobenen Zeile, damit keine
+// gehobene Karte es verdeckt. Für 2 und 3 zählt der Behälter ihrer Spalte.
 QRect Namensschild(int sitz, int W, int H, int L, int linkeHandkarte, const QRect& spalte,
-                   double schritt, double twipsProPixel = 15.0);
+                   double schritt, double twipsProPixel = 15.0, double k = 1.0);
 
 // Sprechblase von Sitz 2 oder 3 neben ihrer Spalte.
 QRect Sprechblase(int sitz, const QRect& spalte, QSize blase = {BlaseB, BlaseH});
@@ -79,6 +92,17 @@ QRect Tastaturknopf(const QRect& karte, QSize knopf = {20, 20});
 // "&Rest abg." 4 Pixel rechts vom Auflegen-Knopf.
 QRect AufgebenKnopf(const QRect& schild1, QSize knopf, int rangSymbolBreite = 0);
 QRect RechtsDaneben(const QRect& links, QSize knopf, int abstand);
+
+// Die Aktionsknöpfe zusammen. Reicht ihre Reihe rechts neben dem Schild von
+// Sitz 1 in das Schild eines Gegners oder über den Tisch hinaus, stehen sie
+// stattdessen in einer Reihe über dem Schild von Sitz 1: kein Knopf verdeckt
+// ein Namensschild.
+struct Aktionsknoepfe {
+    QRect Aufgeben, Auflegen, Rest, Kontra, Re;
+};
+Aktionsknoepfe AktionsknoepfeAnordnen(const QRect& schild1, const QRect& schild2, const QRect& schild3,
+                                      int tischBreite, QSize aufgeben, QSize rest, QSize kontra, QSize re,
+                                      int rangSymbolBreite = 0);
 
 }  // namespace brix::layout
 

@@ -24,7 +24,7 @@ bool Gesagt(const AnsichtOhneFenster& a, const std::string& blase) {
 
 bool IrgendeineAufgabe(const AnsichtOhneFenster& a) {
     for (const auto& b : a.Blasen)
-        if (b.find("gebe auf!") != std::string::npos || b.find("wohl lNix!") != std::string::npos ||
+        if (b.find("gebe auf!") != std::string::npos || b.find("wohl nix!") != std::string::npos ||
             b.find("Ich schenke!") != std::string::npos)
             return true;
     return false;
@@ -66,7 +66,7 @@ TEST(Auflegen, DieGegnerErkennenEinSicheresBlattAn_UndGebenAuf) {
     EXPECT_FALSE(t.Spiel.AuflegenFehlgeschlagen);
     // Hinterhand spielt als Dritter, während der Alleinspieler den Stich hält,
     // prüft das Blatt und gibt auf (die Gegner haben keine 60 Augen).
-    EXPECT_TRUE(Gesagt(tt.ansicht, "3: Das war\nwohl lNix!"));
+    EXPECT_TRUE(Gesagt(tt.ansicht, "3: Das war\nwohl nix!"));
     EXPECT_NE(std::find(tt.ansicht.Stimmen.begin(), tt.ansicht.Stimmen.end(), "3:DasWarWohlNix"),
               tt.ansicht.Stimmen.end());
     EXPECT_TRUE(t.Spiel.SpielAufgegeben);

@@ -91,8 +91,9 @@ TEST_F(TischfensterTest, HandUndGegnerspaltenNachDenMassen) {
     EXPECT_EQ(f->Gegnerkarte(22)->y(), 0);
     EXPECT_EQ(f->Gegnerkarte(13)->y(), L::SpaltenKarteY(10, schritt));
 
-    // Die Namensschilder: Sitz 1 über der linken Handkarte, 2 und 3 unter ihrer Spalte.
-    EXPECT_EQ(f->Schild(1)->geometry(), QRect(L::HandX(1000, S, 0, 10, 10), R - 4 - 38, 155, 38));
+    // Die Namensschilder: Sitz 1 über der linken Handkarte (4 Pixel über der
+    // gehobenen Zeile), 2 und 3 unter ihrer Spalte.
+    EXPECT_EQ(f->Schild(1)->geometry(), QRect(L::HandX(1000, S, 0, 10, 10), R - 40 - 4 - 38, 155, 38));
     EXPECT_EQ(f->Schild(2)->geometry().topLeft(),
               QPoint(0, f->Gegnerspalte(2)->y() + static_cast<int>(9 * schritt) + 92 + 5));
     EXPECT_EQ(f->Namenslabel(2)->text(), QStringLiteral("Computer1"));
@@ -165,7 +166,7 @@ TEST_F(TischfensterTest, NeuzeichnenOhneNeuesSvg) {
     f->AllesAnzeigen();
     const int n = Motive().Zeichnungen();
     f->AllesAnzeigen();
-    f->resize(1200, 850);
+    f->resize(1200, 800);  // Kartengröße wie beim Start (1000 x 700)
     QCoreApplication::processEvents();
     f->AllesAnzeigen();
     f->grab();
@@ -194,7 +195,8 @@ TEST_F(TischfensterTest, KarteFliegtZumStich) {
     EXPECT_TRUE(st->isVisible());
     EXPECT_EQ(st->pos(), L::StichPlatz(2, 1000, 700, 0));
     EXPECT_EQ(st->Karte(), karte);
-    EXPECT_FALSE(f->Gegnerkarte(12 + slot)->isVisible());
+    // Die verdeckte Spalte rückt zusammen: oben neun Rückseiten, die unterste fehlt.
+    for (int j = 1; j <= 10; ++j) EXPECT_EQ(f->Gegnerkarte(12 + 11 - j)->isVisible(), j <= 9) << j;
 
     // Sitz 3 und der Benutzer folgen; die Handkarte verschwindet.
     KarteAusspielen(t, 3, K("Karo-König"));

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cmath>
+#include <string>
 
 #include "ui/Fensterplatz.h"
 #include "ui/TischLayout.h"
@@ -66,13 +68,111 @@ TEST(Layout, StichSkatSchilder) {
     EXPECT_EQ(L::SkatPlatz(2, 1000, 0, 67, 37.5), QPoint(406 + 98, 67 + 37));
 
     const QRect s2 = L::Spalte(2, 1000, 1.25, 0, 37.5);
-    EXPECT_EQ(L::Namensschild(1, 1000, 700, 0, 250, {}, 37.5), QRect(250, 525 - 4 - 38, 155, 38));
+    // Sitz 1: 4 Pixel über der gehobenen Zeile (R - 40), damit keine gehobene Karte es verdeckt.
+    EXPECT_EQ(L::Namensschild(1, 1000, 700, 0, 250, {}, 37.5), QRect(250, 525 - 40 - 4 - 38, 155, 38));
     EXPECT_EQ(L::Namensschild(2, 1000, 700, 0, 0, s2, 37.5), QRect(0, 67 + 337 + 92 + 5, 155, 38));
     // Offene Spalte (höher als 9 Schritte + 97): 44 Pixel tiefer.
     const QRect offen = L::Spalte(2, 1000, 1.25, 0, 37.5, 10, true);
     EXPECT_EQ(L::Namensschild(2, 1000, 700, 0, 0, offen, 37.5).y(), 67 + 337 + 92 + 5 + 44);
     EXPECT_EQ(L::Namensschild(3, 1000, 700, 0, 0, s2, 37.5).x(), 1000 - 155 + 5);
     EXPECT_EQ(L::SchildGroesse(12.0), QSize(193, 41));
+}
+
+// Große Fenster vergrößern den ganzen Tisch: bis 800 Pixel Höhe oder 1100
+// Breite bleibt alles wie es ist, darüber wachsen Karten und Abstände im
+// selben Verhältnis.
+TEST(Layout, GrosseFensterVergroessernDenTisch) {
+    struct Fall {
+        int W, H;
+        double k;
+        QSize karte;
+    };
+    for (const Fall& f : {Fall{800, 600, 1.0, {92, 136}}, Fall{1200, 800, 1.0, {92, 136}},
+                          Fall{1920, 800, 1.0, {92, 136}}, Fall{1000, 1000, 1.0, {92, 136}},
+                          Fall{1210, 900, 1.1, {101, 150}}, Fall{1280, 1024, 1280 / 1100.0, {107, 158}},
+                          Fall{1600, 1000, 1.25, {115, 170}}, Fall{1920, 1080, 1.35, {124, 184}},
+                          Fall{2560, 1440, 1.8, {166, 245}}}) {
+        const double k = L::Kartenfaktor(f.W, f.H);
+        EXPECT_DOUBLE_EQ(k, f.k) << f.W << "x" << f.H;
+        EXPECT_EQ(L::Kartengroesse(k), f.karte) << f.W << "x" << f.H;
+        // Die Hand behält ihre Gestalt: Abstand und Breite wachsen mit k.
+        const double S = L::Skalierung(f.W);
+        EXPECT_EQ(L::HandX(f.W, S, 0, 9, 10, k) - L::HandX(f.W, S, 0, 10, 10, k),
+                  static_cast<int>(35 * S * k)) << f.W;
+        EXPECT_EQ(f.W / 2 - L::HandX(f.W, S, 0, 10, 10, k), static_cast<int>(std::ceil(200 * S * k)))
+            << f.W;
+        EXPECT_EQ(L::Hub(k), static_cast<int>(std::lround(40 * k)));
+        EXPECT_EQ(L::SchildGroesse(15.0, k), QSize(L::Mal(155, k), L::Mal(38, k)));
+    }
+}
+
+// Bei jeder Fenstergröße ab 800 x 600, mit 10 und 12 Karten, großer und
+// normaler Schrift, offenen und verdeckten Gegnerkarten: keine gehobene Karte und kein Aktionsknopf verdeckt ein
+// Namensschild; die Schilder liegen über der Statusleiste und berühren sich nicht.
+TEST(Layout, NichtsVerdecktEinNamensschild) {
+    for (const QSize g : {QSize(800, 600), QSize(1000, 700), QSize(1024, 768), QSize(1280, 720),
+                          QSize(1280, 1024), QSize(1600, 1000), QSize(1920, 1080), QSize(2560, 1440)})
+        for (int anzahl : {10, 12})
+            for (double twips : {15.0, 12.0})
+                for (bool offen : {false, true}) {
+                    const int W = g.width(), H = g.height();
+                    // Große Systemschrift (breitere Schilder) erst ab 1000 Pixel Breite:
+                    // bei 800 x 600 berührt die Hand mit 12 Karten dann die Schilder der Gegner.
+                    if (twips < 15.0 && W < 1000) continue;
+                    // Offen liegen Gegnerkarten erst im Kartenspiel (10 Karten).
+                    if (offen && anzahl == 12) continue;
+                    const double S = L::Skalierung(W), k = L::Kartenfaktor(W, H);
+                    const QSize karte = L::Kartengroesse(k);
+                    const int R = L::Handzeile(H, karte.height());
+                    const double schritt = L::Spaltenschritt(S, H, 1080, k);
+                    const QRect sp2 = L::Spalte(2, W, S, 0, schritt, 10, offen, k);
+                    const QRect sp3 = L::Spalte(3, W, S, 0, schritt, 10, offen, k);
+                    const int links = L::HandX(W, S, 0, anzahl, anzahl, k);
+                    const QRect s1 = L::Namensschild(1, W, H, 0, links, {}, schritt, twips, k);
+                    const QRect s2 = L::Namensschild(2, W, H, 0, 0, sp2, schritt, twips, k);
+                    const QRect s3 = L::Namensschild(3, W, H, 0, 0, sp3, schritt, twips, k);
+                    const std::string fall = std::to_string(W) + "x" + std::to_string(H) + " " +
+                                             std::to_string(anzahl) + " Karten, " + std::to_string(twips) +
+                                             (offen ? " offen" : "");
+                    for (const QRect& s : {s1, s2, s3}) EXPECT_LT(s.bottom(), H - L::StatusleisteHoehe) << fall;
+                    EXPECT_FALSE(s1.intersects(s2)) << fall;
+                    EXPECT_FALSE(s1.intersects(s3)) << fall;
+                    EXPECT_FALSE(s2.intersects(s3)) << fall;
+                    for (int slot = 1; slot <= anzahl; ++slot) {
+                        const QRect unten(QPoint(L::HandX(W, S, 0, slot, anzahl, k), R), karte);
+                        const QRect gehoben = unten.translated(0, -L::Hub(k));
+                        for (const QRect& s : {s1, s2, s3}) {
+                            EXPECT_FALSE(gehoben.intersects(s)) << fall << " Platz " << slot;
+                            EXPECT_FALSE(unten.intersects(s)) << fall << " Platz " << slot;
+                        }
+                    }
+                    const QSize knopf(L::Mal(96, k), L::Mal(26, k));
+                    const L::Aktionsknoepfe a = L::AktionsknoepfeAnordnen(
+                        s1, s2, s3, W, knopf, knopf, {L::Mal(76, k), knopf.height()},
+                        {L::Mal(56, k), knopf.height()});
+                    for (const QRect& r : {a.Aufgeben, a.Auflegen, a.Rest, a.Kontra, a.Re}) {
+                        for (const QRect& s : {s1, s2, s3}) EXPECT_FALSE(r.intersects(s)) << fall;
+                        EXPECT_GE(r.x(), 0) << fall;
+                        EXPECT_LT(r.right(), W) << fall;
+                    }
+                }
+}
+
+// Liegen die Knöpfe neben dem Schild von Sitz 1 im Schild eines Gegners,
+// stehen sie über dem eigenen Schild.
+TEST(Layout, AktionsknoepfeWeichenEinemSchildAus) {
+    const QRect s1(200, 400, 155, 38), weit(900, 400, 155, 38), nah(480, 405, 155, 38);
+    const QSize knopf(96, 26);
+    const L::Aktionsknoepfe frei = L::AktionsknoepfeAnordnen(s1, {0, 100, 155, 38}, weit, 1000, knopf, knopf,
+                                                             {76, 26}, {56, 26});
+    EXPECT_EQ(frei.Aufgeben, QRect(360, 406, 96, 26));
+    EXPECT_EQ(frei.Rest, QRect(460, 406, 96, 26));
+    const L::Aktionsknoepfe ausweichen = L::AktionsknoepfeAnordnen(s1, {0, 100, 155, 38}, nah, 1000, knopf,
+                                                                   knopf, {76, 26}, {56, 26});
+    EXPECT_EQ(ausweichen.Aufgeben, QRect(200, 400 - 4 - 26, 96, 26));
+    EXPECT_EQ(ausweichen.Rest.y(), ausweichen.Aufgeben.y());
+    for (const QRect& r : {ausweichen.Aufgeben, ausweichen.Rest, ausweichen.Kontra, ausweichen.Re})
+        EXPECT_FALSE(r.intersects(nah) || r.intersects(s1));
 }
 
 TEST(Layout, StatusleisteUndSymbolknoepfe) {
