@@ -61,7 +61,7 @@ TaufeAntwort AnsageBereinigen(const TaufeAntwort& e, bool hand) {
     return a;
 }
 
-int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+int IdealWert(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int art = a.Spielart;
     if (art < 1 || art > 10) return 0;
@@ -69,7 +69,8 @@ int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const bool h = hand || art == GrandOuvert;
     // Den Skat eines Handspiels kennt der Alleinspieler nicht: er zählt erst am Ende.
     int v = Spielwert(t, sitz, art, !h, false, false, h, a.SchneiderAngesagt,
-                      a.SchwarzAngesagt, a.Ouvert, false);
+                      a.SchwarzAngesagt, a.Ouvert, false)
+                .Wert;
     if (art != GrandOuvert) {
         if (!a.SchneiderAngesagt) v += Grundwert(art);
         if (!a.SchwarzAngesagt) v += Grundwert(art);
@@ -77,7 +78,7 @@ int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     return v;
 }
 
-std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+std::string IdealAufschluesselung(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int art = a.Spielart;
     if (art < 1 || art > 10) return std::string();
@@ -94,7 +95,7 @@ std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& e, boo
     return s;
 }
 
-std::string Wertpruefung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand, int reizwert) {
+std::string Wertpruefung(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand, int reizwert) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int v = IdealWert(t, sitz, a, hand);
     if (v >= reizwert) return std::string();
@@ -112,9 +113,8 @@ std::string Wertpruefung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand, i
            " entspricht!\nWähle daher bitte ein entsprechend höherwertiges Spiel!";
 }
 
-bool IrgendeinSpielReichtAus(Tisch& t, int sitz, bool hand, int reizwert) {
+bool IrgendeinSpielReichtAus(const Tisch& t, int sitz, bool hand, int reizwert) {
     const auto angeboten = AngeboteneSpielarten(hand, reizwert);
-    const int stufen = t.Stufen;
     bool reicht = false;
     for (int art = 1; art <= 10 && !reicht; ++art) {
         if (!angeboten[static_cast<std::size_t>(art)]) continue;
@@ -127,7 +127,6 @@ bool IrgendeinSpielReichtAus(Tisch& t, int sitz, bool hand, int reizwert) {
             if (IdealWert(t, sitz, a, hand) >= reizwert) reicht = true;
         }
     }
-    t.Stufen = stufen;
     return reicht;
 }
 
@@ -183,7 +182,7 @@ std::string NullNichtMoeglichText(int spielart, int reizwert, bool tischfenster)
     return std::string();
 }
 
-std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+std::string SpielwertText(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int art = a.Spielart;
     if (art < 1 || art > 10) return std::string();
@@ -193,9 +192,7 @@ std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) 
     w.SchneiderAngesagt = a.SchneiderAngesagt;
     w.SchwarzAngesagt = a.SchwarzAngesagt;
     w.Ouvert = a.Ouvert;
-    const int stufen = t.Stufen;
-    const int v = Spielwert(t, sitz, art, w);
-    t.Stufen = stufen;
+    const int v = Spielwert(t, sitz, art, w).Wert;
     std::string s = "Spielwert für ";
     s += IstGrandart(art) ? "gewonnenen " : "gewonnenes ";
     s += t.Namen.Spielname[art] + ": " + std::to_string(v) + " (" + Wertaufschluesselung(t, sitz, art, w);

@@ -205,9 +205,6 @@ struct Tisch : TischKIFelder, TischAblaufFelder, TischSerienFelder {
     int RangHerzBube = 0;
     int RangKaroBube = 0;
 
-    // Multiplikator der letzten Spielwertberechnung (nach Kontra/Re).
-    int Stufen = 0;
-
     // Globale Schalter.
     int AmSpiel = 0;
     int Phase = 0;

@@ -1395,8 +1395,7 @@ std::string Spielablauf::AufschluesselungBilden(int v, std::string* liste) {
         s += " = " + std::to_string(v);
     } else {
         Wertangaben w = EndgueltigeAngaben(t_);
-        Spielwert(t_, a, art, w);
-        int stufen = t_.Stufen;
+        int stufen = Spielwert(t_, a, art, w).Stufen;
         s += Wertaufschluesselung(t_, a, art, w);
         if (!sp.Gewonnen) {
             if (!sp.Hand || t_.HandVerlorenDoppelt) {
