@@ -33,11 +33,6 @@ int TrumpfFolge(int spielart, std::array<int, 11>& folge) {
     return 11;
 }
 
-std::string Trimmen(const std::string& s) {
-    auto e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
-
 // "Mit zweien", "Ohne einen", "Mit sieben" ...
 std::string SpitzenWorte(const Tisch& t, int m, bool gross) {
     std::string s = m > 0 ? (gross ? "Mit " : "mit ") : (gross ? "Ohne " : "ohne ");
