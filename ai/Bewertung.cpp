@@ -840,7 +840,6 @@ bool ReizwertHalten(Tisch& t, int sitz, int wert) {
             if (s != sitz && t.Spieler[s].GepasstBei == 0) beidePassten = false;
         halten = sp.Reizgrenze >= wert && !(sp.Nur18 && !beidePassten);
     }
-    if (!halten) sp.GepasstBei = wert;
     Spuren(t, sitz, halten ? "ReizwertHalten: halten" : "ReizwertHalten: passen");
     return halten;
 }

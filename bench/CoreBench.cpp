@@ -42,7 +42,7 @@ void BM_Spielwert(benchmark::State& state) {
     Tisch t = FesteVerteilung(SpielKreuz);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            Spielwert(t, 1, SpielKreuz, true, true, false, false, false, false, false, false, 95));
+            Spielwert(t, 1, SpielKreuz, true, true, false, false, false, false, false, false, 95).Wert);
     }
 }
 BENCHMARK(BM_Spielwert);

@@ -11,12 +11,7 @@ namespace brix {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-    const auto e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
-
-std::string Name(const Tisch& t, int s) { return s == 1 ? "Du" : Trim(t.Spieler[s].Name); }
+std::string Name(const Tisch& t, int s) { return s == 1 ? "Du" : Trimmen(t.Spieler[s].Name); }
 
 bool Offline(const Tisch& t) { return t.Rolle == 0; }
 // Sitz 1 ist der Anwender, außer der Computerspieler spielt ihn ganz (Selbstspiel).
@@ -42,6 +37,32 @@ void IndexZurueck(Tisch& t) {
 
 int LeiterWert(int index) { return index >= 1 && index <= 63 ? Reizwerte()[index] : 0; }
 
+// Wo ein Sitz passt, steht hier und nur hier: 17, wenn noch kein Wert auf dem
+// Tisch lag, sonst der Wert.
+void GepasstEintragen(SpielerDaten& sp, int wert) { sp.GepasstBei = wert < 18 ? 17 : wert; }
+
+// Ein Satz des Reizens: erst hält das Reizen fest, was der Satz bedeutet
+// (gesagt, gehalten, gepasst), dann wird er gezeigt und gesprochen. Das
+// Sprechen selbst ändert am Reizen nichts.
+void ReizsatzSagen(Ablaufkontext& k, int sitz, const std::string& satz, bool andereVerbergen,
+                   bool kurzZeigen) {
+    SpielerDaten& sp = k.T.Spieler[sitz];
+    const int v = k.T.Reizung.Wert;
+    if (satz.rfind("Reize", 0) == 0) {
+        sp.ReizteBis = v;
+    } else if (satz == "Ja!") {
+        sp.HieltBis = v;
+    } else if (satz == "Passe!" || satz == "Passe!*") {
+        GepasstEintragen(sp, v);
+    } else if (satz == "Passe! ") {
+        // Gepasst, ohne einen Wert zu sagen: bei 18 vor jedem Wert.
+        GepasstEintragen(sp, v <= 18 ? 17 : v);
+    }
+    Sagen(k, sitz, satz, andereVerbergen, kurzZeigen);
+    // "18!" sagt nur, wer noch nichts gesagt hat (der Satz fragt es ab).
+    if (satz == "18!" && sp.ReizteBis <= 17) sp.ReizteBis = 18;
+}
+
 // Die Stimme des Anwenders (nur mit "Auch für Anwender").
 void AnwenderStimme(Ablaufkontext& k, const std::string& schluessel, bool asynchron = false) {
     Abspielen(k, schluessel, 1, asynchron);
@@ -64,7 +85,7 @@ void AnwenderPasst(Ablaufkontext& k, ReizRolle rolle) {
         }
     }
     AnwenderStimme(k, stimme);
-    sp.GepasstBei = (sp.HatGereizt && r.Index >= 1) ? LeiterWert(r.Index) : 17;
+    GepasstEintragen(sp, (sp.HatGereizt && r.Index >= 1) ? LeiterWert(r.Index) : 17);
     if (!sp.HatGereizt && !hoert && r.Index < 63) IndexZurueck(t);
     r.Passzahl += 1;
     r.Antwort = 0;
@@ -119,7 +140,7 @@ void AnwenderSagt(Ablaufkontext& k, int hoerer, bool obenAngekommen) {
 
     std::string entscheidung =
         rolle == ReizRolle::Allein
-            ? Trim(t.Spieler[2].Name) + " und " + Trim(t.Spieler[3].Name) +
+            ? Trimmen(t.Spieler[2].Name) + " und " + Trimmen(t.Spieler[3].Name) +
                   " haben gepasst!\nMöchtest Du ein Spiel wagen? "
             : "Du reizt " + Name(t, hoerer);
     if (obenAngekommen) {
@@ -158,9 +179,9 @@ void AnwenderSagt(Ablaufkontext& k, int hoerer, bool obenAngekommen) {
         if (t.Sprachausgabe && t.TonAn) AnwenderStimme(k, ReizwertStimme(r.Wert, k.Z));
         if (FrageSpieler(k, hoerer, Hoererwert(t, hoerer, r.Wert))) {
             if (r.Ueberbieter == hoerer)
-                Sagen(k, hoerer, "Reize " + std::to_string(r.Wert), true, false);
+                ReizsatzSagen(k, hoerer, "Reize " + std::to_string(r.Wert), true, false);
             else
-                Sagen(k, hoerer, "Ja!", false, false);
+                ReizsatzSagen(k, hoerer, "Ja!", false, false);
             entscheidung = Name(t, hoerer) + " hält " + std::to_string(r.Wert);
             if (r.Index >= 63) {
                 // Die Spitze wurde gehalten: der Dialog passt von selbst.
@@ -174,7 +195,7 @@ void AnwenderSagt(Ablaufkontext& k, int hoerer, bool obenAngekommen) {
             continue;
         }
         r.Passzahl += 1;
-        Sagen(k, hoerer, "Passe!", true, true);
+        ReizsatzSagen(k, hoerer, "Passe!", true, true);
         k.A.ReizDialogSchliessen();
         r.DialogOffen = false;
         r.Beantwortet = true;
@@ -193,16 +214,16 @@ void AnwenderHoert(Ablaufkontext& k, int sager) {
     if (!FrageSpieler(k, sager, r.Wert)) {
         if (ss.HatGereizt) return;
         r.Passzahl += 1;
-        if (r.Index < 63) Sagen(k, sager, "Passe! ", off, off);
+        if (r.Index < 63) ReizsatzSagen(k, sager, "Passe! ", off, off);
         if (r.Index < 63) IndexZurueck(t);
         return;
     }
     while (!t.Programmende) {
         ss.HatGereizt = true;
         if (Computer(t, sager) && r.Wert == 264)
-            Sagen(k, sager, "Ja!", true, false);
+            ReizsatzSagen(k, sager, "Ja!", true, false);
         else
-            Sagen(k, sager, "Reize " + std::to_string(r.Wert), true, false);
+            ReizsatzSagen(k, sager, "Reize " + std::to_string(r.Wert), true, false);
         r.Antwort = 0;
         r.Sager = sager;
         r.Beantwortet = false;
@@ -255,7 +276,7 @@ void AnwenderHoert(Ablaufkontext& k, int sager) {
         }
         if (!geht) {
             r.Passzahl += 1;
-            Sagen(k, sager, "Passe!*", off, off);
+            ReizsatzSagen(k, sager, "Passe!*", off, off);
             k.A.ReizDialogSchliessen();
             r.DialogOffen = false;
             return;
@@ -329,7 +350,7 @@ bool FrageSpieler(Ablaufkontext& k, int sitz, int wert) {
                 return true;
             }
             // Keine Antwort (Programmende) gilt als Passen.
-            sp.GepasstBei = wert < 18 ? 17 : wert;
+            GepasstEintragen(sp, wert);
             return false;
         }
     }
@@ -338,7 +359,7 @@ bool FrageSpieler(Ablaufkontext& k, int sitz, int wert) {
         sp.HatGereizt = true;
         return true;
     }
-    sp.GepasstBei = r.Wert < 18 ? 17 : r.Wert;
+    GepasstEintragen(sp, r.Wert);
     return false;
 }
 
@@ -379,7 +400,7 @@ void Reizgang(Ablaufkontext& k, int sager, int hoerer) {
         k.A.Statuszeile(2, Name(t, sager) + " reizt " + Name(t, hoerer));
 
     if (Computer(t, sager) && r.Wert == 264 && Anwender(t, hoerer)) {
-        Sagen(k, sager, "Passe!", Offline(t), Offline(t));
+        ReizsatzSagen(k, sager, "Passe!", Offline(t), Offline(t));
         return;
     }
     const bool obenAngekommen = r.Index >= 63;
@@ -399,23 +420,23 @@ void Reizgang(Ablaufkontext& k, int sager, int hoerer) {
     if (!FrageSpieler(k, sager, r.Wert)) {
         if (ss.HatGereizt) return;
         r.Passzahl += 1;
-        Sagen(k, sager, "Passe! ", off, off);
+        ReizsatzSagen(k, sager, "Passe! ", off, off);
         if (r.Passzahl == 1 || r.Index < 63) IndexZurueck(t);
         return;
     }
     while (!t.Programmende) {
         ss.HatGereizt = true;
-        Sagen(k, sager, "Reize " + std::to_string(r.Wert), true, off);
+        ReizsatzSagen(k, sager, "Reize " + std::to_string(r.Wert), true, off);
         if (!FrageSpieler(k, hoerer, Hoererwert(t, hoerer, r.Wert))) {
             r.Passzahl += 1;
-            Sagen(k, hoerer, "Passe! ", Computer(t, hoerer), Computer(t, hoerer));
+            ReizsatzSagen(k, hoerer, "Passe! ", Computer(t, hoerer), Computer(t, hoerer));
             return;
         }
-        Sagen(k, hoerer, "Ja!", false, Computer(t, hoerer));
+        ReizsatzSagen(k, hoerer, "Ja!", false, Computer(t, hoerer));
         const bool geht = r.Index < 63 && FrageSpieler(k, sager, LeiterWert(r.Index + 1));
         if (!geht) {
             r.Passzahl += 1;
-            Sagen(k, sager, "Passe!*", off, off);
+            ReizsatzSagen(k, sager, "Passe!*", off, off);
             return;
         }
         // Hat der Sager selbst höher gesagt (Sprung eines entfernten Sitzes),
@@ -505,11 +526,11 @@ int ReizenDurchfuehren(Ablaufkontext& k) {
     int ergebnis = 0;
     if (!FrageSpieler(k, j, 18)) {
         r.Passzahl += 1;
-        Sagen(k, j, "Passe! ", true, true);
+        ReizsatzSagen(k, j, "Passe! ", true, true);
     } else {
         if (t.Sprachausgabe && !t.KurzeDialoge && k.Z.Zahl(1, 4) > 3)
             Sagen(k, j, "Angsthasen!", true, true);
-        Sagen(k, j, "18!", true, true);
+        ReizsatzSagen(k, j, "18!", true, true);
         ergebnis = j;
     }
     LabPassenAktuallisieren(k, j, false);

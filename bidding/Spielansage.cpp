@@ -60,7 +60,7 @@ TaufeAntwort AnsageBereinigen(const TaufeAntwort& e, bool hand) {
     return a;
 }
 
-int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+int IdealWert(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int art = a.Spielart;
     if (art < 1 || art > 10) return 0;
@@ -68,7 +68,8 @@ int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const bool h = hand || art == GrandOuvert;
     // Den Skat eines Handspiels kennt der Alleinspieler nicht: er zählt erst am Ende.
     int v = Spielwert(t, sitz, art, !h, false, false, h, a.SchneiderAngesagt,
-                      a.SchwarzAngesagt, a.Ouvert, false);
+                      a.SchwarzAngesagt, a.Ouvert, false)
+                .Wert;
     if (art != GrandOuvert) {
         if (!a.SchneiderAngesagt) v += Grundwert(art);
         if (!a.SchwarzAngesagt) v += Grundwert(art);
@@ -76,7 +77,7 @@ int IdealWert(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     return v;
 }
 
-std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+std::string IdealAufschluesselung(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int art = a.Spielart;
     if (art < 1 || art > 10) return std::string();
@@ -93,7 +94,7 @@ std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& e, boo
     return s;
 }
 
-std::string Wertpruefung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand, int reizwert) {
+std::string Wertpruefung(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand, int reizwert) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int v = IdealWert(t, sitz, a, hand);
     if (v >= reizwert) return std::string();
@@ -111,9 +112,8 @@ std::string Wertpruefung(Tisch& t, int sitz, const TaufeAntwort& e, bool hand, i
            " entspricht!\nWähle daher bitte ein entsprechend höherwertiges Spiel!";
 }
 
-bool IrgendeinSpielReichtAus(Tisch& t, int sitz, bool hand, int reizwert) {
+bool IrgendeinSpielReichtAus(const Tisch& t, int sitz, bool hand, int reizwert) {
     const auto angeboten = AngeboteneSpielarten(hand, reizwert);
-    const int stufen = t.Stufen;
     bool reicht = false;
     for (int art = 1; art <= 10 && !reicht; ++art) {
         if (!angeboten[static_cast<std::size_t>(art)]) continue;
@@ -126,7 +126,6 @@ bool IrgendeinSpielReichtAus(Tisch& t, int sitz, bool hand, int reizwert) {
             if (IdealWert(t, sitz, a, hand) >= reizwert) reicht = true;
         }
     }
-    t.Stufen = stufen;
     return reicht;
 }
 
@@ -165,7 +164,7 @@ std::string NullNichtMoeglichText(int spielart, int reizwert, bool tischfenster)
     return std::string();
 }
 
-std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
+std::string SpielwertText(const Tisch& t, int sitz, const TaufeAntwort& e, bool hand) {
     const TaufeAntwort a = AnsageBereinigen(e, hand);
     const int art = a.Spielart;
     if (art < 1 || art > 10) return std::string();
@@ -175,9 +174,7 @@ std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& e, bool hand) 
     w.SchneiderAngesagt = a.SchneiderAngesagt;
     w.SchwarzAngesagt = a.SchwarzAngesagt;
     w.Ouvert = a.Ouvert;
-    const int stufen = t.Stufen;
-    const int v = Spielwert(t, sitz, art, w);
-    t.Stufen = stufen;
+    const int v = Spielwert(t, sitz, art, w).Wert;
     std::string s = "Spielwert für ";
     s += IstGrandart(art) ? "gewonnenen " : "gewonnenes ";
     s += t.Namen.Spielname[art] + ": " + std::to_string(v) + " (" + Wertaufschluesselung(t, sitz, art, w);

@@ -23,17 +23,17 @@ TaufeAntwort AnsageBereinigen(const TaufeAntwort& a, bool hand);
 
 // Der Wert des Spiels im Idealfall: mit den Ansagen, dazu je ein Grundwert
 // für Schneider und Schwarz, wenn sie nicht angesagt sind (Farbe, Grand).
-int IdealWert(Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
+int IdealWert(const Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
 
 // Der Text der Wertaufschlüsselung im Idealfall (für Farbspiele mit " mal " und Grundwert).
-std::string IdealAufschluesselung(Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
+std::string IdealAufschluesselung(const Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
 
 // Leer, wenn das Spiel den Reizwert im Idealfall erreicht, sonst der Text der
 // Ablehnung.
-std::string Wertpruefung(Tisch& t, int sitz, const TaufeAntwort& a, bool hand, int reizwert);
+std::string Wertpruefung(const Tisch& t, int sitz, const TaufeAntwort& a, bool hand, int reizwert);
 
 // Erreicht irgendeine angebotene Spielart den Reizwert (auch mit Ansagen)?
-bool IrgendeinSpielReichtAus(Tisch& t, int sitz, bool hand, int reizwert);
+bool IrgendeinSpielReichtAus(const Tisch& t, int sitz, bool hand, int reizwert);
 
 // Übernimmt die Ansage des Anwenders (oder eines Sitzes) in t.Spiel.
 void AnsageUebernehmen(Tisch& t, int sitz, const TaufeAntwort& a);
@@ -47,7 +47,7 @@ std::string NullNichtMoeglichText(int spielart, int reizwert, bool tischfenster)
 
 // Der Werttext des Ansagedialogs, z. B. "Spielwert für gewonnenes Kreuz: 36
 // (Mit zweien, Spiel drei mal 12)".
-std::string SpielwertText(Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
+std::string SpielwertText(const Tisch& t, int sitz, const TaufeAntwort& a, bool hand);
 
 // Die Spielbezeichnung des Ansagedialogs ("Pik-Hand, schwarz", "Grand-ouvert" ...).
 std::string SpielLabel(const Tisch& t, const TaufeAntwort& a, bool hand);

@@ -266,4 +266,9 @@ int KartenInHand(const Tisch& t, int sitz) {
     return n;
 }
 
+std::string Trimmen(const std::string& s) {
+    const auto e = s.find_last_not_of(' ');
+    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
 }  // namespace brix

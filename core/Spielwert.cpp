@@ -33,11 +33,6 @@ int TrumpfFolge(int spielart, std::array<int, 11>& folge) {
     return 11;
 }
 
-std::string Trimmen(const std::string& s) {
-    auto e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
-
 // "Mit zweien", "Ohne einen", "Mit sieben" ...
 std::string SpitzenWorte(const Tisch& t, int m, bool gross) {
     std::string s = m > 0 ? (gross ? "Mit " : "mit ") : (gross ? "Ohne " : "ohne ");
@@ -120,9 +115,9 @@ int Matadore(const Tisch& t, int sitz, int spielart, bool mitSkat, bool zwoelfKa
     return -h;
 }
 
-int Spielwert(Tisch& t, int sitz, int spielart, bool mitSkat, bool schneider, bool schwarz,
-              bool hand, bool schneiderAngesagt, bool schwarzAngesagt, bool ouvert,
-              bool schaetzen, std::optional<int> augenAlleinspieler) {
+Spielwertung Spielwert(const Tisch& t, int sitz, int spielart, bool mitSkat, bool schneider, bool schwarz,
+                       bool hand, bool schneiderAngesagt, bool schwarzAngesagt, bool ouvert,
+                       bool schaetzen, std::optional<int> augenAlleinspieler) {
     Wertangaben w;
     w.MitSkat = mitSkat;
     w.Schneider = schneider;
@@ -136,11 +131,8 @@ int Spielwert(Tisch& t, int sitz, int spielart, bool mitSkat, bool schneider, bo
     return Spielwert(t, sitz, spielart, w);
 }
 
-int Spielwert(Tisch& t, int sitz, int spielart, const Wertangaben& w) {
-    if (spielart < 1 || spielart > 10) {
-        t.Stufen = 0;
-        return 0;
-    }
+Spielwertung Spielwert(const Tisch& t, int sitz, int spielart, const Wertangaben& w) {
+    if (spielart < 1 || spielart > 10) return {};
     const int m = Matadore(t, sitz, spielart, w.MitSkat, false, w.Schaetzen);
     // Schwarz angesagt schließt Schneider angesagt ein.
     const bool schneiderAngesagt = w.SchneiderAngesagt || w.SchwarzAngesagt;
@@ -171,8 +163,7 @@ int Spielwert(Tisch& t, int sitz, int spielart, const Wertangaben& w) {
         if (t.Spiel.Kontra > 0) f *= 2;
         if (t.Spiel.Re) f *= 2;
     }
-    t.Stufen = f;
-    return Grundwert(spielart) * f;
+    return {Grundwert(spielart) * f, f};
 }
 
 Wertangaben EndgueltigeAngaben(const Tisch& t) {
@@ -196,7 +187,7 @@ bool UeberreiztPruefen(Tisch& t) {
         art == NullOuvert) {
         return t.Spiel.Ueberreizt;
     }
-    int v = Spielwert(t, a, art, EndgueltigeAngaben(t));
+    int v = Spielwert(t, a, art, EndgueltigeAngaben(t)).Wert;
     // Kontra und Re zählen für die Reizung nicht mit.
     if (t.KontraReErlaubt && t.Spiel.Kontra > 0) v = (v + 1) / 2;
     if (t.KontraReErlaubt && t.Spiel.Re) v = (v + 1) / 2;
@@ -207,14 +198,14 @@ bool UeberreiztPruefen(Tisch& t) {
     return t.Spiel.Ueberreizt;
 }
 
-int GebuchterWert(Tisch& t) {
+int GebuchterWert(const Tisch& t) {
     const int a = t.Spiel.Alleinspieler;
     const int art = t.Spiel.Spielart;
     if (a < 1 || a > 3 || art < 1 || art > 10) return 0;
     const int augen = t.Spieler[a].Augen;
     int v;
     if (!t.Spiel.Ueberreizt) {
-        v = Spielwert(t, a, art, EndgueltigeAngaben(t));
+        v = Spielwert(t, a, art, EndgueltigeAngaben(t)).Wert;
     } else {
         const int g = Grundwert(art);
         v = (t.Spiel.Reizwert + g - 1) / g * g;
@@ -250,7 +241,7 @@ std::string Spielbeschreibung(const Tisch& t, int sitz, int spielart) {
     return s + ".";
 }
 
-std::string Wertaufschluesselung(Tisch& t, int sitz, int spielart, const Wertangaben& w) {
+std::string Wertaufschluesselung(const Tisch& t, int sitz, int spielart, const Wertangaben& w) {
     if (spielart < 1 || spielart > 10) return std::string();
     if (IstNullart(spielart)) return t.Namen.Spielname[spielart];
     const int m = Matadore(t, sitz, spielart, w.MitSkat, false, w.Schaetzen);
@@ -285,7 +276,7 @@ std::string Wertaufschluesselung(Tisch& t, int sitz, int spielart, const Wertang
     return s;
 }
 
-std::string Kurzbeschreibung(Tisch& t, int sitz, int spielart, const Wertangaben& w) {
+std::string Kurzbeschreibung(const Tisch& t, int sitz, int spielart, const Wertangaben& w) {
     if (spielart < 1 || spielart > 10) return std::string();
     if (IstNullart(spielart)) return t.Namen.Spielname[spielart];
     const int m = Matadore(t, sitz, spielart, w.MitSkat, false, w.Schaetzen);

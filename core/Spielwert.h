@@ -41,11 +41,16 @@ struct Wertangaben {
     std::optional<int> AugenAlleinspieler;
 };
 
-// Spielwert = Grundwert x Multiplikator; setzt t.Stufen.
-int Spielwert(Tisch& t, int sitz, int spielart, const Wertangaben& w);
-int Spielwert(Tisch& t, int sitz, int spielart, bool mitSkat, bool schneider, bool schwarz,
-              bool hand, bool schneiderAngesagt, bool schwarzAngesagt, bool ouvert,
-              bool schaetzen, std::optional<int> augenAlleinspieler = std::nullopt);
+// Ergebnis einer Spielwertberechnung: Wert = Grundwert x Stufen.
+struct Spielwertung {
+    int Wert = 0;
+    int Stufen = 0;  // Multiplikator nach Kontra/Re, vor dem Grundwert
+};
+
+Spielwertung Spielwert(const Tisch& t, int sitz, int spielart, const Wertangaben& w);
+Spielwertung Spielwert(const Tisch& t, int sitz, int spielart, bool mitSkat, bool schneider, bool schwarz,
+                       bool hand, bool schneiderAngesagt, bool schwarzAngesagt, bool ouvert,
+                       bool schaetzen, std::optional<int> augenAlleinspieler = std::nullopt);
 
 // Die Angaben des laufenden Spiels (Ansagen und erreichte Stufen) mit den
 // Augen des Alleinspielers, so wie das Ergebnis sie bewertet.
@@ -57,13 +62,13 @@ bool UeberreiztPruefen(Tisch& t);
 
 // Der gebuchte Wert eines beendeten Spiels (Eintrag in der Spielliste).
 // Die Augen des Alleinspielers sind die endgültigen, mit dem Skat.
-int GebuchterWert(Tisch& t);
+int GebuchterWert(const Tisch& t);
 
 // Statuszeile eines angesagten Spiels, z. B. "Du spielst Pik-Hand, Schneider."
 std::string Spielbeschreibung(const Tisch& t, int sitz, int spielart);
 // Wertaufschlüsselung, z. B. "Mit zweien, Spiel drei, Hand vier, Schneider fünf".
-std::string Wertaufschluesselung(Tisch& t, int sitz, int spielart, const Wertangaben& w);
+std::string Wertaufschluesselung(const Tisch& t, int sitz, int spielart, const Wertangaben& w);
 // Kurzer Listentext, z. B. "mit zweien Hand, Schneider".
-std::string Kurzbeschreibung(Tisch& t, int sitz, int spielart, const Wertangaben& w);
+std::string Kurzbeschreibung(const Tisch& t, int sitz, int spielart, const Wertangaben& w);
 
 }  // namespace brix

@@ -205,9 +205,6 @@ struct Tisch : TischKIFelder, TischAblaufFelder, TischSerienFelder {
     int RangHerzBube = 0;
     int RangKaroBube = 0;
 
-    // Multiplikator der letzten Spielwertberechnung (nach Kontra/Re).
-    int Stufen = 0;
-
     // Globale Schalter.
     int AmSpiel = 0;
     int Phase = 0;
@@ -244,6 +241,9 @@ void KartenFuerSpielart(Tisch& t, int spielart);
 // Liefert false, wenn der Sitz mehr Karten hält, als das Blatt Plätze hat (bei
 // einer stimmigen Verteilung unmöglich); der Aufrufer meldet "Unbekannter Fehler".
 bool BlattAufbauen(Tisch& t, int sitz, int spielart, bool mitSkat, bool nurSkat);
+
+// Ein Text ohne die Leerzeichen am Ende (Spielernamen sind aufgefüllt).
+std::string Trimmen(const std::string& s);
 void SkatOrdnen(Tisch& t);
 void PositionenSetzen(Tisch& t);
 

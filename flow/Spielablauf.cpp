@@ -18,11 +18,6 @@ namespace brix {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-    const auto e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
-
 bool Entfernt(const Tisch& t, int s) { return s != 1 && !t.IstComputer[s]; }
 
 int SkatAugen(const Tisch& t) {
@@ -37,14 +32,6 @@ int PlatzVon(const Tisch& t, int sitz, int karte) {
     for (int p = 1; p <= 10; ++p)
         if (t.Spieler[sitz].Blatt[p] == karte) return p;
     return 0;
-}
-
-// Ein Zufallsgegner des Alleinspielers unter den Sitzen 2 und 3.
-int ZufallsGegner(Tisch& t, Zufall& z) {
-    const int a = t.Spiel.Alleinspieler;
-    if (a == 2) return 3;
-    if (a == 3) return 2;
-    return z.Zahl(2, 3);
 }
 
 std::string ZeichenKuerzen(const std::string& text, int n) {
@@ -486,7 +473,7 @@ void Spielablauf::ZumKartenspiel() {
         if (t_.Spiel.Reizwert == 0) t_.Spiel.Reizwert = 18;
         if (!skatAendern) {
             a_.Statuszeile(1, a == 1 ? "Du hast das Spiel bei " + std::to_string(t_.Spiel.Reizwert) + " erhalten."
-                                     : Trim(t_.Spieler[a].Name) + " erhielt das Spiel bei " +
+                                     : Trimmen(t_.Spieler[a].Name) + " erhielt das Spiel bei " +
                                            std::to_string(t_.Spiel.Reizwert));
             if (k_.Netz != nullptr && t_.Rolle != 0)
                 k_.Netz->Gleichlauf(t_.Rolle == 1 ? "SERVERBEREITSKATTAUSCH" : "CLIENTBEREITSKATTAUSCH");
@@ -772,7 +759,7 @@ void Spielablauf::AnsageVerkuenden(int s) {
             sp.SchneiderAngesagt = true;
         }
     }
-    const std::string text = (s == 1 ? "Du spielst " : Trim(t_.Spieler[s].Name) + " spielt ") + spiel;
+    const std::string text = (s == 1 ? "Du spielst " : Trimmen(t_.Spieler[s].Name) + " spielt ") + spiel;
     if (t_.Rolle == 0 && s != 1 &&
         (art == NullOuvert || art == NullOuvertHand || art == GrandOuvert))
         a_.MenueSetzen(Menue::Automatik, true, true, "Au&tomatisch weiterspielen");
@@ -890,7 +877,7 @@ void Spielablauf::AufgebenKlick() {
 }
 
 std::string Spielablauf::Wer(int sitz) const {
-    return sitz == 1 ? std::string("Du") : Trim(t_.Spieler[sitz].Name);
+    return sitz == 1 ? std::string("Du") : Trimmen(t_.Spieler[sitz].Name);
 }
 
 std::string Spielablauf::Sein(int sitz) const {
@@ -945,7 +932,7 @@ void Spielablauf::GegnerGebenAuf() {
         return;
     }
     if (k_.Netz != nullptr && t_.Rolle != 0)
-        k_.Netz->Senden("GESCHENKT", std::to_string(t_.Partie.SpielNr) + "," + Trim(t_.Spieler[1].Name));
+        k_.Netz->Senden("GESCHENKT", std::to_string(t_.Partie.SpielNr) + "," + Trimmen(t_.Spieler[1].Name));
     Endegrund("Du gibst auf: Die restlichen Stiche gehen an " + Wer(t_.Spiel.Alleinspieler) + ".");
     t_.Spiel.SpielAufgegeben = true;
     t_.Spiel.GegnerAufgabe = true;
@@ -1409,7 +1396,7 @@ std::string Spielablauf::KopfzeileBilden() {
     const int a = sp.Alleinspieler;
     const int art = sp.Spielart;
     std::string k = a == 1 ? "Du hast Dein"
-                           : Trim(t_.Spieler[a].Name) + " hat " + (t_.Spieler[a].Maennlich ? "sein" : "ihr");
+                           : Trimmen(t_.Spieler[a].Name) + " hat " + (t_.Spieler[a].Maennlich ? "sein" : "ihr");
     if (IstGrandart(art)) k += "en";
     k += " " + t_.Namen.Spielname[art];
     if (sp.Hand && art != NullHand && art != NullOuvertHand && art != GrandOuvert) {
@@ -1452,8 +1439,7 @@ std::string Spielablauf::AufschluesselungBilden(int v, std::string* liste) {
         s += " = " + std::to_string(v);
     } else {
         Wertangaben w = EndgueltigeAngaben(t_);
-        Spielwert(t_, a, art, w);
-        int stufen = t_.Stufen;
+        int stufen = Spielwert(t_, a, art, w).Stufen;
         s += Wertaufschluesselung(t_, a, art, w);
         if (!sp.Gewonnen) {
             if (!sp.Hand || t_.HandVerlorenDoppelt) {
@@ -1500,7 +1486,7 @@ void Spielablauf::Reaktionen(bool gewonnen, int v) {
         if (!sp.ReaktionGezeigt && IstGrandart(art) && t_.Spieler[a].Augen > 89 &&
             (!sp.GegnerAufgabe || sp.Aufgelegt)) {
             sp.ReaktionGezeigt = true;
-            Sagen(k_, ZufallsGegner(t_, k_.Z), "Oma-Blatt!", false, false);
+            Sagen(k_, a, "Oma-Blatt!", false, false);  // der Satz wählt den Gegner
         } else if (!sp.ReaktionGezeigt && wert >= 48 && wert <= 95 &&
                    (!sp.SpielAufgegeben || sp.Aufgelegt)) {
             sp.ReaktionGezeigt = true;

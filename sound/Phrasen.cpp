@@ -31,18 +31,6 @@ int Wahl(const Tisch& t, Zufall& z, int n, int kurz) {
     return t.KurzeDialoge ? kurz : z.Zahl(1, n);
 }
 
-// Ein zufälliger Gegner: unter den Sitzen 2 und 3 einer, der nicht der Alleinspieler ist.
-int ZufallsGegner(const Tisch& t, Zufall& z) {
-    const int a = t.Spiel.Alleinspieler;
-    if (a == 2) return 3;
-    if (a == 3) return 2;
-    int s;
-    do {
-        s = z.Zahl(1, 3);
-    } while (s == 1 || s == a);
-    return s;
-}
-
 std::size_t Zeichenzahl(const std::string& s) {
     std::size_t n = 0;
     for (unsigned char c : s)
@@ -51,6 +39,13 @@ std::size_t Zeichenzahl(const std::string& s) {
 }
 
 }  // namespace
+
+int ZufallsGegner(const Tisch& t, Zufall& z) {
+    const int a = t.Spiel.Alleinspieler;
+    if (a == 2) return 3;
+    if (a == 3) return 2;
+    return z.Zahl(2, 3);
+}
 
 bool IstGeraeusch(const std::string& k) {
     return k == "flatsch" || k == "fehlbedient" || k == "Chat" || k == "Chat2" ||
@@ -72,7 +67,7 @@ std::string ReizwertStimme(int wert, Zufall& z) {
 }
 
 Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) {
-    SpielerDaten& sp = t.Spieler[sitz];
+    const SpielerDaten& sp = t.Spieler[sitz];
     const int v = t.Reizung.Wert;
     const std::string vs = std::to_string(v);
     const bool kurz = t.KurzeDialoge;
@@ -87,7 +82,6 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
                 w = v;
             }
         }
-        sp.ReizteBis = v;
         Aufgeloest a;
         a.Stimme = ReizwertStimme(w, z);
         a.Blase = a.Stimme == "0" ? "Null?" : std::to_string(w) + "?";
@@ -127,7 +121,6 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
         }
     }
     if (p == "Ja!") {
-        sp.HieltBis = v;
         if (sp.Reizgrenze > 36 && v == 48)
             return kurz ? Aus("Ja!", "ja") : Aus("Kinderkram!", "kinderkram");
         const int r = kurz ? 1 : z.Zahl(1, 100);
@@ -141,7 +134,6 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
         return Aus(f + "\nHab' ich!", "HabIch");
     }
     if (p == "Passe!") {
-        sp.GepasstBei = v < 18 ? 17 : v;
         if (v < 18) {
             return Wahl(t, z, 2, 2) == 1 ? Aus("Hab Nix!", "HabNix") : Aus("Passe!", "passe");
         }
@@ -156,7 +148,6 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
         }
     }
     if (p == "Passe!*") {
-        sp.GepasstBei = v < 18 ? 17 : v;
         if (t.Reizung.Passzahl == 1) return Aus("Passe!", "passe");
         switch (Wahl(t, z, 7, 6)) {
             case 1: return Aus("Spiel\nDu doch!", "SpielDuDoch");
@@ -171,8 +162,6 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
         }
     }
     if (p == "Passe! ") {
-        // Wer ohne Wert passt, hat bei 17 gepasst (auch wenn noch kein Wert auf dem Tisch lag).
-        sp.GepasstBei = v <= 18 ? 17 : v;
         if (v != 18) return Aus("Passe! ", "Passe");
         if (t.Reizung.Passzahl == 3) {
             switch (Wahl(t, z, 3, 1)) {
@@ -201,7 +190,6 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
     }
     if (p == "18!") {
         if (sp.ReizteBis > 17) return Nichts();
-        sp.ReizteBis = 18;
         switch (Wahl(t, z, 3, 1)) {
             case 1: return Aus("Ich probier's!", "IchProbier");
             case 2: return Aus("Ich riskier's!", "IchRiskier");

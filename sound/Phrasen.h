@@ -20,8 +20,9 @@ struct Aufgeloest {
 // Stimmschlüssel eines Reizwerts ("18", "2" für 22, "0" oder "3" für 23 ...).
 std::string ReizwertStimme(int wert, Zufall& z);
 
-// Löst einen Satz auf und führt die Reizfelder des Sitzes nach (GepasstBei,
-// HieltBis, ReizteBis, ReaktionGezeigt), wie die Tafeln es sagen.
+// Löst einen Satz auf (Blasentext und Stimmschlüssel mit ihrer Zufallswahl).
+// Die Reizfelder des Sitzes liest er nur; was ein Reizsatz bedeutet, hält das
+// Reizen selbst fest. Einige Reaktionen führen ReaktionGezeigt nach.
 Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& phrase);
 
 // Der Blasentext nach den Umbruchregeln (Komma, "Null ouvert Hand!").
@@ -39,5 +40,9 @@ void Abspielen(Ablaufkontext& k, const std::string& schluessel, int sitz, bool a
 void SpielAnsagen(Ablaufkontext& k, bool asynchron);
 
 bool IstGeraeusch(const std::string& schluessel);
+
+// Ein zufälliger Gegner des Alleinspielers unter den Sitzen 2 und 3 (ohne
+// Alleinspieler oder wenn der Anwender spielt: einer der beiden).
+int ZufallsGegner(const Tisch& t, Zufall& z);
 
 }  // namespace brix

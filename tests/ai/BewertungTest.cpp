@@ -188,8 +188,8 @@ TEST(ReizwertHaltenTest, Grenze18UndAufzeichnung) {
     t.Spieler[2].Nur18 = true;
     // Solange ein anderer noch reizt, passt der Sitz bei 18.
     EXPECT_FALSE(ReizwertHalten(t, 2, 18));
-    EXPECT_EQ(t.Spieler[2].GepasstBei, 18);
-    t.Spieler[2].GepasstBei = 0;
+    // Die Entscheidung allein trägt kein Passen ein; das tut das Reizen.
+    EXPECT_EQ(t.Spieler[2].GepasstBei, 0);
     t.Spieler[1].GepasstBei = 18;
     t.Spieler[3].GepasstBei = 17;
     EXPECT_TRUE(ReizwertHalten(t, 2, 18));

@@ -5,6 +5,7 @@
 
 #include "ai/KIIntern.h"
 #include "ai/SpielListen.h"
+#include "core/Kartennamen.h"
 #include "core/Stichregeln.h"
 #include "tests/ai_spiel/SpielFixture.h"
 
@@ -174,23 +175,41 @@ TEST(TrumpfZiehen, RiskantMitEinemGegentrumpf) {
     EXPECT_FALSE(TrumpfRiskant(u, 1));
 }
 
-// EineSeitenkarteUebrig: findet der Abwurf eines einzelnen
-// Verlierers nichts (hier eine blanke Zehn unter dem As), entfällt die Regel,
-// statt mit einer leeren Karte weiterzurechnen.
-TEST(TrumpfZiehen, EineSeitenkarteOhneBlankenVerlierer) {
-    Tisch t;
+// EineSeitenkarteUebrig: ist sie ein blanker Verlierer und bringt
+// sie den Gegnern noch keine 31 Augen, kommt sie jetzt; ist sie eine blanke
+// Zehn unter dem As, findet der Abwurf nichts, die Regel entfällt (statt mit
+// einer leeren Karte weiterzurechnen) und die letzte Regel entscheidet.
+TEST(TrumpfZiehen, EineSeitenkarteUebrig) {
+    struct Fall {
+        const char* Was;
+        const char* Seitenkarte;
+        Namensliste Gegner2, Gegner3;
+        int GegnerAugen;
+        int Karte;  // 0: kein Trumpf
+        const char* Spur;
+    };
     // Stich 8: drei Karten je Sitz; der Alleinspieler hält zwei Trümpfe und
-    // die Pik-10, das Pik-As ist draußen. Kein Trumpf mehr gegen ihn.
-    test::EndspielAufbauen(t, {"Kreuz-Bube", "Pik-Bube", "Pik-10"}, {"Pik-As", "Pik-8", "Karo-7"},
-                           {"Pik-9", "Karo-8", "Karo-9"}, {"Karo-Dame", "Karo-König"}, SpielHerz, 1, 1, 8, 20);
-    t.Stiche[3].Gewinner = 2;  // die Gegenspieler haben einen Stich
-    KISpur spur;
-    t.Spur = &spur;
-    SpielMerker m;
-    const int p = TrumpfZiehen(t, 1, m);
-    ASSERT_FALSE(spur.empty());
-    EXPECT_EQ(spur.back().find("EineSeitenkarteUebrig"), std::string::npos) << spur.back();
-    EXPECT_TRUE(p == 0 || t.Karten[t.Spieler[1].Blatt[p]].Besitzer == 1);
+    // eine Pik-Karte. Kein Trumpf mehr gegen ihn, die Gegner haben einen Stich.
+    const Fall faelle[] = {
+        {"blanke Zehn unter dem As", "Pik-10", {"Pik-As", "Pik-8", "Karo-7"}, {"Pik-9", "Karo-8", "Karo-9"}, 20, 0,
+         "1: TrumpfZiehen TruempfeZiehen: kein Trumpf"},
+        {"blanke Neun, As und König draußen", "Pik-9", {"Pik-As", "Pik-8", "Karo-7"}, {"Pik-König", "Karo-8", "Karo-9"},
+         10, KarteAusName("Pik-9"), "1: TrumpfZiehen EineSeitenkarteUebrig"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Was);
+        Tisch t;
+        test::EndspielAufbauen(t, {"Kreuz-Bube", "Pik-Bube", f.Seitenkarte}, f.Gegner2, f.Gegner3,
+                               {"Karo-Dame", "Karo-König"}, SpielHerz, 1, 1, 8, f.GegnerAugen);
+        t.Stiche[3].Gewinner = 2;  // die Gegenspieler haben einen Stich
+        KISpur spur;
+        t.Spur = &spur;
+        SpielMerker m;
+        const int p = TrumpfZiehen(t, 1, m);
+        EXPECT_EQ(p == 0 ? 0 : t.Spieler[1].Blatt[p], f.Karte);
+        ASSERT_FALSE(spur.empty());
+        EXPECT_EQ(spur.back(), f.Spur);
+    }
 }
 
 // NachFettemTrumpfNochmals: nach einem eigenen Trumpfstich, in dem der zweite Spieler

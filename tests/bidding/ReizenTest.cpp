@@ -189,6 +189,9 @@ TEST(Reizen, SprungZwischenZweiEntferntenSitzen_DerGesagteWertGilt) {
     EXPECT_EQ(Reizwerte()[r.t.Reizung.Index], 40);
     EXPECT_EQ(r.t.Spieler[1].GepasstBei, 35);
     EXPECT_EQ(r.t.Spieler[2].GepasstBei, 40);
+    EXPECT_EQ(r.t.Spieler[2].ReizteBis, 35);
+    EXPECT_EQ(r.t.Spieler[3].ReizteBis, 40);
+    EXPECT_EQ(r.t.Spieler[1].HieltBis, 33);
 }
 
 TEST(Reizen, Hoererwert) {
@@ -273,14 +276,15 @@ TEST(Saetze, ReizwertStimmen) {
     EXPECT_TRUE(null && drei);
 }
 
-TEST(Saetze, PassenUndHalten_FelderUndKurzeDialoge) {
+// Die Sätze wählen nur Blase und Stimme; was sie beim Reizen bedeuten, hält
+// das Reizen fest (siehe die Reizgänge oben), nicht das Sprechen.
+TEST(Saetze, PassenUndHalten_KurzeDialoge_OhneReizfelderZuAendern) {
     Tisch t;
     Zufall z(2);
     t.KurzeDialoge = true;
     t.Reizung.Wert = 18;
     t.Reizung.Passzahl = 1;
     auto a = PhraseAufloesen(t, z, 2, "Passe! ");
-    EXPECT_EQ(t.Spieler[2].GepasstBei, 17);
     EXPECT_EQ(a.Blase, "Passe!");
     EXPECT_EQ(a.Stimme, "passe");
     t.Reizung.Passzahl = 3;
@@ -288,12 +292,10 @@ TEST(Saetze, PassenUndHalten_FelderUndKurzeDialoge) {
     EXPECT_EQ(a.Blase, "Auch Weg!");
     t.Reizung.Wert = 30;
     a = PhraseAufloesen(t, z, 3, "Passe! ");
-    EXPECT_EQ(t.Spieler[3].GepasstBei, 30);
     EXPECT_EQ(a.Blase, "Passe! ");
     EXPECT_EQ(a.Stimme, "Passe");
     a = PhraseAufloesen(t, z, 2, "Ja!");
     EXPECT_EQ(a.Blase, "30?...  Ja!");
-    EXPECT_EQ(t.Spieler[2].HieltBis, 30);
     t.Spieler[2].Reizgrenze = 40;
     t.Reizung.Wert = 48;
     EXPECT_EQ(PhraseAufloesen(t, z, 2, "Ja!").Blase, "Ja!");
@@ -302,12 +304,16 @@ TEST(Saetze, PassenUndHalten_FelderUndKurzeDialoge) {
     t.Reizung.Passzahl = 1;
     a = PhraseAufloesen(t, z, 2, "Passe!*");
     EXPECT_EQ(a.Blase, "Passe!");
-    EXPECT_EQ(t.Spieler[2].GepasstBei, 48);
     a = PhraseAufloesen(t, z, 2, "Reize 23");
     EXPECT_TRUE(a.Blase == "Null?" || a.Blase == "23?");
-    EXPECT_EQ(t.Spieler[2].ReizteBis, 48);
+    for (int s = 2; s <= 3; ++s) {
+        EXPECT_EQ(t.Spieler[s].GepasstBei, 0) << s;
+        EXPECT_EQ(t.Spieler[s].HieltBis, 0) << s;
+        EXPECT_EQ(t.Spieler[s].ReizteBis, 0) << s;
+    }
     t.Spieler[3].ReizteBis = 18;
     EXPECT_TRUE(PhraseAufloesen(t, z, 3, "Angsthasen!").Nichts);
+    EXPECT_TRUE(PhraseAufloesen(t, z, 3, "18!").Nichts);
 }
 
 TEST(Saetze, ReaktionenMitKurzenDialogen) {

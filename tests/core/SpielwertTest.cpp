@@ -108,26 +108,31 @@ TEST(Spielwert, StufenUndSonderregeln) {
     test::Ansagen(t, GrandOuvert);
     t.Spiel.StichBeiEnde = 10;
     t.Spiel.Gewonnen = true;
-    EXPECT_EQ(Spielwert(t, 1, GrandOuvert, true, true, true, true, true, true, true, false, 120), 264);
-    EXPECT_EQ(t.Stufen, 11);
+    const Spielwertung go = Spielwert(t, 1, GrandOuvert, true, true, true, true, true, true, true, false, 120);
+    EXPECT_EQ(go.Wert, 264);
+    EXPECT_EQ(go.Stufen, 11);
 
     // Kreuz ohne elf: 12 x 12.
     Tisch k;
     test::Verteilen(k, {"Herz-As"}, {}, {}, {"Herz-7", "Pik-8"});
     test::Ansagen(k, SpielKreuz);
-    EXPECT_EQ(Spielwert(k, 1, SpielKreuz, true, false, false, false, false, false, false, false), 144);
+    EXPECT_EQ(Spielwert(k, 1, SpielKreuz, true, false, false, false, false, false, false, false).Wert, 144);
 
     // Null: fester Wert, nur Kontra und Re verdoppeln.
     Tisch n;
     n.KontraReErlaubt = true;
     test::Ansagen(n, NullOuvertHand);
-    EXPECT_EQ(Spielwert(n, 1, NullOuvertHand, true, true, true, true, true, true, true, false), 59);
+    EXPECT_EQ(Spielwert(n, 1, NullOuvertHand, true, true, true, true, true, true, true, false).Wert, 59);
     n.Spiel.Kontra = 1;
     n.Spiel.Re = true;
-    EXPECT_EQ(Spielwert(n, 1, NullOuvertHand, true, false, false, false, false, false, false, false), 236);
-    EXPECT_EQ(n.Stufen, 4);
+    const Spielwertung nullKontraRe =
+        Spielwert(n, 1, NullOuvertHand, true, false, false, false, false, false, false, false);
+    EXPECT_EQ(nullKontraRe.Wert, 236);
+    EXPECT_EQ(nullKontraRe.Stufen, 4);
 
-    EXPECT_EQ(Spielwert(n, 1, KeinSpiel, true, false, false, false, false, false, false, false), 0);
+    const Spielwertung kein = Spielwert(n, 1, KeinSpiel, true, false, false, false, false, false, false, false);
+    EXPECT_EQ(kein.Wert, 0);
+    EXPECT_EQ(kein.Stufen, 0);
 }
 
 // Schwarz angesagt schließt Schneider angesagt ein, auch wenn nur Schwarz
@@ -140,7 +145,7 @@ TEST(Spielwert, SchwarzAngesagtZaehltAuchSchneiderAngesagt) {
     Wertangaben w;
     w.Hand = w.Schneider = w.Schwarz = w.SchwarzAngesagt = true;
     w.AugenAlleinspieler = 120;
-    EXPECT_EQ(Spielwert(t, 1, SpielHerz, w), 80);
+    EXPECT_EQ(Spielwert(t, 1, SpielHerz, w).Wert, 80);
     EXPECT_EQ(Wertaufschluesselung(t, 1, SpielHerz, w),
               "Ohne zwei, Spiel drei, Hand vier, Schneider fünf, Schneider angesagt sechs, Schwarz sieben, "
               "Schwarz angesagt acht");
@@ -153,17 +158,17 @@ TEST(Spielwert, KontraReNurMitHausregel) {
     t.Spiel.Kontra = 1;
     t.Spiel.Re = true;
     auto wert = [&] { return Spielwert(t, 1, SpielKreuz, true, false, false, false, false, false, false, false); };
-    EXPECT_EQ(wert(), 36);
+    EXPECT_EQ(wert().Wert, 36);
     t.KontraReErlaubt = true;
-    EXPECT_EQ(wert(), 144);
-    EXPECT_EQ(t.Stufen, 12);
+    EXPECT_EQ(wert().Wert, 144);
+    EXPECT_EQ(wert().Stufen, 12);
 }
 
 TEST(Spielwert, SchneiderDesAlleinspielersZaehltNurGegenIhn) {
     Tisch t;
     test::Verteilen(t, {"Kreuz-Bube"}, {}, {});
     test::Ansagen(t, SpielHerz);
-    auto wert = [&] { return Spielwert(t, 1, SpielHerz, true, true, false, false, false, false, false, false, 25); };
+    auto wert = [&] { return Spielwert(t, 1, SpielHerz, true, true, false, false, false, false, false, false, 25).Wert; };
     t.Spiel.Gewonnen = false;
     EXPECT_EQ(wert(), 30);
     t.Spiel.Gewonnen = true;  // Schätzung eines gewonnenen Spiels mit 25 Augen

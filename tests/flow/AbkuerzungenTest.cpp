@@ -43,32 +43,56 @@ TEST(Aufgabe, AlleinspielerGibtAuf_VerliertMitDemEinfachenSpielwert) {
         << tt.ablauf.Kopfzeile();
 }
 
+// Die Gegner geben auf: im Farbspiel bekommt der Alleinspieler alles Übrige,
+// im Nullspiel gewinnt er sofort. Sitz 2 reizt und spielt, der Anwender passt.
 TEST(Aufgabe, GegnerGebenAuf_DerAlleinspielerBekommtAllesUebrige) {
-    Testtisch tt;
-    // Sitz 2 reizt bis 30 und spielt; der Anwender passt.
-    tt.Verteilung(kStark2, kStark1, kStark3, kStarkSkat, /*grenze2=*/30);
-    tt.ansicht.Reizen = [](const ReizDialogDaten&) { return ReizDialogAntwort{}; };
-    AufgabeDialogTexte gesehen;
-    tt.ansicht.AufgabeDialog = [&](const AufgabeDialogTexte& d) {
-        gesehen = d;
-        return AufgabeAntwort{true, true};
+    struct Fall {
+        const char* Was;
+        Namen Blatt1, Blatt2, Blatt3, Skat;
+        int Grenze2;
+        bool Null;
     };
-    tt.ansicht.Zug = []() { return Anwenderzug{Anwenderzug::Aufgeben, 0}; };
-    tt.EinSpiel();
-    Tisch& t = tt.t;
-    ASSERT_EQ(t.Spiel.Alleinspieler, 2);
-    EXPECT_TRUE(t.Spiel.GegnerAufgabe);
-    EXPECT_FALSE(t.Sko436);  // "Diese Abfrage zukünftig übergehen"
-    EXPECT_EQ(gesehen.Ueberschrift, "Achtung!");
-    if (IstNullspiel(t)) {
-        EXPECT_EQ(gesehen.Titel, "Brix-Skat - Spielaufgabe!");
-        EXPECT_EQ(gesehen.Frage, "Möchtest Du das Spiel aufgeben?");
+    const Fall faelle[] = {
+        {"Kreuz", kStark2, kStark1, kStark3, kStarkSkat, 30, false},
+        {"Null",
+         {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Herz-As", "Herz-10",
+          "Pik-As", "Karo-8"},
+         {"Kreuz-7", "Kreuz-8", "Kreuz-9", "Pik-7", "Pik-8", "Pik-9", "Herz-7", "Herz-8", "Herz-9", "Karo-7"},
+         {"Herz-Bube", "Karo-Bube", "Pik-10", "Pik-König", "Pik-Dame", "Herz-König", "Herz-Dame", "Karo-As",
+          "Karo-10", "Karo-König"},
+         {"Karo-Dame", "Karo-9"},
+         23,
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Was);
+        Testtisch tt;
+        tt.Verteilung(f.Blatt1, f.Blatt2, f.Blatt3, f.Skat, f.Grenze2);
+        tt.ansicht.Reizen = [](const ReizDialogDaten&) { return ReizDialogAntwort{}; };
+        AufgabeDialogTexte gesehen;
+        tt.ansicht.AufgabeDialog = [&](const AufgabeDialogTexte& d) {
+            gesehen = d;
+            return AufgabeAntwort{true, true};
+        };
+        tt.ansicht.Zug = []() { return Anwenderzug{Anwenderzug::Aufgeben, 0}; };
+        tt.EinSpiel();
+        Tisch& t = tt.t;
+        ASSERT_EQ(t.Spiel.Alleinspieler, 2);
+        ASSERT_EQ(IstNullspiel(t), f.Null) << t.Spiel.Spielart;
+        EXPECT_TRUE(t.Spiel.GegnerAufgabe);
+        EXPECT_FALSE(t.Sko436);  // "Diese Abfrage zukünftig übergehen"
+        EXPECT_EQ(gesehen.Ueberschrift, "Achtung!");
         EXPECT_TRUE(t.Spiel.Gewonnen);
-    } else {
-        EXPECT_EQ(gesehen.Titel, "Spielaufgabe gem. §4.3.6 der ISkO");
-        EXPECT_EQ(t.Spieler[2].Stiche, 10);
-        EXPECT_EQ(t.Spieler[2].Augen, 120);
-        EXPECT_TRUE(t.Spiel.Schwarz);
+        if (f.Null) {
+            EXPECT_EQ(gesehen.Titel, "Brix-Skat - Spielaufgabe!");
+            EXPECT_EQ(gesehen.Frage, "Möchtest Du das Spiel aufgeben?");
+            EXPECT_EQ(t.Spieler[2].Stiche, 0);
+        } else {
+            EXPECT_EQ(gesehen.Titel, "Spielaufgabe gem. §4.3.6 der ISkO");
+            EXPECT_EQ(t.Spieler[2].Stiche, 10);
+            EXPECT_EQ(t.Spieler[2].Augen, 120);
+            EXPECT_TRUE(t.Spiel.Schwarz);
+        }
     }
 }
 

@@ -343,6 +343,8 @@ TEST(Serie, ZweiRundenDannNeueSerie_PunkteSindDieGebuchtenWerte) {
 TEST(Serie, WiederholungBehaeltSpielnummerUndVerteilung_OhneBuchung) {
     Testtisch tt;
     tt.t.Partie.ZufallGeber = true;
+    // Der Anwender hält und sagt jeden Wert: das Spiel wird gespielt, nicht eingepasst.
+    tt.ansicht.Reizen = Halten;
     std::vector<int> nummern, geber;
     std::vector<std::array<int, 33>> verteilungen;
     std::vector<int> punkte;
@@ -354,13 +356,10 @@ TEST(Serie, WiederholungBehaeltSpielnummerUndVerteilung_OhneBuchung) {
         verteilungen.push_back(u);
         punkte.push_back(t.Spieler[1].Punkte + t.Spieler[2].Punkte + t.Spieler[3].Punkte);
     };
-    int n = 0;
+    std::vector<std::string> koepfe;
     tt.ansicht.Ergebnis = [&](const std::string& kopf, const std::string&) {
-        ++n;
-        if (n == 2 && kopf.find("Spielwert") != std::string::npos) {
-            EXPECT_NE(kopf.find(" (ohne Wertung)"), std::string::npos) << kopf;
-        }
-        return n == 1 ? Ergebniswahl::Wiederholen : Ergebniswahl::Beenden;
+        koepfe.push_back(kopf);
+        return koepfe.size() == 1 ? Ergebniswahl::Wiederholen : Ergebniswahl::Beenden;
     };
     tt.ablauf.Lauf();
     ASSERT_EQ(nummern.size(), 2u);
@@ -369,6 +368,10 @@ TEST(Serie, WiederholungBehaeltSpielnummerUndVerteilung_OhneBuchung) {
     EXPECT_EQ(geber[0], geber[1]);
     EXPECT_EQ(verteilungen[0], verteilungen[1]);
     EXPECT_EQ(punkte[0], punkte[1]);
+    ASSERT_EQ(koepfe.size(), 2u);
+    EXPECT_NE(koepfe[0].find("Spielwert: "), std::string::npos) << koepfe[0];
+    EXPECT_EQ(koepfe[0].find(" (ohne Wertung)"), std::string::npos) << koepfe[0];
+    EXPECT_NE(koepfe[1].find(" (ohne Wertung)"), std::string::npos) << koepfe[1];
 }
 
 TEST(Geben, VerteilungIstVollstaendigUndHaeltDieVerzerrung) {
