@@ -18,6 +18,9 @@ namespace brix {
 
 struct Einstellungen;
 
+// Die Texte der Rückfrage, bevor die Gegenspieler aufgeben (Null- oder anderes Spiel).
+AufgabeDialogTexte AufgabeTexte(bool nullspiel);
+
 class Spielablauf {
 public:
     explicit Spielablauf(Ablaufkontext& k);
@@ -122,6 +125,7 @@ private:
     bool aufgebenAngeboten_ = false;
     bool auflegenAngeboten_ = false;
     bool restAngeboten_ = false;
+    bool bedienHinweis_ = false;  // die Statuszeile zeigt "Du musst ... bedienen!"
     bool aufgabeNachStich1_ = false;  // Aufgabe des Alleinspielers zu Stich 2 schon geprüft
 };
 
