@@ -37,8 +37,8 @@ LetzterStichFenster::LetzterStichFenster(Hauptfenster& f) : QDialog(&f), f_(f) {
     // Die Karten liegen wie auf dem Tisch: Sitz 2 links, Sitz 3 rechts, der
     // Anwender unten in der Mitte.
     auto* tisch = new QWidget(this);
-    tisch->setFixedSize(230, 150);
-    const QPoint platz[4] = {{}, {84, 54}, {10, 6}, {158, 6}};
+    tisch->setFixedSize(300, 150);
+    const QPoint platz[4] = {{}, {119, 54}, {20, 6}, {218, 6}};
     for (int s = 1; s <= 3; ++s) {
         Karte[s] = new Kartenbild(tisch);
         Karte[s]->setObjectName(QStringLiteral("imgStich%1").arg(s));
@@ -51,7 +51,7 @@ LetzterStichFenster::LetzterStichFenster(Hauptfenster& f) : QDialog(&f), f_(f) {
     labText->setStyleSheet(QStringLiteral("color: #fff8e0;"));
     labText->setTextFormat(Qt::PlainText);
     labText->setWordWrap(true);
-    labText->setMinimumWidth(230);
+    labText->setMinimumWidth(300);
     labText->setAlignment(Qt::AlignCenter);
 
     cmdZurueck = new BrixButton(QStringLiteral("<<"), this);

@@ -42,7 +42,7 @@ Menuepanel::Menuepanel(Hauptfenster* fenster)
         f.setPixelSize(14);
         f.setBold(true);
         b->setFont(f);
-        if (i == 9) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
+        if (d.bild == Symbol::Info) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
         b->setGeometry(8, y, breite, hoehe);
         y += hoehe + 4;
         QAction* a = fenster_->*(d.befehl);

@@ -483,6 +483,9 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
             ASSERT_TRUE(d) << name;
             QCoreApplication::processEvents();
             ASSERT_TRUE(d->isVisible()) << name;
+            // Zum Ansehen: BRIX_DIALOGFOTOS=ordner legt jedes Dialogbild dort ab.
+            if (const QString ordner = qEnvironmentVariable("BRIX_DIALOGFOTOS"); !ordner.isEmpty())
+                d->grab().save(ordner + QStringLiteral("/%1-%2.png").arg(groesse.width()).arg(QString::fromUtf8(name)));
             const QStringList doppelt = Zusammenstoesse(d), zuKlein = Abgeschnitten(d);
             EXPECT_TRUE(doppelt.isEmpty()) << name << ": " << doppelt.join(QStringLiteral("; ")).toStdString();
             EXPECT_TRUE(zuKlein.isEmpty()) << name << " bei " << groesse.width() << ": "
@@ -494,6 +497,30 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
         ansicht->Ansagefenster()->hide();
         ansicht->Reizfenster()->hide();
     }
+}
+
+// Das Startfenster nach "&Neue Partie" mitten im Spiel: der alte Tisch ist
+// abgeräumt, Menü und Symbolleiste ruhen, bis das Startfenster zu ist.
+TEST_F(Fenstertest, StartfensterRaeumtDenTischUndSperrtDieBefehle) {
+    ImZweitenStich();
+    ASSERT_TRUE(f->Handkarte(1)->isVisible());
+    StartfensterImTisch start(*f, warten);
+    bool gesehen = false;
+    Skript spieler([&] {
+        Startfensterdialog* s = start.Offen();
+        if (!s || !s->isVisible() || gesehen) return;
+        gesehen = true;
+        for (int p = 1; p <= 12; ++p) EXPECT_FALSE(f->Handkarte(p)->isVisible()) << p;
+        EXPECT_FALSE(f->Gegnerspalte(2)->isVisible());
+        EXPECT_FALSE(f->Menueknopf()->isEnabled());
+        for (int nr : {1, 2, 3, 4, 5}) EXPECT_FALSE(f->Symbol(nr)->isEnabled()) << nr;
+        Klicken(s->Knopf(0));
+    });
+    EXPECT_EQ(start.Zeigen(), 0);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(f->Menueknopf()->isEnabled());
+    EXPECT_TRUE(f->Symbol(2)->isEnabled());
+    EXPECT_TRUE(f->Symbol(3)->isEnabled());
 }
 
 // Gesperrte Schalter sehen gesperrt aus: ihre Schrift hat nicht mehr die
@@ -573,7 +600,7 @@ TEST_P(Schliessen, BeendetDenLaufAusJedemDialog) {
             return;
         }
         if (Drueckdialog* d = ansicht->Drueckfenster(); d->isVisible() && d->Aktiv()) {
-            if (schliessen(QStringLiteral("Drücken"))) return;
+            if (schliessen(QStringLiteral("Druecken"))) return;
             for (const char* k : {"Karo-As", "Karo-10"})
                 for (int p = 1; p <= 12; ++p)
                     if (t.Spieler[1].Blatt[p] == K(k) && !t.Karten[K(k)].Gewaehlt)
@@ -616,8 +643,5 @@ TEST_P(Schliessen, BeendetDenLaufAusJedemDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tischfenster, Schliessen,
-                         ::testing::Values("Reizen", "Skat", "Drücken", "Ansage", "Meldung", "Ergebnis"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             return n == "Drücken" ? std::string("Druecken") : n;
-                         });
+                         ::testing::Values("Reizen", "Skat", "Druecken", "Ansage", "Meldung", "Ergebnis"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
