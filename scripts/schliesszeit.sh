@@ -15,7 +15,8 @@ cc -O1 -o "$arbeit/schliesszeit" "$(dirname "$0")/schliesszeit.c" -lX11
 export HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/.config" XDG_RUNTIME_DIR="$arbeit/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 for fall in "1-startfenster:Willkommen" "2-reizen:Reizen" "3-skatfrage:Skat aufnehmen" \
-            "4-druecken:Zwei Karten" "5-ansage:Trumpf bestimmen" "7-ergebnis:Spiel beendet"; do
+            "4-druecken:Zwei Karten" "5-ansage:Trumpf bestimmen" "6-stich:Stich" \
+            "7-ergebnis:Spiel beendet"; do
     BRIX_FOTO_HALT=${fall%%:*} "$arbeit/schliesszeit" "${fall#*:}" "" "$programm" --seed "$seed" \
         --groesse 1000x700 --bildschirmfoto "$arbeit/fotos" || true
 done

@@ -1172,6 +1172,8 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
 
     auto* skat = text(12, true);
     skat->setText(QStringLiteral("Skat:"));
+    skat->setWordWrap(false);
+    skat->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* karten = new QWidget(seite);
     karten->setFixedSize(2 * 62 + 6, 92);
     for (int i = 1; i <= 2; ++i) {
