@@ -4,3 +4,13 @@ add_executable(brix-skat
   ${CMAKE_CURRENT_SOURCE_DIR}/gui/Bildschirmfotos.cpp
 )
 target_link_libraries(brix-skat PRIVATE brix_ui brix_flow brix_settings brix_ai brix_core Qt6::Widgets)
+
+# Die Programmversion steht nur in project(VERSION ...) der obersten CMakeLists.txt.
+set(_brix_revision "${PROJECT_VERSION_PATCH}")
+if(_brix_revision STREQUAL "")
+  set(_brix_revision 0)
+endif()
+target_compile_definitions(brix-skat PRIVATE
+  BRIX_VERSION_HAUPT=${PROJECT_VERSION_MAJOR}
+  BRIX_VERSION_NEBEN=${PROJECT_VERSION_MINOR}
+  BRIX_VERSION_REVISION=${_brix_revision})

@@ -458,7 +458,9 @@ int ReizenDurchfuehren(Ablaufkontext& k) {
             Reizgang(k, 3, 2);
             const int w = t.Spieler[2].GepasstBei <= 0 ? 2 : 3;
             const int verlierer = w == 2 ? 3 : 2;
-            if (r.Wert < 264)
+            // "Mehr?" nur, wenn Vorhand schon ein Gebot gehört hat: passt
+            // Mittelhand ohne Gebot, steht der Index wieder auf 0.
+            if (r.Wert < 264 && r.Index >= 1)
                 Sagen(k, w, (r.Passzahl == 1 && r.Wert == 18) ? "Mehr-" : "Mehr+", true, false);
             LabPassenAktuallisieren(k, verlierer, false);
             Reizgang(k, 1, w);

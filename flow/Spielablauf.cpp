@@ -901,27 +901,32 @@ void Spielablauf::DeklarantGibtAuf() {
     SpielBeenden();
 }
 
+AufgabeDialogTexte AufgabeTexte(bool null) {
+    AufgabeDialogTexte d;
+    d.Titel = null ? "Brix-Skat - Spielaufgabe!" : "Spielaufgabe gem. §4.3.6 der ISkO";
+    d.Ueberschrift = "Achtung!";
+    d.Text1 = null ? "Die Spielaufgabe beendet das Spiel sofort! Alle verbleibenden Stiche fallen "
+                     "Deiner Partei zu und der Alleinspieler gewinnt sein Spiel!"
+                   : "Die Spielaufgabe beendet das Spiel mit den bisher eingebrachten Punkten und "
+                     "Stichen Deiner Partei! Die verbleibenden Stiche fallen dem Alleinspieler zu!";
+    d.Text2 = "Die Aufgabe durch Dich bedarf nicht der Zustimmung Deines Spielpartners!";
+    d.Text3 = "Du solltest das Spiel jetzt nur aufgeben, wenn Du Dir absolut sicher bist, dass es "
+              "nicht mehr zu Fall gebracht werden kann und ihr auch höhere Gewinnstufen (Schneider, "
+              "schwarz) nicht mehr abwenden könnt!";
+    d.Frage = null ? "Möchtest Du das Spiel aufgeben?"
+                   : "Möchtest Du das Spiel sofort beenden und dem Alleinspieler alle noch "
+                     "verbleibenden Stiche abgeben?";
+    d.Kontrollkaestchen = "Diese Abfrage zukünftig übergehen";
+    return d;
+}
+
 void Spielablauf::GegnerGebenAuf() {
     a_.KnopfSetzen(Knopf::Aufgeben, true, false, "&Aufgeben", "");
     a_.KartenAnspielbarMachen(false, false);
     bool ja = true;
     if (t_.Sko436 && !t_.Automatik) {
         const bool null = IstNullspiel(t_);
-        AufgabeDialogTexte d;
-        d.Titel = null ? "Brix-Skat - Spielaufgabe!" : "Spielaufgabe gem. §4.3.6 der ISkO";
-        d.Ueberschrift = "Achtung!";
-        d.Text1 = null ? "Die Spielaufgabe beendet das Spiel sofort! Alle verbleibenden Stiche fallen "
-                         "Deiner Partei zu und der Alleinspieler gewinnt sein Spiel!"
-                       : "Die Spielaufgabe beendet das Spiel mit den bisher eingebrachten Punkten und "
-                         "Stichen Deiner Partei! Die verbleibenden Stiche fallen dem Alleinspieler zu!";
-        d.Text2 = "Die Aufgabe durch Dich bedarf nicht der Zustimmung Deines Spielpartners!";
-        d.Text3 = "Du solltest das Spiel jetzt nur aufgeben, wenn Du Dir absolut sicher bist, dass es es "
-                  "nicht mehr zu Fall gebracht werden kannn und ihr auch höhere Gewinnstufen (Schneider, "
-                  "schwarz) nicht mehr abwenden könnt!";
-        d.Frage = null ? "Möchtest Du das Spiel aufgeben?"
-                       : "Möchtest Du das Spiel sofort beenden und dem Alleinspieler alle noch "
-                         "verbleibenden Stiche abgegeben?";
-        d.Kontrollkaestchen = "Diese Abfrage zukünftig übergehen";
+        const AufgabeDialogTexte d = AufgabeTexte(null);
         const AufgabeAntwort an = a_.AufgabeBestaetigen(d);
         if (an.Uebergehen) t_.Sko436 = false;
         ja = an.Ja;
@@ -1055,10 +1060,14 @@ void Spielablauf::NeuePartieMenue() {
         a_.Meldung("Bitte erst zwei Karten drücken!", "Brix-Skat", Meldungsart::Information);
         return;
     }
-    if (t_.Phase != 4 || t_.AmSpiel != 1 || t_.KarteLaeuft || t_.Automatik) {
+    if (t_.Phase != 4 || t_.AmSpiel != 1 || t_.KarteLaeuft || t_.Automatik || t_.Spielende) {
         a_.Piepen();
         return;
     }
+    // Erst fragen: das laufende Spiel geht verloren.
+    if (!a_.Frage("Willst Du das laufende Spiel abbrechen und eine neue Partie beginnen?", "Brix-Skat"))
+        return;
+    if (t_.Programmende || t_.Spielende || t_.Phase != 4) return;
     t_.Spiel.Wiederholung = false;
     // Das laufende Spiel endet ohne Buchung; Lauf() beginnt die neue Serie.
     t_.Spielende = true;
@@ -1082,6 +1091,14 @@ void Spielablauf::KarteKlick(int platz) {
     }
     const Stich& st = t_.Stiche[t_.Spiel.Stich];
     if (st.Naechste > 1 && t_.Karten[c].Farbe != st.Farbe && FarbeVorhanden(t_, 1, st.Farbe)) {
+        // Sichtbar neben Ton oder Meldung: welche Farbe bedient werden muss.
+        const std::string farbe = st.Farbe == Trumpf                 ? std::string("Trumpf")
+                                  : st.Farbe >= 1 && st.Farbe <= 4 ? t_.Namen.Spielname[st.Farbe]
+                                                                   : std::string();
+        if (!farbe.empty()) {
+            a_.Statuszeile(1, "Du musst " + farbe + " bedienen!");
+            bedienHinweis_ = true;
+        }
         if (t_.Geraeusche && t_.TonAn)
             Abspielen(k_, "fehlbedient", 1, true);
         else if (t_.Anfaengermodus)
@@ -1090,6 +1107,10 @@ void Spielablauf::KarteKlick(int platz) {
         else
             a_.Piepen();
         return;
+    }
+    if (bedienHinweis_) {
+        bedienHinweis_ = false;
+        a_.Statuszeile(1, Spielbeschreibung(t_, t_.Spiel.Alleinspieler, t_.Spiel.Spielart));
     }
     if (t_.Spiel.Stich == 1 && t_.Spiel.Alleinspieler == 1) {
         a_.MenueSetzen(Menue::Strecken, false, false, "S&trecken");

@@ -19,6 +19,9 @@ namespace brix {
 
 struct Einstellungen;
 
+// Die Texte der Rückfrage, bevor die Gegenspieler aufgeben (Null- oder anderes Spiel).
+AufgabeDialogTexte AufgabeTexte(bool nullspiel);
+
 class Spielablauf {
 public:
     explicit Spielablauf(Ablaufkontext& k);
@@ -141,6 +144,7 @@ private:
     bool aufgebenAngeboten_ = false;
     bool auflegenAngeboten_ = false;
     bool restAngeboten_ = false;
+    bool bedienHinweis_ = false;  // die Statuszeile zeigt "Du musst ... bedienen!"
     bool aufgabeNachStich1_ = false;  // Aufgabe des Alleinspielers zu Stich 2 schon geprüft
 };
 

@@ -392,7 +392,8 @@ void Hauptfenster::SymbolleisteAufbauen() {
         {0, brix::Symbol::TonAn, "Ton ausschalten"},     {7, brix::Symbol::TonAus, "Ton einschalten"},
         {1, brix::Symbol::Optionen, "Optionen"},         {2, brix::Symbol::Spielliste, "Spielliste"},
         {3, brix::Symbol::LetzterStich, "Letzter Stich"}, {4, brix::Symbol::Vorschlag, "Karte vorschlagen"},
-        {5, brix::Symbol::Autoplay, "Autoplay"},         {6, brix::Symbol::Stop, "Stop"},
+        {5, brix::Symbol::Autoplay, "Automatisch weiterspielen"},
+        {6, brix::Symbol::Stop, "Selbst weiterspielen"},
     };
     for (const Eintrag& e : eintraege) {
         auto* b = new BrixButton(this);

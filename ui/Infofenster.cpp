@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ui/BrixButton.h"
+#include "ui/Eingabesperre.h"
 
 namespace brix {
 
@@ -31,7 +32,9 @@ QString StartTitel(const Versionsangabe& v) {
 Infofenster::Infofenster(const Versionsangabe& v, QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("forminfodiag"));
     setWindowTitle(QStringLiteral("Info über ") + QStringLiteral("Brix-Skat"));
-    setModal(true);
+    // Nicht modal, damit das Tischfenster sich jederzeit schließen lässt; die
+    // Sperre hält bis "OK" die Eingaben von den anderen Fenstern fern.
+    new Eingabesperre(this);
     auto* lay = new QVBoxLayout(this);
     auto* name = new QLabel(QStringLiteral("Brix-Skat"), this);
     QFont f = name->font();

@@ -43,7 +43,7 @@ Menuepanel::Menuepanel(Hauptfenster* fenster)
         f.setPixelSize(14);
         f.setBold(true);
         b->setFont(f);
-        if (i == AnzahlEintraege - 1) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
+        if (d.bild == Symbol::Info) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
         b->setGeometry(8, y, breite, hoehe);
         y += hoehe + 4;
         QAction* a = fenster_->*(d.befehl);
@@ -58,7 +58,11 @@ Menuepanel::Menuepanel(Hauptfenster* fenster)
 
 void Menuepanel::Zustaende() {
     const bool partie = fenster_->mnuNeuePartie->isEnabled() && fenster_->mnuNeuePartie->isVisible();
-    for (int i = 1; i <= 3; ++i) eintraege_[i]->setEnabled(partie);
+    eintraege_[1]->setEnabled(partie);
+    // Laden und Speichern folgen außerdem ihren eigenen Befehlen (während des
+    // Reizens und Drückens gesperrt); gesperrt sieht man es dem Eintrag an.
+    eintraege_[2]->setEnabled(partie && fenster_->mnuLaden->isEnabled());
+    eintraege_[3]->setEnabled(partie && fenster_->mnuSpeichern->isEnabled());
     eintraege_[4]->setEnabled(fenster_->mnuEinstellungen->isEnabled());
     eintraege_[5]->setEnabled(fenster_->mnuSpielstand->isEnabled());
 }

@@ -1,5 +1,7 @@
 #include "ui/Spieldialoge.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +21,7 @@
 #include "core/Tisch.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
+#include "ui/Eingabesperre.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
@@ -41,6 +44,13 @@ QPixmap TippBild() {
     p.setBrush(QColor(150, 150, 150));
     p.drawRect(QRectF(8, 15, 6, 5));
     return bild;
+}
+
+// Helle Schrift auf dem Tisch; gesperrt gedämpft, damit man es sieht.
+QString SchalterStil(bool fett = true) {
+    return QStringLiteral("QCheckBox { color: #fff8e0; font-weight: %1; }"
+                          " QCheckBox:disabled { color: #8c9a84; }")
+        .arg(fett ? QStringLiteral("bold") : QStringLiteral("normal"));
 }
 
 bool Passt(int art, int reizwert) {
@@ -152,6 +162,40 @@ void Spieldialog::SymbolDruecken(Feld<BrixButton*, 1, 11>& symbole, int art) {
         if (symbole[i]) symbole[i]->WertSetzen(i == art ? 1 : 0);
 }
 
+void Spieldialog::EinpassenZuruecknehmen() {
+    for (auto it = gestreckt_.cbegin(); it != gestreckt_.cend(); ++it)
+        it.key()->resize(it.key()->width(), it.key()->height() - it.value());
+    for (auto it = verschoben_.cbegin(); it != verschoben_.cend(); ++it)
+        it.key()->move(it.key()->x(), it.key()->y() - it.value());
+    if (gewachsen_ != 0) setFixedHeight(height() - gewachsen_);
+    gestreckt_.clear();
+    verschoben_.clear();
+    gewachsen_ = 0;
+}
+
+void Spieldialog::TexteEinpassen() {
+    QList<QLabel*> texte;
+    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->wordWrap() && l->isVisibleTo(this) && !l->text().isEmpty()) texte.append(l);
+    std::sort(texte.begin(), texte.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    for (QLabel* l : texte) {
+        const int noetig = l->heightForWidth(l->width());
+        const int zuwachs = noetig - l->height();
+        if (zuwachs <= 0) continue;
+        const int unten = l->y() + l->height();
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == l || w->isWindow() || w->y() < unten - 2) continue;
+            w->move(w->x(), w->y() + zuwachs);
+            verschoben_[w] += zuwachs;
+        }
+        l->resize(l->width(), noetig);
+        gestreckt_[l] += zuwachs;
+        gewachsen_ += zuwachs;
+        setFixedHeight(height() + zuwachs);
+    }
+    if (gewachsen_ != 0 && isVisible()) Platzieren();
+}
+
 // --- Reizdialog ------------------------------------------------------------------
 
 Reizdialog::Reizdialog(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Reizdialog, 200, true) {
@@ -217,6 +261,7 @@ Reizdialog::Reizdialog(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Reiz
 }
 
 void Reizdialog::Zeigen(const ReizDialogDaten& d) {
+    EinpassenZuruecknehmen();
     d_ = d;
     beantwortet_ = false;
     schliesstSelbst_ = false;
@@ -268,8 +313,11 @@ void Reizdialog::Zeigen(const ReizDialogDaten& d) {
         if (!Passt(wahl, reiz) || wahl < 1 || wahl > 10 || !imgTSymbole[wahl]) wahl = Grand;
         SymbolDruecken(imgTSymbole, wahl);
         labReizempfehlung->setText(Q(ReizempfehlungText(t_, wahl)));
+        TexteEinpassen();
         show();
         f_.Einblenden(this, false);
+    } else {
+        TexteEinpassen();
     }
     raise();
     if (werte) cmdReizen->VorgabeSetzen(true);
@@ -325,22 +373,27 @@ void Reizdialog::SymbolWaehlen(int art) {
     SymbolDruecken(imgTSymbole, art);
     t_.LetzteSpielwahl = art;
     f_.KartenSpieler1Sortieren(art);
+    EinpassenZuruecknehmen();
     labReizempfehlung->setText(Q(ReizempfehlungText(t_, art)));
     labReizempfehlung->show();
+    TexteEinpassen();
 }
 
 void Reizdialog::RatZeigen() {
     if (!imgTSymbole[11]->isEnabled()) return;
-    // Rat und Symbol hat das Reizen beim Öffnen des Dialogs berechnet.
+    EinpassenZuruecknehmen();
     labReizHilfe->setText(Q(d_.Empfehlung));
     labReizHilfe->show();
     tippBild_->show();
     setFixedHeight(180);
-    Platzieren();
     if (d_.RatSymbol == 0) {
         labReizempfehlung->hide();
+        TexteEinpassen();
+        Platzieren();
         return;
     }
+    TexteEinpassen();
+    Platzieren();
     SymbolWaehlen(d_.RatSymbol);
 }
 
@@ -429,6 +482,7 @@ Skatfrage::Skatfrage(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Spield
 
 void Skatfrage::Zeigen(const std::string& text) {
     beantwortet_ = false;
+    EinpassenZuruecknehmen();
     labText->setText(Q(text));
     labEmpfehlung->hide();
     tippBild_->hide();
@@ -437,6 +491,7 @@ void Skatfrage::Zeigen(const std::string& text) {
     cmdVorschlag->setEnabled(rat && !t_.Spiel.Wertung);
     for (BrixButton* b : {cmdAnsehen, cmdHand}) b->setEnabled(true);
     cmdAnsehen->VorgabeSetzen(true);
+    TexteEinpassen();
     show();
     raise();
     cmdAnsehen->setFocus();
@@ -446,9 +501,11 @@ void Skatfrage::Zeigen(const std::string& text) {
 
 void Skatfrage::Vorschlagen() {
     const SkatRat r = SkatVorschlag(t_);
+    EinpassenZuruecknehmen();
     labEmpfehlung->setText(Q(r.Text));
     labEmpfehlung->show();
     tippBild_->show();
+    TexteEinpassen();
     (r.HandEmpfohlen ? cmdHand : cmdAnsehen)->VorgabeSetzen(true);
     (r.HandEmpfohlen ? cmdAnsehen : cmdHand)->VorgabeSetzen(false);
     (r.HandEmpfohlen ? cmdHand : cmdAnsehen)->setFocus();
@@ -520,10 +577,11 @@ Drueckdialog::Drueckdialog(Hauptfenster& f)
     connect(cmdDruecken, &QAbstractButton::clicked, this, &Drueckdialog::Druecken);
     connect(cmdRueckgaengig, &QAbstractButton::clicked, this, &Drueckdialog::Rueckgaengig);
     connect(cmdVorschlag, &QAbstractButton::clicked, this, &Drueckdialog::Vorschlagen);
-    labHinweis = Text(QRect(8, 138, 330, 30), 11, true);
+    const int breite = imgTSymbole[11]->x() + 32 + 6;
+    labHinweis = Text(QRect(8, 138, breite - 16, 30), 11, true);
     labHinweis->setStyleSheet(QStringLiteral("color: #fff4a0;"));
     labHinweis->hide();
-    setFixedSize(imgTSymbole[11]->x() + 32 + 6, 142);
+    setFixedSize(breite, 142);
 }
 
 Drueckdialog::~Drueckdialog() { delete ablage_; }
@@ -547,6 +605,7 @@ void Drueckdialog::Zeigen(const DrueckDaten& d) {
     *ablage_ = Ablage{};
     for (int c = 1; c <= 32; ++c)
         if (t_.Karten[c].Besitzer == 1) t_.Karten[c].Gewaehlt = false;
+    EinpassenZuruecknehmen();
     labHinweis->clear();
     labHinweis->hide();
     setFixedHeight(142);
@@ -619,9 +678,11 @@ void Drueckdialog::Rueckgaengig() {
 void Drueckdialog::SymbolWaehlen(int art) {
     if (!aktiv_ || art < 1 || art > 10 || !imgTSymbole[art]) return;
     if (!imgTSymbole[art]->isEnabled()) {
+        EinpassenZuruecknehmen();
         labHinweis->setText(Q(NullNichtMoeglichText(art, d_.Reizwert, false)));
         labHinweis->show();
         setFixedHeight(172);
+        TexteEinpassen();
         Platzieren();
         QApplication::beep();
         return;
@@ -716,7 +777,7 @@ Ansagedialog::Ansagedialog(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::
     auto schalter = [this](const QString& text, int y) {
         auto* c = new QCheckBox(text, this);
         c->setGeometry(10, y, 170, 22);
-        c->setStyleSheet(QStringLiteral("color: #fff8e0; font-weight: bold;"));
+        c->setStyleSheet(SchalterStil());
         return c;
     };
     chkSchneider = schalter(QStringLiteral("Schneider ansagen"), 46);
@@ -866,6 +927,7 @@ TaufeAntwort Ansagedialog::Stand() const {
 
 void Ansagedialog::Auffrischen() {
     const TaufeAntwort a = Stand();
+    EinpassenZuruecknehmen();
     const AnsageSchalter s = AnsageSchalterFreigabe(a, d_.Hand);
     chkSchneider->setEnabled(s.Schneider);
     chkSchwarz->setEnabled(s.Schwarz);
@@ -875,11 +937,13 @@ void Ansagedialog::Auffrischen() {
         imgTrumpf->clear();
         labSpiel->clear();
         labSpielwert->clear();
+        TexteEinpassen();
         return;
     }
     imgTrumpf->setPixmap(f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art_, 36));
     labSpiel->setText(Q(SpielLabel(t_, a, d_.Hand)));
     labSpielwert->setText(Q(SpielwertText(t_, 1, a, d_.Hand)));
+    TexteEinpassen();
 }
 
 void Ansagedialog::Ansagen() {
@@ -952,7 +1016,7 @@ Aufgabedialog::Aufgabedialog(Hauptfenster& f, const AufgabeDialogTexte& d)
     frage->setText(Q(d.Frage));
     chkUebergehen = new QCheckBox(Q(d.Kontrollkaestchen), this);
     chkUebergehen->setGeometry(12, 164, 396, 22);
-    chkUebergehen->setStyleSheet(QStringLiteral("color: #fff8e0;"));
+    chkUebergehen->setStyleSheet(SchalterStil(false));
     cmdJa = Knopf(QStringLiteral("&Ja"), QRect(200, 194, 100, 28));
     cmdNein = Knopf(QStringLiteral("&Nein"), QRect(308, 194, 100, 28));
     connect(cmdJa, &QAbstractButton::clicked, this, [this] {
@@ -966,6 +1030,7 @@ Aufgabedialog::Aufgabedialog(Hauptfenster& f, const AufgabeDialogTexte& d)
         hide();
     });
     setFixedSize(420, 232);
+    TexteEinpassen();
 }
 
 void Aufgabedialog::closeEvent(QCloseEvent* e) {
@@ -985,10 +1050,10 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
     Tisch& t = f.TischZustand();
     setWindowTitle(serieZuEnde ? QStringLiteral("Partie beendet")
                                : QStringLiteral("%1. Spiel beendet").arg(t.Partie.SpielNr));
-    setModal(true);
-    const int B = 620, H = 430;
+    // Nicht modal, damit das Tischfenster sich jederzeit schließen lässt; die
+    // Sperre hält die Eingaben vom Tisch fern.
+    new Eingabesperre(this);
     Reiter = new QTabWidget(this);
-    Reiter->setGeometry(8, 8, B - 16, H - 60);
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("reiterSpiel"));
     Reiter->addTab(seite, QStringLiteral("&Spiel"));
@@ -1004,9 +1069,11 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;
     };
-    // Kopf ohne die angehängten Leerzeilen.
+    // Kopf ohne die angehängten Leerzeilen; der Wert, der in die Spielliste
+    // geht, heißt hier ausdrücklich so.
     QString k = Q(kopf);
     while (k.endsWith(QLatin1Char('\n'))) k.chop(1);
+    k.replace(QStringLiteral("\nSpielwert: "), QStringLiteral("\nGebuchter Spielwert: "));
     labKopf = text(14, true);
     labKopf->setObjectName(QStringLiteral("labKopf"));
     labKopf->setText(k);
@@ -1016,9 +1083,14 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
     labZahlen = text(12, false);
     labZahlen->setObjectName(QStringLiteral("labZahlen"));
     labZahlen->setTextFormat(Qt::RichText);
+    labZahlen->setWordWrap(false);
+    // Breit genug für die Kopfzeilen, ohne sie in ein zu schmales Feld zu zwängen.
+    for (QLabel* l : {labKopf, labAufschluesselung}) l->setMinimumWidth(std::max(300, l->sizeHint().width()));
 
     auto* skat = text(12, true);
     skat->setText(QStringLiteral("Skat:"));
+    skat->setWordWrap(false);
+    skat->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* karten = new QWidget(seite);
     karten->setFixedSize(2 * 62 + 6, 92);
     for (int i = 1; i <= 2; ++i) {
@@ -1033,19 +1105,6 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
             imgSkat[i]->hide();
         }
     }
-    auto* links = new QVBoxLayout;
-    links->addWidget(labKopf);
-    links->addSpacing(6);
-    links->addWidget(labAufschluesselung);
-    links->addStretch(1);
-    links->addWidget(labZahlen);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(skat);
-    rechts->addWidget(karten);
-    rechts->addStretch(1);
-    auto* zeile = new QHBoxLayout(seite);
-    zeile->addLayout(links, 1);
-    zeile->addLayout(rechts);
 
     const int a = t.Spiel.Alleinspieler;
     if (a >= 1 && a <= 3) {  // auch nach einer Aufgabe: Augen und Stiche, wie gezählt
@@ -1064,24 +1123,55 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
         labZahlen->setText(QStringLiteral("<table>") + reihe(name + QStringLiteral(":"), t.Spieler[a].Augen,
                                                              t.Spieler[a].Stiche) +
                            reihe(QStringLiteral("Gegner:"), augen, stiche) + QStringLiteral("</table>"));
+    } else {
+        labZahlen->hide();
     }
+
+    // Links Kopf, Aufschlüsselung und Zahlen, rechts der Skat; das Fenster ist
+    // so groß wie sein Inhalt.
+    auto* links = new QVBoxLayout;
+    links->addWidget(labKopf);
+    links->addSpacing(6);
+    links->addWidget(labAufschluesselung);
+    links->addSpacing(10);
+    links->addWidget(labZahlen);
+    links->addStretch(1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(skat);
+    rechts->addWidget(karten);
+    rechts->addStretch(1);
+    auto* zeile = new QHBoxLayout(seite);
+    zeile->setSpacing(24);
+    zeile->addLayout(links, 1);
+    zeile->addLayout(rechts);
 
     cmdWeiter = new BrixButton(serieZuEnde ? QStringLiteral("&Neue Partie") : QStringLiteral("&Nächstes Spiel"), this);
     cmdWeiter->setObjectName(QStringLiteral("cmdWeiter"));
-    cmdWeiter->setGeometry(B - 8 - 150, H - 44, 150, 30);
-    cmdNochmals = new BrixButton(QStringLiteral("&Nochmals mit der gleichen Verteilung spielen "), this);
+    // "&Nochmals ..." trüge dieselbe Taste wie "&Nächstes Spiel"/"&Neue Partie".
+    cmdNochmals = new BrixButton(QStringLiteral("N&ochmals mit der gleichen Verteilung spielen "), this);
     cmdNochmals->setObjectName(QStringLiteral("cmdNochmals"));
-    cmdNochmals->setGeometry(8, H - 44, 330, 30);
     cmdNochmals->setVisible(t.Rolle == 0);
     cmdBeenden = new BrixButton(QStringLiteral("&Beenden"), this);
     cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
-    cmdBeenden->setGeometry(B - 8 - 150 - 8 - 110, H - 44, 110, 30);
     for (BrixButton* b : {cmdWeiter, cmdNochmals, cmdBeenden}) {
         QFont fo = b->font();
         fo.setPixelSize(12);
         fo.setBold(true);
         b->setFont(fo);
+        b->setMinimumSize(std::max(110, b->sizeHint().width()), 30);
     }
+    cmdWeiter->setMinimumWidth(std::max(150, cmdWeiter->sizeHint().width()));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(cmdNochmals);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(cmdBeenden);
+    knoepfe->addWidget(cmdWeiter);
+    auto* ganz = new QVBoxLayout(this);
+    ganz->setContentsMargins(8, 8, 8, 8);
+    ganz->addWidget(Reiter);
+    ganz->addLayout(knoepfe);
+    ganz->setSizeConstraint(QLayout::SetFixedSize);
+
     cmdWeiter->VorgabeSetzen(true);
     connect(cmdWeiter, &QAbstractButton::clicked, this, [this, serieZuEnde] {
         Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);
@@ -1095,7 +1185,7 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
                                                  QMessageBox::Yes;
         if (ja) Waehlen(Ergebniswahl::Beenden);
     });
-    setFixedSize(B, H);
+    adjustSize();
 }
 
 void Ergebnisdialog::Waehlen(Ergebniswahl w) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <string>
@@ -50,11 +51,22 @@ protected:
     QLabel* Text(const QRect& r, int pixel, bool fett);
     // Setzt den gedrückten Zustand eines Symbols und löst die anderen.
     void SymbolDruecken(Feld<BrixButton*, 1, 11>& symbole, int art);
+    // Jeder sichtbare Text bekommt die Höhe, die er bei seiner Breite braucht;
+    // was unter ihm liegt, rückt um den Zuwachs nach unten, der Dialog wächst
+    // mit. Zuruecknehmen stellt die Lage vor dem letzten Einpassen wieder her
+    // (vor jeder neuen Beschriftung, damit nichts doppelt wächst).
+    void TexteEinpassen();
+    void EinpassenZuruecknehmen();
 
     Hauptfenster& f_;
     Tisch& t_;
     layout::Dialogart art_;
     QTimer* folgen_ = nullptr;
+
+private:
+    QHash<QWidget*, int> verschoben_;  // Widget -> nach unten gerückt um
+    QHash<QWidget*, int> gestreckt_;   // Text -> höher gemacht um
+    int gewachsen_ = 0;
 };
 
 // Der Name einer Spielart für die Tooltips der Symbole (mit deutschem Blatt
@@ -262,7 +274,7 @@ public:
     std::function<bool()> BeendenBestaetigen;
 
     BrixButton* cmdWeiter = nullptr;      // "&Nächstes Spiel" / "&Neue Partie"
-    BrixButton* cmdNochmals = nullptr;    // "&Nochmals mit der gleichen Verteilung spielen "
+    BrixButton* cmdNochmals = nullptr;    // "N&ochmals mit der gleichen Verteilung spielen "
     BrixButton* cmdBeenden = nullptr;     // "&Beenden"
     QTabWidget* Reiter = nullptr;
     QLabel* labKopf = nullptr;

@@ -10,8 +10,10 @@
 #include "flow/Warten.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
+#include "ui/Eingabesperre.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
+#include "ui/Kartenbild.h"
 
 namespace brix {
 
@@ -242,7 +244,10 @@ int Tischansicht::MeldungZeigen(const std::string& text, const std::string& tite
     // Die Knöpfe auf Deutsch, unabhängig von einer Übersetzung der Bibliothek.
     if (QAbstractButton* b = box->button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
     if (QAbstractButton* b = box->button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
-    box->setWindowModality(Qt::ApplicationModal);
+    // Nicht modal (das Tischfenster bleibt schließbar); die Sperre nimmt den
+    // anderen Fenstern die Eingaben, bis die Meldung beantwortet ist.
+    box->setWindowModality(Qt::NonModal);
+    new Eingabesperre(box);
     int antwort = frage ? QMessageBox::No : QMessageBox::Ok;
     bool fertig = false;
     connect(box, &QMessageBox::finished, box, [&](int r) {
@@ -351,6 +356,25 @@ int StartfensterImTisch::Zeigen() {
     for (int s = 1; s <= 3; ++s) t.IstComputer[s] = true;
     f_.setWindowTitle(Titel);
     f_.GegnerBereicheZeigen(false);
+    // Der Tisch eines abgebrochenen Spiels verschwindet, und solange das
+    // Startfenster offen ist, ruhen die Befehle des Tischfensters.
+    f_.TischAbraeumen();
+    f_.AugenEntfernen();
+    f_.LabPassenAnzeigen(true);
+    for (int p = 1; p <= 12; ++p) {
+        f_.Handkarte(p)->hide();
+        f_.Tastaturknopf(p)->hide();
+    }
+    const QList<QAction*> befehle = {f_.mnuNeuePartie, f_.mnuLaden,      f_.mnuSpeichern,
+                                     f_.mnuEinstellungen, f_.mnuSpielstand, f_.mnuLetzterStich,
+                                     f_.mnuTipp,          f_.mnuAutomatik,  f_.mnuRangliste};
+    QList<bool> vorher;
+    for (QAction* a : befehle) {
+        vorher.append(a->isEnabled());
+        a->setEnabled(false);
+    }
+    f_.Menueknopf()->setEnabled(false);
+    f_.IconLetzterStichAktuallisieren();
     start->show();
     f_.DialogPlatzieren(start, layout::Dialogart::Sonstiger);
     // Beim ersten Zeigen einblenden; dauert das länger als 0,7 Sekunden,
@@ -363,6 +387,9 @@ int StartfensterImTisch::Zeigen() {
     offen_ = nullptr;
     start->hide();
     start->deleteLater();
+    for (int i = 0; i < befehle.size(); ++i) befehle[i]->setEnabled(vorher[i]);
+    f_.Menueknopf()->setEnabled(true);
+    f_.IconLetzterStichAktuallisieren();
     f_.setWindowTitle(QStringLiteral("Brix-Skat"));
     f_.GegnerBereicheZeigen(true);
     // Laden, Internet und lokales Netz gibt es in diesem Programm noch nicht:

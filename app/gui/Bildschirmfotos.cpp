@@ -21,6 +21,7 @@ namespace brix {
 Bildschirmfotos::Bildschirmfotos(Tischansicht& ansicht, StartfensterImTisch& start, const QString& ordner)
     : QObject(&ansicht.Fenster()), a_(ansicht), start_(start), ordner_(ordner), uhr_(new QTimer(this)) {
     QDir().mkpath(ordner_);
+    halt_ = qEnvironmentVariable("BRIX_FOTO_HALT");
     uhr_->setInterval(100);
     connect(uhr_, &QTimer::timeout, this, &Bildschirmfotos::Schritt);
     uhr_->start();
@@ -40,6 +41,10 @@ void Bildschirmfotos::Foto(const QString& name) {
     }
     p.end();
     bild.save(QDir(ordner_).filePath(name + QStringLiteral(".png")));
+    if (name == halt_) {
+        angehalten_ = true;
+        uhr_->stop();
+    }
 }
 
 void Bildschirmfotos::Schritt() {
@@ -54,7 +59,7 @@ void Bildschirmfotos::Schritt() {
     // Jeder Klick läuft erst nach diesem Schritt: was er auslöst (weitere
     // Karten, Meldungen), beantwortet der nächste Schritt.
     auto klick = [this](QAbstractButton* b) {
-        if (b && b->isVisible() && b->isEnabled())
+        if (b && b->isVisible() && b->isEnabled() && !angehalten_)
             QTimer::singleShot(0, b, [b] {
                 if (b->isVisible() && b->isEnabled()) b->click();
             });
@@ -98,10 +103,10 @@ void Bildschirmfotos::Schritt() {
     } else if (Ergebnisdialog* e = a_.OffenesErgebnis(); e && e->isVisible()) {
         Foto(QStringLiteral("7-ergebnis"));
         uhr_->stop();
-        f.close();
+        if (!angehalten_) f.close();
     } else if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft && !t.Automatik) {
         if (t.Spiel.Stich >= 3) Foto(QStringLiteral("6-stich"));
-        for (int slot = 1; slot <= 10; ++slot) {
+        for (int slot = 1; slot <= 10 && !angehalten_; ++slot) {
             const int c = t.Spieler[1].Blatt[slot];
             if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
                 Kartenbild* k = f.Handkarte(slot);

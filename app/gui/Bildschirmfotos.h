@@ -36,6 +36,10 @@ private:
     QTimer* uhr_;
     QSet<QString> gemacht_;
     bool beschaeftigt_ = false;
+    // BRIX_FOTO_HALT=name: nach diesem Bild antwortet der Fotograf nicht mehr
+    // (das Fenster bleibt so stehen, etwa um das Schließen von außen zu messen).
+    QString halt_;
+    bool angehalten_ = false;
 };
 
 }  // namespace brix

@@ -25,6 +25,7 @@
 #include "flow/Zufall.h"
 #include "settings/Einstellungen.h"
 #include "ui/Einzelinstanz.h"
+#include "ui/Fensterbefehle.h"
 #include "ui/Fensterplatz.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
@@ -37,7 +38,8 @@ using namespace brix;
 
 namespace {
 
-const Versionsangabe Version{0, 1, 0};
+// Aus der Projektversion des Builds (CMake project VERSION).
+const Versionsangabe Version{BRIX_VERSION_HAUPT, BRIX_VERSION_NEBEN, BRIX_VERSION_REVISION};
 
 Anzeigeoptionen OptionenAus(const Einstellungen& e) {
     Anzeigeoptionen opt;
@@ -148,6 +150,11 @@ int main(int argc, char** argv) {
     Ablaufkontext kontext{t, ansicht, zufall, warten, nullptr};
     Spielablauf ablauf(kontext);
     ansicht.AblaufSetzen(&ablauf);
+    // Tonschalter, "Letzter Stich:" und die Hinweise der noch fehlenden Fenster.
+    auto* befehle = new Fensterbefehle(fenster, Version);
+    // Der Tonschalter beginnt wie die Sprachausgabe der Einstellungen.
+    t.TonAn = !t.Sprachausgabe;
+    befehle->TonUmschalten();
 
     // Das Schließen des Fensters (Rahmen, "&Beenden"): offline ohne Rückfrage;
     // jedes Warten endet dann sofort.
@@ -155,10 +162,12 @@ int main(int argc, char** argv) {
         t.Programmende = true;
         return true;
     });
-    // Nebenfenster öffnen sich, ohne eine eigene Ereignisschleife zu starten.
+    // Nebenfenster öffnen sich, ohne eine eigene Ereignisschleife zu starten
+    // und ohne das Schließen des Tischfensters zu blockieren (nicht modal).
     auto zeigen = [](QDialog* d) {
         d->setAttribute(Qt::WA_DeleteOnClose);
-        d->open();
+        d->setWindowModality(Qt::NonModal);
+        d->show();
     };
     auto hinweis = [&zeigen](QWidget* eltern, const QString& text) {
         auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), text,
@@ -166,8 +175,6 @@ int main(int argc, char** argv) {
         zeigen(box);
     };
     ProtokollBefehlVerbinden(fenster.mnuProtokoll, &fenster, [&ablauf] { return ablauf.Serienprotokolle(); });
-    QObject::connect(fenster.mnuInfo, &QAction::triggered, &fenster,
-                     [&fenster, &zeigen] { zeigen(new Infofenster(Version, &fenster)); });
 
     StartfensterImTisch start(fenster, warten);
     start.Titel = StartTitel(Version);

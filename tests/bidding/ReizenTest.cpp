@@ -70,6 +70,23 @@ TEST(Reizen, ComputerVorhandSpielt18OderPasst) {
     }
 }
 
+// Geber 1: Vorhand (Sitz 2) fragt Hinterhand "Mehr?" nur, wenn Mittelhand ihr
+// vorher etwas geboten hat; passt Mittelhand ohne Gebot, fragt sie nichts.
+TEST(Reizen, VorhandFragtNachMehrNurNachEinemGebot) {
+    struct Fall {
+        int grenze3;
+        bool mehr;
+    };
+    for (const Fall f : {Fall{17, false}, Fall{18, true}}) {
+        Reiztisch r(1, 30, f.grenze3);
+        r.ansicht.Reizen = Passen;
+        ReizenDurchfuehren(r.k);
+        bool mehr = false;
+        for (const std::string& b : r.BlasenVon(2)) mehr = mehr || b.find("ehr") != std::string::npos;
+        EXPECT_EQ(mehr, f.mehr) << "Grenze Mittelhand " << f.grenze3;
+    }
+}
+
 TEST(Reizen, MittelhandPasstSofort_HinterhandBeginntWiederBei18) {
     // Geber 3: Mittelhand 2 passt sofort (17), Hinterhand 3 sagt dem Anwender 18.
     Reiztisch r(3, 17, 18);

@@ -215,5 +215,66 @@ TEST(Kartenklick, NichtAmZugPiept_FehlbedienenWirdErklaert_DannGiltDieRichtigeKa
     EXPECT_EQ(t.Stiche[1].Gewinner, 2);
 }
 
+// Eine Karte, die nicht bedient, zeigt neben Ton oder Meldung in der
+// Statuszeile, was bedient werden muss; die richtige Karte stellt die
+// Spielbeschreibung wieder her.
+TEST(Kartenklick, FehlbedienenNenntDieFarbeInDerStatuszeile) {
+    struct Fall {
+        const char* ausgespielt;
+        const char* falsch;
+        const char* richtig;
+        bool ton;
+        const char* hinweis;
+    };
+    const Fall faelle[] = {
+        {"Karo-As", "Herz-7", "Karo-7", false, "1: Du musst Karo bedienen!"},
+        {"Herz-As", "Karo-7", "Herz-7", true, "1: Du musst Herz bedienen!"},
+        {"Kreuz-Bube", "Herz-7", "Karo-Bube", false, "1: Du musst Trumpf bedienen!"},
+    };
+    for (const Fall& f : faelle) {
+        Testtisch tt;
+        Tisch& t = tt.t;
+        t.Geraeusche = f.ton;
+        t.TonAn = true;
+        t.Anfaengermodus = true;
+        Aufbauen(t, Grand, {"Karo-7", "Herz-7", "Herz-8", "Herz-9", "Pik-7", "Pik-8", "Pik-9", "Karo-Bube",
+                            "Kreuz-8", "Kreuz-9"},
+                 {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Kreuz-7", "Kreuz-As", "Kreuz-10",
+                  "Kreuz-König", "Kreuz-Dame", "Karo-As", "Pik-10"},
+                 {"Pik-König", "Pik-Dame", "Pik-As", "Herz-As", "Herz-10", "Herz-König", "Herz-Dame",
+                  "Karo-10", "Karo-König", "Karo-Dame"},
+                 {"Karo-8", "Karo-9"});
+        t.Spiel.Alleinspieler = 2;
+        t.Phase = 4;
+        const int ausspieler = t.Karten[Karte_(f.ausgespielt)].Besitzer;
+        KartenspielVorbereiten(t, ausspieler);
+        ASSERT_EQ(KarteAusspielen(t, ausspieler, Karte_(f.ausgespielt)), Stichstand::Offen);
+        if (t.AmSpiel != 1) {
+            const int zweiter = t.AmSpiel;
+            for (int p = 1; p <= 10 && t.AmSpiel == zweiter; ++p) {
+                const int c = t.Spieler[zweiter].Blatt[p];
+                if (t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, zweiter, c)) KarteAusspielen(t, zweiter, c);
+            }
+        }
+        ASSERT_EQ(t.AmSpiel, 1) << f.ausgespielt;
+        tt.ansicht.Status.clear();
+        tt.ansicht.Ergebnis = [](const std::string&, const std::string&) { return Ergebniswahl::Beenden; };
+        auto platz = [&t](const char* name) {
+            for (int p = 1; p <= 10; ++p)
+                if (t.Spieler[1].Blatt[p] == Karte_(name)) return p;
+            return 0;
+        };
+        tt.ablauf.KarteKlick(platz(f.falsch));
+        ASSERT_EQ(tt.ansicht.Status.size(), 1u) << f.ausgespielt;
+        EXPECT_EQ(tt.ansicht.Status[0], f.hinweis);
+        EXPECT_EQ(t.Karten[Karte_(f.falsch)].Zustand, ZustandHand);
+        tt.ablauf.KarteKlick(platz(f.richtig));
+        EXPECT_EQ(t.Karten[Karte_(f.richtig)].Zustand, ZustandAbgelegt);
+        ASSERT_GE(tt.ansicht.Status.size(), 2u);
+        EXPECT_EQ(tt.ansicht.Status[1].rfind("1: ", 0), 0u);
+        EXPECT_EQ(tt.ansicht.Status[1].find("bedienen"), std::string::npos) << tt.ansicht.Status[1];
+    }
+}
+
 }  // namespace
 }  // namespace brix::test

@@ -571,7 +571,7 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
                 kopf = e->labKopf->text();
                 EXPECT_EQ(e->windowTitle(), QStringLiteral("1. Spiel beendet"));
                 EXPECT_EQ(e->cmdWeiter->text(), QStringLiteral("&Nächstes Spiel"));
-                EXPECT_EQ(e->cmdNochmals->text(), QStringLiteral("&Nochmals mit der gleichen Verteilung spielen "));
+                EXPECT_EQ(e->cmdNochmals->text(), QStringLiteral("N&ochmals mit der gleichen Verteilung spielen "));
                 EXPECT_EQ(e->Reiter->tabText(0), QStringLiteral("&Spiel"));
                 Klicken(e->cmdBeenden);  // fragt "Soll Brix-Skat jetzt beendet werden?"
             }

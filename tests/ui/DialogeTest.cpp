@@ -1,0 +1,647 @@
+// Die Befehle und Dialoge des Tischfensters, wie ein Spieler sie findet:
+// jeder Eintrag des Menüpanels und jeder Knopf der Symbolleiste tut etwas oder
+// sagt, warum nicht; jeder Dialog hat eindeutige Zugriffstasten und schneidet
+// keinen Text ab; "&Neue Partie" fragt erst und räumt den Tisch; das Schließen
+// des Tischfensters beendet den Lauf aus jedem Dialog heraus.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "bidding/Spielansage.h"
+#include "core/Stichregeln.h"
+#include "core/Tisch.h"
+#include "flow/Spielablauf.h"
+#include "flow/Warten.h"
+#include "flow/Zufall.h"
+#include "settings/Einstellungen.h"
+#include "tests/core/TischFixture.h"
+#include "ui/BrixButton.h"
+#include "ui/Fensterbefehle.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Infofenster.h"
+#include "ui/Kartenbild.h"
+#include "ui/Kartenmotive.h"
+#include "ui/Menuepanel.h"
+#include "ui/Spieldialoge.h"
+#include "ui/Startfenster.h"
+#include "ui/Tischansicht.h"
+
+using namespace brix;
+using brix::test::K;
+
+namespace {
+
+Kartenmotive& Motive() {
+    static Kartenmotive m;
+    static const bool geladen = m.Laden();
+    EXPECT_TRUE(geladen);
+    return m;
+}
+
+// Ein Schritt, der immer wieder läuft, solange etwas wartet (wie ein Spieler,
+// der hinsieht und klickt).
+class Skript : public QObject {
+public:
+    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
+        connect(&uhr_, &QTimer::timeout, this, [this] {
+            if (laeuft_) return;
+            laeuft_ = true;
+            schritt_();
+            laeuft_ = false;
+        });
+        uhr_.start(5);
+    }
+
+private:
+    std::function<void()> schritt_;
+    QTimer uhr_;
+    bool laeuft_ = false;
+};
+
+void Klicken(QWidget* w) {
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
+    });
+}
+
+QAbstractButton* KnopfMitText(QWidget* fenster, const QString& text) {
+    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>())
+        if (b->text() == text && b->isVisible()) return b;
+    return nullptr;
+}
+
+// Die Zugriffstaste einer Beschriftung ("N&ochmals" -> 'O'), 0 ohne.
+QChar Taste(const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper();
+    }
+    return QChar();
+}
+
+// Die Zugriffstasten, die in einem Fenster mehr als ein sichtbares Element tragen.
+QStringList Zusammenstoesse(QWidget* fenster) {
+    std::map<QChar, QStringList> tasten;
+    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
+        if (b->window() != fenster || !b->isVisibleTo(fenster)) continue;
+        if (const QChar c = Taste(b->text()); !c.isNull()) tasten[c].append(b->text());
+        if (auto* bb = qobject_cast<BrixButton*>(b))
+            for (const QChar c : bb->Zugriffstasten()) tasten[c.toUpper()].append(b->text() + QStringLiteral(" (Taste)"));
+    }
+    for (QTabBar* r : fenster->findChildren<QTabBar*>())
+        for (int i = 0; i < r->count(); ++i)
+            if (const QChar c = Taste(r->tabText(i)); !c.isNull()) tasten[c].append(r->tabText(i));
+    QStringList doppelt;
+    for (const auto& [c, texte] : tasten)
+        if (texte.size() > 1) doppelt.append(QString(c) + QStringLiteral(": ") + texte.join(QStringLiteral(" | ")));
+    return doppelt;
+}
+
+// Die sichtbaren Texte eines Fensters, die nicht ganz in ihren Platz passen
+// (oder über den Rand des Fensters hinausragen).
+QStringList Abgeschnitten(QWidget* fenster) {
+    QStringList fehler;
+    const QRect innen = fenster->rect();
+    auto ausserhalb = [&](QWidget* w) {
+        const QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+        return !innen.contains(r);
+    };
+    for (QLabel* l : fenster->findChildren<QLabel*>()) {
+        if (l->window() != fenster || !l->isVisibleTo(fenster) || l->text().isEmpty()) continue;
+        bool zuKlein = false;
+        if (l->wordWrap())
+            zuKlein = l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width();
+        else
+            zuKlein = l->sizeHint().width() > l->width() || l->sizeHint().height() > l->height();
+        if (zuKlein || ausserhalb(l))
+            fehler.append(QStringLiteral("%1 [%2x%3]: %4")
+                              .arg(l->objectName())
+                              .arg(l->width())
+                              .arg(l->height())
+                              .arg(l->text().left(60)));
+    }
+    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
+        if (b->window() != fenster || !b->isVisibleTo(fenster) || b->text().trimmed().isEmpty()) continue;
+        QString t = b->text();
+        t.remove(QLatin1Char('&'));
+        bool zuKlein = false;
+        if (qobject_cast<QCheckBox*>(b)) {
+            zuKlein = b->sizeHint().width() > b->width();
+        } else {
+            // Die Bildschaltfläche bricht ihre Beschriftung um; sie muss in ihr Textfeld passen.
+            QRect feld = b->rect().adjusted(4, 2, -4, -2);
+            if (!b->icon().isNull()) feld.setLeft(8 + b->iconSize().width() + 6);
+            const QRect noetig =
+                QFontMetrics(b->font()).boundingRect(feld, Qt::AlignCenter | Qt::TextWordWrap, t.trimmed());
+            zuKlein = noetig.width() > feld.width() || noetig.height() > feld.height();
+        }
+        if (zuKlein || ausserhalb(b))
+            fehler.append(QStringLiteral("%1 [%2x%3]: %4").arg(b->objectName()).arg(b->width()).arg(b->height()).arg(t));
+    }
+    return fehler;
+}
+
+class Fenstertest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EinstellungenUebernehmen(Einstellungen::Vorgaben(), t);
+        NamenSetzen(t, KartensatzFranzoesisch);
+        t.Spieler[1].Name = "Spieler1";
+        t.Spieler[2].Name = "Computer1";
+        t.Spieler[3].Name = "Computer2";
+        t.Sprachausgabe = false;
+        t.Geraeusche = false;
+        f = std::make_unique<Hauptfenster>(t, Motive());
+        Anzeigeoptionen o;
+        o.Animation = false;
+        f->OptionenSetzen(o);
+        f->resize(1000, 720);
+        f->show();
+        QCoreApplication::processEvents();
+        ansicht = std::make_unique<Tischansicht>(*f, warten);
+        kontext = std::make_unique<Ablaufkontext>(Ablaufkontext{t, *ansicht, zufall, warten, nullptr});
+        ablauf = std::make_unique<Spielablauf>(*kontext);
+        ansicht->AblaufSetzen(ablauf.get());
+        befehle = new Fensterbefehle(*f, Versionsangabe{0, 1, 0});
+        f->SchliessPruefungSetzen([this] {
+            t.Programmende = true;
+            return true;
+        });
+    }
+
+    void TearDown() override {
+        t.Programmende = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != f.get() && w->isVisible()) w->hide();
+        ablauf.reset();
+        ansicht.reset();
+        f.reset();
+    }
+
+    // Grand von Sitz 2; im ersten Stich spielt Sitz 2 Kreuz-Dame, Sitz 3
+    // Kreuz-8, der Anwender sticht mit Kreuz-As und spielt im zweiten Stich aus.
+    void ImZweitenStich() {
+        brix::test::Verteilen(
+            t,
+            {"Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As", "Herz-7", "Karo-8",
+             "Karo-9", "Herz-8"},
+            {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König",
+             "Karo-As", "Karo-10", "Karo-7"},
+            {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9",
+             "Karo-König", "Karo-Dame"},
+            {"Kreuz-Bube", "Pik-Bube"});
+        brix::test::Ansagen(t, Grand, 2);
+        t.Spiel.Reizwert = 18;
+        KartenspielVorbereiten(t, 2);
+        t.Phase = 4;
+        KarteAusspielen(t, 2, K("Kreuz-Dame"));
+        KarteAusspielen(t, 3, K("Kreuz-8"));
+        KarteAusspielen(t, 1, K("Kreuz-As"));
+        StichAblegen(t);
+        NaechsterStich(t);
+        ASSERT_EQ(t.Spiel.Stich, 2);
+        ASSERT_EQ(t.AmSpiel, 1);
+        f->AllesAnzeigen();
+        ansicht->MenueSetzen(Menue::LetzterStich, true, true, "&Letzter Stich");
+        ansicht->MenueSetzen(Menue::Tipp, true, true, "&Tipp");
+        ansicht->MenueSetzen(Menue::Automatik, true, true, "Au&tomatisch weiterspielen");
+        ansicht->AnwenderAmZug();
+    }
+
+    void PanelEintrag(int nr) {
+        QTest::mouseClick(f->Menueknopf(), Qt::LeftButton);
+        ASSERT_TRUE(f->Menue()->isVisible());
+        QTest::mouseClick(f->Menue()->Eintrag(nr), Qt::LeftButton);
+        EXPECT_FALSE(f->Menue()->isVisible());
+    }
+
+    Tisch t;
+    Testuhr uhr;
+    Wartehilfe warten{uhr, t.Programmende, true};
+    Zufall zufall{42};
+    std::unique_ptr<Hauptfenster> f;
+    std::unique_ptr<Tischansicht> ansicht;
+    std::unique_ptr<Ablaufkontext> kontext;
+    std::unique_ptr<Spielablauf> ablauf;
+    Fensterbefehle* befehle = nullptr;
+};
+
+}  // namespace
+
+// Jeder Eintrag des Menüpanels und jeder Knopf der Symbolleiste, mitten im
+// Spiel geklickt: er öffnet sein Fenster, schaltet, oder zeigt den Hinweis,
+// dass sein Fenster noch folgt.
+TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
+    ImZweitenStich();
+    struct Fall {
+        const char* was;
+        int panel;   // Eintrag des Menüpanels (0: keiner)
+        int symbol;  // Knopf der Symbolleiste (-1: keiner)
+        const char* hinweis;
+    };
+    const Fall hinweise[] = {
+        {"Partie laden", 2, -1, "Das Laden gespeicherter Partien folgt in einer der nächsten Versionen."},
+        {"Partie speichern", 3, -1, "Das Speichern von Partien folgt in einer der nächsten Versionen."},
+        {"Optionen", 4, -1, "Die Optionen folgen in einer der nächsten Versionen."},
+        {"Spielliste", 5, -1, "Die Spielliste folgt in einer der nächsten Versionen."},
+        {"Rangliste", 6, -1, "Die Ranglisten folgen in einer der nächsten Versionen."},
+        {"Homepage", 7, -1, "Die Homepage von Brix-Skat folgt in einer der nächsten Versionen."},
+        {"Forum", 8, -1, "Das Forum von Brix-Skat folgt in einer der nächsten Versionen."},
+        {"Symbol Optionen", 0, 1, "Die Optionen folgen in einer der nächsten Versionen."},
+        {"Symbol Spielliste", 0, 2, "Die Spielliste folgt in einer der nächsten Versionen."},
+    };
+    for (const Fall& c : hinweise) {
+        if (c.panel > 0) PanelEintrag(c.panel);
+        if (c.symbol >= 0) {
+            ASSERT_TRUE(f->Symbol(c.symbol)->isEnabled()) << c.was;
+            QTest::mouseClick(f->Symbol(c.symbol), Qt::LeftButton);
+        }
+        QMessageBox* h = befehle->OffenerHinweis();
+        ASSERT_TRUE(h && h->isVisible()) << c.was;
+        EXPECT_EQ(h->text(), QString::fromUtf8(c.hinweis)) << c.was;
+        h->close();
+    }
+
+    // "Info": das Informationsfenster.
+    PanelEintrag(9);
+    ASSERT_TRUE(befehle->OffeneInfo() && befehle->OffeneInfo()->isVisible());
+    befehle->OffeneInfo()->close();
+
+    // "Letzter Stich" (Symbol 3): der erste Stich mit seinen drei Karten.
+    ASSERT_TRUE(f->Symbol(3)->isEnabled());
+    QTest::mouseClick(f->Symbol(3), Qt::LeftButton);
+    LetzterStichFenster* st = befehle->OffenesStichfenster();
+    ASSERT_TRUE(st && st->isVisible());
+    EXPECT_EQ(st->labText->text(), QStringLiteral("Computer1 kam raus. Stich ging an Dich.\nWert des Stichs: 14 Augen."));
+    EXPECT_EQ(st->Karte[2]->Karte(), K("Kreuz-Dame"));
+    EXPECT_EQ(st->Karte[3]->Karte(), K("Kreuz-8"));
+    EXPECT_EQ(st->Karte[1]->Karte(), K("Kreuz-As"));
+    EXPECT_EQ(st->Karte[1]->Rahmen(), 2);
+    EXPECT_FALSE(st->cmdZurueck->isEnabled());
+    EXPECT_FALSE(st->cmdVor->isEnabled());
+    st->close();
+
+    // Der Tonknopf schaltet und zeigt den Zustand.
+    t.TonAn = false;
+    befehle->TonUmschalten();
+    ASSERT_TRUE(t.TonAn);
+    ASSERT_TRUE(f->Symbol(0)->isVisible());
+    QTest::mouseClick(f->Symbol(0), Qt::LeftButton);
+    EXPECT_FALSE(t.TonAn);
+    EXPECT_FALSE(f->Symbol(0)->isVisible());
+    EXPECT_TRUE(f->Symbol(7)->isVisible());
+    EXPECT_EQ(f->Symbol(7)->toolTip(), QStringLiteral("Ton (ausgeschaltet)"));
+    EXPECT_EQ(f->mnuTon->text(), QStringLiteral("&Ton an"));
+    QTest::mouseClick(f->Symbol(7), Qt::LeftButton);
+    EXPECT_TRUE(t.TonAn);
+    EXPECT_TRUE(f->Symbol(0)->isVisible());
+    EXPECT_EQ(f->Symbol(0)->toolTip(), QStringLiteral("Ton (eingeschaltet)"));
+
+    // "Karte vorschlagen" (Symbol 4) hebt eine Karte.
+    const int vorher = f->Handkarte(1)->y();
+    QTest::mouseClick(f->Symbol(4), Qt::LeftButton);
+    int gehoben = 0;
+    for (int p = 1; p <= 10; ++p)
+        if (f->Handkarte(p)->isVisible() && f->Handkarte(p)->y() < f->Handzeile()) ++gehoben;
+    EXPECT_EQ(gehoben, 1) << vorher;
+
+    // "Neue Partie" fragt: "&Nein" lässt das Spiel laufen, "&Ja" beendet es.
+    for (const char* antwort : {"&Nein", "&Ja"}) {
+        bool gefragt = false;
+        Skript spieler([&] {
+            if (QMessageBox* m = ansicht->OffeneMeldung(); m && m->isVisible() && !gefragt) {
+                gefragt = true;
+                EXPECT_TRUE(m->text().contains(QStringLiteral("neue Partie")));
+                Klicken(KnopfMitText(m, QString::fromUtf8(antwort)));
+            }
+        });
+        PanelEintrag(1);
+        EXPECT_TRUE(gefragt) << antwort;
+        EXPECT_EQ(t.Spielende, QString::fromUtf8(antwort) == QStringLiteral("&Ja")) << antwort;
+    }
+
+    // Autoplay (Symbol 5) spielt das Spiel zu Ende; das Ergebnisfenster folgt.
+    t.Spielende = false;
+    bool ergebnis = false;
+    Skript spieler([&] {
+        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
+            ergebnis = true;
+            Klicken(e->cmdWeiter);
+        }
+    });
+    ASSERT_TRUE(f->Symbol(5)->isVisible());
+    QTest::mouseClick(f->Symbol(5), Qt::LeftButton);
+    EXPECT_TRUE(ergebnis);
+}
+
+// Jeder Dialog mit seinen längsten Texten, bei kleinem und großem Tischfenster:
+// keine Zugriffstaste doppelt, kein Text abgeschnitten.
+TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
+    ImZweitenStich();
+    // Das Blatt mit vier Buben für die längsten Wertangaben.
+    brix::test::Verteilen(
+        t,
+        {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame",
+         "Kreuz-9", "Kreuz-8"},
+        {"Kreuz-7", "Pik-As", "Pik-10", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König", "Karo-As", "Karo-10",
+         "Karo-7"},
+        {"Herz-As", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Herz-8", "Karo-König", "Karo-Dame", "Karo-8"},
+        {"Herz-7", "Karo-9"});
+    using Oeffnen = std::function<QWidget*()>;
+    std::vector<std::pair<const char*, Oeffnen>> dialoge;
+
+    dialoge.push_back({"Reizen: allein", [&]() -> QWidget* {
+                           ReizDialogDaten d;
+                           d.Rolle = ReizRolle::Allein;
+                           d.Entscheidung = "Computer1 und Computer2 haben gepasst!\nMöchtest Du ein Spiel wagen? ";
+                           d.Werte = {18};
+                           d.Wert = 18;
+                           d.Empfehlung = "Du kannst bis 48 reizen und solltest danach einen Grand spielen!";
+                           ansicht->Reizfenster()->Zeigen(d);
+                           ansicht->Reizfenster()->RatZeigen();
+                           return ansicht->Reizfenster();
+                       }});
+    dialoge.push_back({"Reizen: hören", [&]() -> QWidget* {
+                           ansicht->Reizfenster()->Schliessen();
+                           ReizDialogDaten d;
+                           d.Rolle = ReizRolle::Hoeren;
+                           d.Entscheidung = "Computer2 reizt Dich mit 264";
+                           d.Werte = {264};
+                           d.Wert = 264;
+                           ansicht->Reizfenster()->Zeigen(d);
+                           return ansicht->Reizfenster();
+                       }});
+    dialoge.push_back({"Skat aufnehmen", [&]() -> QWidget* {
+                           ansicht->Reizfenster()->Schliessen();
+                           ansicht->Skatfenster()->Zeigen(
+                               SkatfrageText("Du sitzt in Hinterhand", 264));
+                           ansicht->Skatfenster()->Vorschlagen();
+                           return ansicht->Skatfenster();
+                       }});
+    dialoge.push_back({"Drücken", [&]() -> QWidget* {
+                           ansicht->Skatfenster()->hide();
+                           t.Phase = 2;
+                           DrueckDaten d;
+                           d.Reizwert = 59;
+                           d.NullMoeglich = false;
+                           d.NullOuvertMoeglich = false;
+                           ansicht->Drueckfenster()->Zeigen(d);
+                           ansicht->Drueckfenster()->SymbolWaehlen(NullOuvert);
+                           return ansicht->Drueckfenster();
+                       }});
+    dialoge.push_back({"Ansage Hand mit Schneider, Schwarz, offen", [&]() -> QWidget* {
+                           ansicht->Drueckfenster()->hide();
+                           t.Phase = 3;
+                           TaufeDaten d;
+                           d.Titel = "Trumpf bestimmen für Dein Handspiel";
+                           d.Hand = true;
+                           d.Reizwert = 18;
+                           d.Angeboten = AngeboteneSpielarten(true, 18);
+                           Ansagedialog* a = ansicht->Ansagefenster();
+                           a->Zeigen(d);
+                           a->SymbolWaehlen(SpielKreuz);
+                           a->chkSchneider->setChecked(true);
+                           a->chkSchwarz->setChecked(true);
+                           a->chkOffen->setChecked(true);
+                           return a;
+                       }});
+    dialoge.push_back({"Ansage mit Skat", [&]() -> QWidget* {
+                           Ansagedialog* a = ansicht->Ansagefenster();
+                           a->hide();
+                           TaufeDaten d;
+                           d.Titel = "Trumpf bestimmen";
+                           d.Reizwert = 18;
+                           d.Angeboten = AngeboteneSpielarten(false, 18);
+                           d.SkatAendernMoeglich = true;
+                           a->Zeigen(d);
+                           a->SymbolWaehlen(Grand);
+                           return a;
+                       }});
+    for (bool null : {false, true})
+        dialoge.push_back({null ? "Aufgabe Null" : "Aufgabe", [&, null]() -> QWidget* {
+                               ansicht->Ansagefenster()->hide();
+                               auto* d = new Aufgabedialog(*f, AufgabeTexte(null));
+                               d->setAttribute(Qt::WA_DeleteOnClose);
+                               d->show();
+                               return d;
+                           }});
+    for (bool ende : {false, true})
+        dialoge.push_back({ende ? "Ergebnis Serienende" : "Ergebnis", [&, ende]() -> QWidget* {
+                               auto* d = new Ergebnisdialog(
+                                   *f,
+                                   "Computer2 hat ihr Grand ouvert durch Spielaufgabe verloren!\n\n"
+                                   "Spielwert: -1080\n\n",
+                                   "Grand ouvert mit vier,\nSpiel fünf,\nHand sechs,\nSchneider sieben,\n"
+                                   "Schneider angesagt acht,\nSchwarz neun,\nSchwarz angesagt zehn,\n"
+                                   "Ouvert elf,\nverloren 22,\nBock 44 mal 24",
+                                   ende);
+                               d->setAttribute(Qt::WA_DeleteOnClose);
+                               d->show();
+                               return d;
+                           }});
+    dialoge.push_back({"Startfenster", [&]() -> QWidget* {
+                           auto* d = new Startfensterdialog(f.get());
+                           d->setAttribute(Qt::WA_DeleteOnClose);
+                           d->show();
+                           return d;
+                       }});
+    dialoge.push_back({"Info", [&]() -> QWidget* {
+                           f->mnuInfo->trigger();
+                           return befehle->OffeneInfo();
+                       }});
+    dialoge.push_back({"Letzter Stich", [&]() -> QWidget* {
+                           f->mnuLetzterStich->trigger();
+                           return befehle->OffenesStichfenster();
+                       }});
+    dialoge.push_back({"Menüpanel", [&]() -> QWidget* {
+                           f->Menue()->Oeffnen(f->mapToGlobal(QPoint(0, f->height() - 35)));
+                           return f->Menue();
+                       }});
+
+    for (const QSize groesse : {QSize(800, 600), QSize(1920, 1080)}) {
+        f->resize(groesse);
+        QCoreApplication::processEvents();
+        for (auto& [name, oeffnen] : dialoge) {
+            QWidget* d = oeffnen();
+            ASSERT_TRUE(d) << name;
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(d->isVisible()) << name;
+            // Zum Ansehen: BRIX_DIALOGFOTOS=ordner legt jedes Dialogbild dort ab.
+            if (const QString ordner = qEnvironmentVariable("BRIX_DIALOGFOTOS"); !ordner.isEmpty())
+                d->grab().save(ordner + QStringLiteral("/%1-%2.png").arg(groesse.width()).arg(QString::fromUtf8(name)));
+            const QStringList doppelt = Zusammenstoesse(d), zuKlein = Abgeschnitten(d);
+            EXPECT_TRUE(doppelt.isEmpty()) << name << ": " << doppelt.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(zuKlein.isEmpty()) << name << " bei " << groesse.width() << ": "
+                                           << zuKlein.join(QStringLiteral("; ")).toStdString();
+            if (d->testAttribute(Qt::WA_DeleteOnClose)) d->close();
+        }
+        f->Menue()->SchutzzeitSetzen(0);
+        f->Menue()->close();
+        ansicht->Ansagefenster()->hide();
+        ansicht->Reizfenster()->hide();
+    }
+}
+
+// Das Startfenster nach "&Neue Partie" mitten im Spiel: der alte Tisch ist
+// abgeräumt, Menü und Symbolleiste ruhen, bis das Startfenster zu ist.
+TEST_F(Fenstertest, StartfensterRaeumtDenTischUndSperrtDieBefehle) {
+    ImZweitenStich();
+    ASSERT_TRUE(f->Handkarte(1)->isVisible());
+    StartfensterImTisch start(*f, warten);
+    bool gesehen = false;
+    Skript spieler([&] {
+        Startfensterdialog* s = start.Offen();
+        if (!s || !s->isVisible() || gesehen) return;
+        gesehen = true;
+        for (int p = 1; p <= 12; ++p) EXPECT_FALSE(f->Handkarte(p)->isVisible()) << p;
+        EXPECT_FALSE(f->Gegnerspalte(2)->isVisible());
+        EXPECT_FALSE(f->Menueknopf()->isEnabled());
+        for (int nr : {1, 2, 3, 4, 5}) EXPECT_FALSE(f->Symbol(nr)->isEnabled()) << nr;
+        Klicken(s->Knopf(0));
+    });
+    EXPECT_EQ(start.Zeigen(), 0);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(f->Menueknopf()->isEnabled());
+    EXPECT_TRUE(f->Symbol(2)->isEnabled());
+    EXPECT_TRUE(f->Symbol(3)->isEnabled());
+}
+
+// Gesperrte Schalter sehen gesperrt aus: ihre Schrift hat nicht mehr die
+// helle Farbe der freigegebenen.
+TEST_F(Fenstertest, GesperrteSchalterSehenGesperrtAus) {
+    ImZweitenStich();
+    TaufeDaten d;
+    d.Titel = "Trumpf bestimmen";
+    d.Reizwert = 18;
+    d.Angeboten = AngeboteneSpielarten(false, 18);
+    Ansagedialog* a = ansicht->Ansagefenster();
+    a->Zeigen(d);
+    a->SymbolWaehlen(SpielKreuz);
+    QCoreApplication::processEvents();
+    auto hell = [](QWidget* w) {
+        const QImage bild = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += bild.pixel(x, y) == qRgb(0xff, 0xf8, 0xe0) ? 1 : 0;
+        return n;
+    };
+    ASSERT_FALSE(a->chkSchneider->isEnabled());
+    EXPECT_EQ(hell(a->chkSchneider), 0);
+    a->chkSchneider->setEnabled(true);
+    EXPECT_GT(hell(a->chkSchneider), 0);
+    a->hide();
+}
+
+// Das Tischfenster schließen, während ein Dialog auf Antwort wartet: der Lauf
+// endet, und kein Fenster bleibt offen.
+class Schliessen : public Fenstertest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Schliessen, BeendetDenLaufAusJedemDialog) {
+    const QString wo = QString::fromUtf8(GetParam());
+    t.Partie.ZufallGeber = false;
+    t.Partie.ErsterGeber = 3;  // Vorhand ist der Anwender
+    // Der Anwender bekommt ein sicheres Spiel: die Computer passen.
+    ablauf->Geben = [](Tisch& x) {
+        const std::array<std::array<int, 10>, 3> b = {{
+            {K("Kreuz-Bube"), K("Pik-Bube"), K("Herz-Bube"), K("Karo-Bube"), K("Kreuz-As"), K("Kreuz-10"),
+             K("Pik-As"), K("Pik-10"), K("Herz-As"), K("Herz-10")},
+            {K("Kreuz-7"), K("Kreuz-8"), K("Kreuz-9"), K("Pik-7"), K("Pik-8"), K("Pik-9"), K("Herz-7"), K("Herz-8"),
+             K("Herz-9"), K("Karo-7")},
+            {K("Kreuz-Dame"), K("Kreuz-König"), K("Pik-Dame"), K("Pik-König"), K("Herz-Dame"), K("Herz-König"),
+             K("Karo-Dame"), K("Karo-König"), K("Karo-8"), K("Karo-9")},
+        }};
+        KartenZuteilen(x, b, {K("Karo-As"), K("Karo-10")});
+        x.Spieler[2].AufgezeichneteReizgrenze = 17;
+        x.Spieler[3].AufgezeichneteReizgrenze = 17;
+    };
+    bool geschlossen = false;
+    auto schliessen = [&](const QString& hier) {
+        if (hier != wo || geschlossen) return false;
+        geschlossen = true;
+        // Ein modales Fenster ließe den Schließknopf im Rahmen des Tischfensters
+        // ins Leere laufen (Qt stellt blockierten Fenstern kein Schließen zu).
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << hier.toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << hier.toStdString();
+        QTimer::singleShot(0, f.get(), [this] { f->close(); });
+        return true;
+    };
+    Skript spieler([&] {
+        if (geschlossen) return;
+        if (QMessageBox* m = ansicht->OffeneMeldung(); m && m->isVisible()) {
+            if (schliessen(QStringLiteral("Meldung"))) return;
+            Klicken(m->button(QMessageBox::No) ? m->button(QMessageBox::No) : m->button(QMessageBox::Ok));
+            return;
+        }
+        if (Reizdialog* r = ansicht->Reizfenster(); r->isVisible() && !r->Beantwortet()) {
+            if (schliessen(QStringLiteral("Reizen"))) return;
+            Klicken(r->cmdReizen);
+            return;
+        }
+        if (Skatfrage* s = ansicht->Skatfenster(); s->isVisible() && !s->Beantwortet()) {
+            if (schliessen(QStringLiteral("Skat"))) return;
+            Klicken(s->cmdAnsehen);
+            return;
+        }
+        if (Drueckdialog* d = ansicht->Drueckfenster(); d->isVisible() && d->Aktiv()) {
+            if (schliessen(QStringLiteral("Druecken"))) return;
+            for (const char* k : {"Karo-As", "Karo-10"})
+                for (int p = 1; p <= 12; ++p)
+                    if (t.Spieler[1].Blatt[p] == K(k) && !t.Karten[K(k)].Gewaehlt)
+                        QTest::mouseClick(f->Handkarte(p), Qt::LeftButton);
+            Klicken(d->cmdDruecken);
+            return;
+        }
+        if (Ansagedialog* a = ansicht->Ansagefenster(); a->isVisible() && !a->Beantwortet()) {
+            if (schliessen(QStringLiteral("Ansage"))) return;
+            QTest::mouseClick(a->imgTSymbole[Grand], Qt::LeftButton);
+            Klicken(a->cmdAnsagen);
+            return;
+        }
+        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
+            schliessen(QStringLiteral("Ergebnis"));
+            return;
+        }
+        if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft) {
+            // Im zweiten Stich: "&Neue Partie" fragt; die Frage ist eine Meldung.
+            if (wo == QStringLiteral("Meldung") && t.Spiel.Stich == 2) {
+                QTimer::singleShot(0, f.get(), [this] { f->mnuNeuePartie->trigger(); });
+                return;
+            }
+            for (int p = 1; p <= 10; ++p) {
+                const int c = t.Spieler[1].Blatt[p];
+                if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
+                    Klicken(f->Handkarte(p));
+                    return;
+                }
+            }
+        }
+    });
+    ablauf->Lauf();
+    EXPECT_TRUE(geschlossen) << GetParam();
+    EXPECT_TRUE(t.Programmende);
+    EXPECT_FALSE(f->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->isWindow() && !w->inherits("QMenu")) << GetParam() << " "
+                                                                                << w->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tischfenster, Schliessen,
+                         ::testing::Values("Reizen", "Skat", "Druecken", "Ansage", "Meldung", "Ergebnis"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
