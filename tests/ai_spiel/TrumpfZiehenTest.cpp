@@ -192,7 +192,7 @@ TEST(TrumpfZiehen, EineSeitenkarteUebrig) {
     // eine Pik-Karte. Kein Trumpf mehr gegen ihn, die Gegner haben einen Stich.
     const Fall faelle[] = {
         {"blanke Zehn unter dem As", "Pik-10", {"Pik-As", "Pik-8", "Karo-7"}, {"Pik-9", "Karo-8", "Karo-9"}, 20, 0,
-         "1: TrumpfZiehen TruempfeZiehen: kein Trumpf"},
+         "1: TrumpfZiehen KandidatAnpassen: kein Trumpf"},
         {"blanke Neun, As und König draußen", "Pik-9", {"Pik-As", "Pik-8", "Karo-7"}, {"Pik-König", "Karo-8", "Karo-9"},
          10, KarteAusName("Pik-9"), "1: TrumpfZiehen EineSeitenkarteUebrig"},
     };

@@ -279,8 +279,8 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         h->close();
     }
 
-    // "Info": das Informationsfenster.
-    PanelEintrag(9);
+    // "Info": das Informationsfenster (Eintrag 9 ist der Export der Spiele, eigener Test).
+    PanelEintrag(10);
     ASSERT_TRUE(befehle->OffeneInfo() && befehle->OffeneInfo()->isVisible());
     befehle->OffeneInfo()->close();
 
