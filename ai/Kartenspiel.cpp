@@ -3,6 +3,7 @@
 // und die Bedienpflicht als letzte Sicherung.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "ai/Computerspieler.h"
@@ -345,13 +346,57 @@ int KarteWaehlen(Tisch& t, int sitz) {
     return p;
 }
 
+namespace {
+
+// Hat der Alleinspieler a den Rest bei jeder Verteilung der Karten, die er
+// nicht sieht, und gegen jede Verteidigung? Er zieht zuerst die Trümpfe und
+// spielt dann die Beifarben von oben. Draußen ist jede Karte, die ein
+// Gegenspieler halten kann: nicht in a's Hand, nicht gespielt, im Skat nur,
+// wenn a ihn nicht kennt; eine Farbe, in der beide Gegenspieler frei sind,
+// hat nichts mehr draußen. Im ungünstigsten Fall sitzt alles bei einem
+// Gegenspieler, der seine höchste Karte bis zuletzt hält: jede Karte, die a
+// ausspielt, solange die Farbe noch nicht leer sein muss, muss über der
+// höchsten Karte draußen liegen. Eine Beifarbe ist erst sicher, wenn kein
+// Trumpf mehr draußen ist; dazu braucht a mindestens so viele hohe Trümpfe,
+// wie draußen sind.
+bool RestSicherBeiJederVerteilung(const Tisch& t, int a) {
+    const bool skatDraussen = !KenntSkat(t, a);
+    for (int g = 1; g <= 5; ++g) {
+        bool beideFrei = true;
+        for (int s = 1; s <= 3; ++s)
+            if (s != a && !t.Spieler[s].Fehlfarbe[g]) beideFrei = false;
+        std::array<int, 12> eigene{};
+        int m = 0, n = 0, hoechsterDraussen = 0;
+        for (int k = 1; k <= 32; ++k) {
+            const Karte& c = t.Karten[k];
+            if (c.Farbe != g) continue;
+            if (InHand(t, a, k)) {
+                if (m < 12) eigene[static_cast<std::size_t>(m++)] = c.Rang;
+            } else if ((c.Besitzer == ImSkat && skatDraussen) ||
+                       (c.Besitzer >= 1 && c.Besitzer <= 3 && c.Besitzer != a && c.Zustand == ZustandHand)) {
+                ++n;
+                hoechsterDraussen = std::max(hoechsterDraussen, c.Rang);
+            }
+        }
+        if (beideFrei || n == 0) continue;
+        if (g == Trumpf && m < n) return false;  // die Trümpfe draußen stechen sonst eine Beifarbe
+        std::sort(eigene.begin(), eigene.begin() + m, std::greater<int>());
+        for (int i = 0; i < std::min(m, n); ++i)
+            if (eigene[static_cast<std::size_t>(i)] < hoechsterDraussen) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool AuflegenPruefen(Tisch& t) {
     const int a = Alleinspieler(t);
     const int art = Spielart(t);
     if (a == 0 || !(IstFarbspiel(art) || IstGrandart(art))) return false;
     if (t.Spiel.Stich >= 10 || t.Spiel.Aufgelegt || t.KeineSpielabkuerzungen) return false;
     if (t.Spieler[a].Position != 1) return false;
-    const bool ja = AlleBeifarbenStehen(t, a) && BeifarbVerlierer(t, a) == 0 && TruempfeSicher(t, a, true);
+    const bool ja = AlleBeifarbenStehen(t, a) && BeifarbVerlierer(t, a) == 0 && TruempfeSicher(t, a, true) &&
+                    RestSicherBeiJederVerteilung(t, a);
     if (ja) Spuren(t, a, "AuflegenPruefen: auflegen");
     return ja;
 }

@@ -180,19 +180,41 @@ int NullBedienen(Tisch& t, int sitz, bool sicherSetzen) {
 
 int MaskeVon(const Tisch& t, int sitz, int g) { return MaskeInHand(t, sitz, g); }
 
+// Die Ausspielliste des Null-Alleinspielers, in ihrer Reihenfolge; der Name
+// steht in der Regelspur ("NullAusspielen <Name>"). Masken: Bit 1 die Sieben,
+// 2 die Acht, 4 die Neun, 8 die Zehn, 16 der Bube, 32 die Dame, 64 der König,
+// 128 das As.
+//  1 AchtBlank: die blanke Acht fängt nur die Sieben; liegt die nicht im Skat, weg damit.
+//  2 AchtAusAchtNeun: die Acht zuerst, dann deckt die Neun allein keine Lücke mehr auf.
+//  3 SichereFarbe: eine Farbe ohne Risiko, die kürzeste, die niedrigste Karte.
+//  4 NeunAusSiebenNeun: die Neun zieht die Acht, die Sieben bleibt als Schutz.
+//  5 SiebenAusSiebenAchtNeunAs: die Sieben verkürzt die Farbe ohne Gefahr bis zum As.
+//  6 ZehnAusSiebenNeunZehn: die Zehn früh, solange die Gegner darüber noch Karten halten.
+//  7 SiebenAusSiebenAchtZehn: die Sieben zuerst, die Acht schützt danach die Zehn.
+//  8 SiebenVorHohenKarten: 7-8 unter Bube und As (oder Dame, König, As): erst die Sieben.
+//  9 NeunBlank: die blanke Neun, wenn nicht Sieben und Acht im Skat liegen.
+// 10 SiebenAusZweiKarten: aus einem Doppel mit der Sieben die Sieben.
+// 11 NeunBlankOhneSkatDarunter: die blanke Neun, wenn der Skat darunter nichts hält.
+// 12 ZehnAusSiebenZehn: die Zehn, die Sieben bleibt für den Rückweg.
+// 13 NeunAusKurzerFarbe: kürzer als fünf Karten mit Sieben und Neun: die Neun.
+// 14 NeunAusFuenfKartenOhneSkat: ebenso bei fünf Karten, wenn der Skat die Farbe nicht hält.
+// 15 FuenfKartenSiebenNeun: fünf Karten mit Sieben und Neun: die Sieben, wenn beide
+//    Skatkarten dazugehören, sonst die Neun.
+// 16 WenigsteGefahr: die Farbe, in der andere am wenigsten unter und am meisten über
+//    der niedrigsten Karte halten; ihre niedrigste Karte.
 int NullAusspielenAb(Tisch& t, int sitz, int abRegel, bool hand) {
     const bool skatZaehlt = !hand;
     auto mit = [&](int g, int bit) { return PlatzMitBit(t, sitz, g, bit); };
     if (abRegel <= 1)
         for (int g = 1; g <= 4; ++g)
             if (MaskeVon(t, sitz, g) == 2 && (hand || !SkatHatKarte(t, g, 1))) {
-                Spuren(t, sitz, "NullAusspielen 1: Acht blank");
+                Spuren(t, sitz, "NullAusspielen AchtBlank");
                 return mit(g, 2);
             }
     if (abRegel <= 2)
         for (int g = 1; g <= 4; ++g)
             if (MaskeVon(t, sitz, g) == 6) {
-                Spuren(t, sitz, "NullAusspielen 2: Acht aus Acht-Neun");
+                Spuren(t, sitz, "NullAusspielen AchtAusAchtNeun");
                 return mit(g, 2);
             }
     {
@@ -207,7 +229,7 @@ int NullAusspielenAb(Tisch& t, int sitz, int abRegel, bool hand) {
             }
         }
         if (w) {
-            Spuren(t, sitz, "NullAusspielen 3: sichere Farbe");
+            Spuren(t, sitz, "NullAusspielen SichereFarbe");
             return NiedrigsteKarte(t, sitz, w);
         }
     }
@@ -216,8 +238,8 @@ int NullAusspielenAb(Tisch& t, int sitz, int abRegel, bool hand) {
         int bit;
         const char* name;
     };
-    static constexpr std::array<Muster, 2> erst = {{{5, 4, "NullAusspielen 4: Neun aus 7-9"},
-                                                   {135, 1, "NullAusspielen 5: Sieben aus 7-8-9-As"}}};
+    static constexpr std::array<Muster, 2> erst = {{{5, 4, "NullAusspielen NeunAusSiebenNeun"},
+                                                   {135, 1, "NullAusspielen SiebenAusSiebenAchtNeunAs"}}};
     for (const Muster& mu : erst)
         for (int g = 1; g <= 4; ++g)
             if (MaskeVon(t, sitz, g) == mu.maske) {
@@ -226,7 +248,7 @@ int NullAusspielenAb(Tisch& t, int sitz, int abRegel, bool hand) {
             }
     for (int g = 1; g <= 4; ++g)
         if (MaskeVon(t, sitz, g) == 13) {
-            Spuren(t, sitz, "NullAusspielen 6: Zehn aus 7-9-Zehn");
+            Spuren(t, sitz, "NullAusspielen ZehnAusSiebenNeunZehn");
             return mit(g, 8);
         }
     {
@@ -234,34 +256,34 @@ int NullAusspielenAb(Tisch& t, int sitz, int abRegel, bool hand) {
         for (int g = 1; g <= 4; ++g)
             if ((MaskeVon(t, sitz, g) & 11) == 11) w = g;
         if (w) {
-            Spuren(t, sitz, "NullAusspielen 7: Sieben aus 7-8-Zehn");
+            Spuren(t, sitz, "NullAusspielen SiebenAusSiebenAchtZehn");
             return mit(w, 1);
         }
     }
     for (int maske : {147, 227})
         for (int g = 1; g <= 4; ++g)
             if (MaskeVon(t, sitz, g) == maske) {
-                Spuren(t, sitz, "NullAusspielen 8/9: Sieben");
+                Spuren(t, sitz, "NullAusspielen SiebenVorHohenKarten");
                 return mit(g, 1);
             }
     for (int g = 1; g <= 4; ++g)
         if (MaskeVon(t, sitz, g) == 4 && !(SkatHatKarte(t, g, 1) && SkatHatKarte(t, g, 2))) {
-            Spuren(t, sitz, "NullAusspielen 10: Neun blank");
+            Spuren(t, sitz, "NullAusspielen NeunBlank");
             return mit(g, 4);
         }
     for (int g = 1; g <= 4; ++g)
         if (AnzahlInHand(t, sitz, g) == 2 && (MaskeVon(t, sitz, g) & 1)) {
-            Spuren(t, sitz, "NullAusspielen 11: Sieben aus zwei Karten");
+            Spuren(t, sitz, "NullAusspielen SiebenAusZweiKarten");
             return mit(g, 1);
         }
     for (int g = 1; g <= 4; ++g)
         if (MaskeVon(t, sitz, g) == 4 && SkatUnter(t, g, 3) == 0) {
-            Spuren(t, sitz, "NullAusspielen 12: Neun blank");
+            Spuren(t, sitz, "NullAusspielen NeunBlankOhneSkatDarunter");
             return mit(g, 4);
         }
     for (int g = 1; g <= 4; ++g)
         if (MaskeVon(t, sitz, g) == 9) {
-            Spuren(t, sitz, "NullAusspielen 13: Zehn aus 7-Zehn");
+            Spuren(t, sitz, "NullAusspielen ZehnAusSiebenZehn");
             return mit(g, 8);
         }
     {
@@ -269,18 +291,18 @@ int NullAusspielenAb(Tisch& t, int sitz, int abRegel, bool hand) {
         for (int g = 1; g <= 4; ++g)
             if (AnzahlInHand(t, sitz, g) < 5 && (MaskeVon(t, sitz, g) & 5) == 5) w = g;
         if (w) {
-            Spuren(t, sitz, "NullAusspielen 14: Neun");
+            Spuren(t, sitz, "NullAusspielen NeunAusKurzerFarbe");
             return mit(w, 4);
         }
     }
     for (int g = 1; g <= 4; ++g)
         if (AnzahlInHand(t, sitz, g) == 5 && (MaskeVon(t, sitz, g) & 5) == 5 && SkatkartenInFarbe(t, g) == 0) {
-            Spuren(t, sitz, "NullAusspielen 15: Neun");
+            Spuren(t, sitz, "NullAusspielen NeunAusFuenfKartenOhneSkat");
             return mit(g, 4);
         }
     for (int g = 1; g <= 4; ++g)
         if (AnzahlInHand(t, sitz, g) == 5 && (MaskeVon(t, sitz, g) & 5) == 5) {
-            Spuren(t, sitz, "NullAusspielen 16");
+            Spuren(t, sitz, "NullAusspielen FuenfKartenSiebenNeun");
             return mit(g, SkatkartenInFarbe(t, g) == 2 ? 1 : 4);
         }
     {
@@ -297,7 +319,7 @@ int NullAusspielenAb(Tisch& t, int sitz, int abRegel, bool hand) {
             }
         }
         if (w) {
-            Spuren(t, sitz, "NullAusspielen 17");
+            Spuren(t, sitz, "NullAusspielen WenigsteGefahr");
             return NiedrigsteKarte(t, sitz, w);
         }
     }
@@ -357,6 +379,21 @@ int NullGegnerAbwerfen(Tisch& t, int sitz) {
     return best;
 }
 
+// Die Ausspielliste des Gegenspielers im Null, in ihrer Reihenfolge; der Name
+// steht in der Regelspur ("NullGegnerAusspielen <Name>").
+//  PartnerFreiLangeFarbe: der Partner ist frei, der Alleinspieler nicht, mehr als zwei
+//    Karten draußen und keine unter der eigenen niedrigsten: der Partner wirft ab.
+//  PartnerFreiFarbe: dasselbe mit mindestens einer Karte draußen.
+//  EinzelkarteErsterStich: erster Stich, eine Einzelkarte (hinter dem Alleinspieler die
+//    niedrigste, vor ihm die höchste), damit man früh frei wird.
+//  KurzeFarbeErsterStich: erster Stich, die kürzeste Farbe: die Acht, sonst hoch.
+//  FarbeNachspielen: die Farbe, die die eigene Partei zuerst gespielt hat, noch einmal.
+//  PartnerFreiMeisteKarten: die Farbe, in der der Partner frei ist, mit den meisten Karten draußen.
+//  MeisteKartenNachAusspielDesAlleinspielers: kam der Alleinspieler zuerst heraus, die Farbe mit den
+//    meisten Karten draußen, aus der Sieben mit der nächsten Karte darüber.
+//  MeisteKartenKeinerFrei: die Farbe, in der niemand frei ist, mit den meisten Karten draußen.
+//  MeisteKartenDarueber: die Farbe mit den meisten fremden Karten über der eigenen niedrigsten.
+//  NiedrigsteKarte: die niedrigste Karte überhaupt.
 int NullGegnerAusspielen(Tisch& t, int sitz) {
     const int d = Alleinspieler(t);
     const int p = PartnerVon(t, sitz);
@@ -371,7 +408,7 @@ int NullGegnerAusspielen(Tisch& t, int sitz) {
             if (AnzahlInHand(t, sitz, g) == 0 || leerS(g) || leerD(g) || !leerP(g)) continue;
             if (AndereKarten(t, sitz, g) < mindest) continue;
             if (AndereUnter(t, sitz, g, tief(g)) > 0) continue;
-            Spuren(t, sitz, "NullGegnerAusspielen 1/2");
+            Spuren(t, sitz, mindest == 3 ? "NullGegnerAusspielen PartnerFreiLangeFarbe" : "NullGegnerAusspielen PartnerFreiFarbe");
             return NiedrigsteKarte(t, sitz, g);
         }
     }
@@ -384,7 +421,7 @@ int NullGegnerAusspielen(Tisch& t, int sitz) {
             if (w == 0 || (positionD == 3 ? r < tief(w) : r > tief(w))) w = g;
         }
         if (w && (positionD == 2 || positionD == 3)) {
-            Spuren(t, sitz, "NullGegnerAusspielen 3: Einzelkarte");
+            Spuren(t, sitz, "NullGegnerAusspielen EinzelkarteErsterStich");
             return NiedrigsteKarte(t, sitz, w);
         }
         w = 0;
@@ -396,7 +433,7 @@ int NullGegnerAusspielen(Tisch& t, int sitz) {
                 w = g;
         }
         if (w) {
-            Spuren(t, sitz, "NullGegnerAusspielen 4");
+            Spuren(t, sitz, "NullGegnerAusspielen KurzeFarbeErsterStich");
             if (int acht = PlatzMitBit(t, sitz, w, 2)) return acht;
             return AnzahlInHand(t, sitz, w) < 3 ? HoechsteKarte(t, sitz, w) : ZweithoechsteKarte(t, sitz, w);
         }
@@ -411,7 +448,7 @@ int NullGegnerAusspielen(Tisch& t, int sitz) {
         if (unserer(1)) g = stichFarbe(1);
         else if (nr >= 3 && unserer(2)) g = stichFarbe(2);
         if (g >= 1 && g <= 4 && !leerS(g) && !leerD(g) && AnzahlInHand(t, sitz, g) > 0) {
-            Spuren(t, sitz, "NullGegnerAusspielen 5: Farbe nachspielen");
+            Spuren(t, sitz, "NullGegnerAusspielen FarbeNachspielen");
             return NiedrigsteKarte(t, sitz, g);
         }
     }
@@ -428,13 +465,13 @@ int NullGegnerAusspielen(Tisch& t, int sitz) {
         return w;
     };
     if (int g = meiste([&](int f) { return !leerS(f) && !leerD(f) && leerP(f); }, false)) {
-        Spuren(t, sitz, "NullGegnerAusspielen 6");
+        Spuren(t, sitz, "NullGegnerAusspielen PartnerFreiMeisteKarten");
         return NiedrigsteKarte(t, sitz, g);
     }
     auto keinerLeer = [&](int f) { return !leerS(f) && !leerD(f) && !leerP(f); };
     if (d != 0 && t.Stiche[1].Ausspieler == d) {
         if (int g = meiste(keinerLeer, GegenComputer(t))) {
-            Spuren(t, sitz, "NullGegnerAusspielen 7");
+            Spuren(t, sitz, "NullGegnerAusspielen MeisteKartenNachAusspielDesAlleinspielers");
             if (AndereKarten(t, sitz, g) > 1 && PlatzMitBit(t, sitz, g, 1)) {
                 if (int q = NiedrigsteUeber(t, sitz, 1, g)) return q;
             }
@@ -442,7 +479,7 @@ int NullGegnerAusspielen(Tisch& t, int sitz) {
         }
     }
     if (int g = meiste(keinerLeer, false)) {
-        Spuren(t, sitz, "NullGegnerAusspielen 8");
+        Spuren(t, sitz, "NullGegnerAusspielen MeisteKartenKeinerFrei");
         return NiedrigsteKarte(t, sitz, g);
     }
     {
@@ -456,14 +493,14 @@ int NullGegnerAusspielen(Tisch& t, int sitz) {
             }
         }
         if (w) {
-            Spuren(t, sitz, "NullGegnerAusspielen 9");
+            Spuren(t, sitz, "NullGegnerAusspielen MeisteKartenDarueber");
             return NiedrigsteKarte(t, sitz, w);
         }
     }
     int w = 0;
     for (int g = 1; g <= 4; ++g)
         if (AnzahlInHand(t, sitz, g) > 0 && (w == 0 || tief(g) < tief(w))) w = g;
-    Spuren(t, sitz, "NullGegnerAusspielen 10");
+    Spuren(t, sitz, "NullGegnerAusspielen NiedrigsteKarte");
     return w ? NiedrigsteKarte(t, sitz, w) : 0;
 }
 
@@ -582,6 +619,18 @@ void SchwaecheSuchen(Tisch& t, int s) {
     }
 }
 
+// Die Ausspielliste des Gegenspielers gegen den offenen Null; der Name steht in
+// der Regelspur ("NullOuvertGegner <Name>").
+//  UnterDemAlleinspielerMitPartner: unter der niedrigsten Karte des Alleinspielers
+//    bleiben, wo der Partner ebenfalls darunter bleibt oder frei ist.
+//  PartnerKurzHoechste / PartnerKurzZweithoechste: der Partner ist kürzer als s und
+//    der Alleinspieler; s übernimmt den Stich und kommt wieder heraus.
+//  SchwacheFarbeUnterlaufen: in einer schwachen Farbe die höchste Karte unter dem Alleinspieler.
+//  SchwacheFarbe: in einer schwachen Farbe die niedrigste, damit der Partner drunter bleibt.
+//  PartnerAnsSpiel: der Partner hat die Fangkarten; eine Farbe, die er übernimmt.
+//  PartnerWirftAb: eine Farbe, in der der Partner frei ist und abwerfen kann.
+//  LaengsteFarbeDesAlleinspielers: die Farbe, in der der Alleinspieler am meisten hält.
+//  NiedrigsteKarte: die niedrigste Karte überhaupt.
 int NullOuvertGegnerAusspielen(Tisch& t, int s) {
     const int d = Alleinspieler(t);
     const int p = PartnerVon(t, s);
@@ -600,7 +649,7 @@ int NullOuvertGegnerAusspielen(Tisch& t, int s) {
         if (!pOk) continue;
         const int offen = 2 - sp.SkatGefunden;
         if (sp.SkatGefunden == 2 || pu > offen || (p && EigeneDarueber(t, p, g, hochRang(d, g)) == 0)) {
-            Spuren(t, s, "NullOuvertGegner 1");
+            Spuren(t, s, "NullOuvertGegner UnterDemAlleinspielerMitPartner");
             return HoechsteUnter(t, s, dl, g);
         }
     }
@@ -618,7 +667,7 @@ int NullOuvertGegnerAusspielen(Tisch& t, int s) {
                 w = g;
         }
         if (w) {
-            Spuren(t, s, regel == 2 ? "NullOuvertGegner 2" : "NullOuvertGegner 3");
+            Spuren(t, s, regel == 2 ? "NullOuvertGegner PartnerKurzHoechste" : "NullOuvertGegner PartnerKurzZweithoechste");
             return regel == 2 ? HoechsteKarte(t, s, w) : ZweithoechsteKarte(t, s, w);
         }
     }
@@ -627,14 +676,14 @@ int NullOuvertGegnerAusspielen(Tisch& t, int s) {
     for (int g = 1; g <= 4; ++g) {
         if (!sp.SchwacheFarbe[g] || AnzahlInHand(t, d, g) == 0) continue;
         if (int q = HoechsteUnter(t, s, tiefRang(d, g), g)) {
-            Spuren(t, s, "NullOuvertGegner 4: schwache Farbe unterlaufen");
+            Spuren(t, s, "NullOuvertGegner SchwacheFarbeUnterlaufen");
             return q;
         }
     }
     // 5. Schwache Farbe: die niedrigste Karte, damit der Partner drunter bleibt.
     for (int g = 1; g <= 4; ++g)
         if (sp.SchwacheFarbe[g] && AnzahlInHand(t, s, g) > 0 && AnzahlInHand(t, d, g) > 0) {
-            Spuren(t, s, "NullOuvertGegner 5: schwache Farbe");
+            Spuren(t, s, "NullOuvertGegner SchwacheFarbe");
             return NiedrigsteKarte(t, s, g);
         }
     // 6a. Hält der Partner in einer schwachen Farbe mehr Karten unter der
@@ -653,7 +702,7 @@ int NullOuvertGegnerAusspielen(Tisch& t, int s) {
                 if (sp.SchwacheFarbe[g] || AnzahlInHand(t, s, g) == 0 || AnzahlInHand(t, p, g) == 0) continue;
                 const int oben = std::max(AnzahlInHand(t, d, g) ? hochRang(d, g) : 0, tiefRang(s, g));
                 if (EigeneDarueber(t, p, g, oben) > 0) {
-                    Spuren(t, s, "NullOuvertGegner 6a: Partner ans Spiel bringen");
+                    Spuren(t, s, "NullOuvertGegner PartnerAnsSpiel");
                     return NiedrigsteKarte(t, s, g);
                 }
             }
@@ -662,7 +711,7 @@ int NullOuvertGegnerAusspielen(Tisch& t, int s) {
     //    der Partner kann dabei hohe Karten loswerden.
     for (int g = 1; g <= 4; ++g)
         if (p && anz(g, p) == 0 && AnzahlInHand(t, d, g) > 0 && AnzahlInHand(t, s, g) > 0) {
-            Spuren(t, s, "NullOuvertGegner 6: Partner wirft ab");
+            Spuren(t, s, "NullOuvertGegner PartnerWirftAb");
             return NiedrigsteKarte(t, s, g);
         }
     if (!NullFangbar(t, s)) t.Spiel.NullOuvertGeschenkt = true;
@@ -672,14 +721,14 @@ int NullOuvertGegnerAusspielen(Tisch& t, int s) {
         for (int g = 1; g <= 4; ++g)
             if (AnzahlInHand(t, s, g) > 0 && (w == 0 || AnzahlInHand(t, d, g) > AnzahlInHand(t, d, w))) w = g;
         if (w && AnzahlInHand(t, d, w) > 0) {
-            Spuren(t, s, "NullOuvertGegner 23");
+            Spuren(t, s, "NullOuvertGegner LaengsteFarbeDesAlleinspielers");
             return NiedrigsteKarte(t, s, w);
         }
     }
     int w = 0;
     for (int g = 1; g <= 4; ++g)
         if (AnzahlInHand(t, s, g) > 0 && (w == 0 || tiefRang(s, g) < tiefRang(s, w))) w = g;
-    Spuren(t, s, "NullOuvertGegner 24");
+    Spuren(t, s, "NullOuvertGegner NiedrigsteKarte");
     return w ? NiedrigsteKarte(t, s, w) : 0;
 }
 
@@ -750,6 +799,18 @@ void OffenSchwaecheSuchen(Tisch& t, int s) {
     }
 }
 
+// Die Ausspielliste des Gegenspielers gegen das offene Farbspiel und den offenen
+// Grand; der Name steht in der Regelspur ("OffenAusspielen <Name>").
+//  UeberDemAlleinspieler: eine Karte über allem, was der Alleinspieler in der Farbe hält.
+//  TrumpfZiehen (nur Grand): der Partner hat Trumpf genug oder der Kreuz-Bube ist oben.
+//  PartnerLiegtDrueber: der Partner hält mehr als zwei Karten über dem Alleinspieler.
+//  FehlfarbeGegenWenigTrumpf: der Alleinspieler hat wenig Trumpf und ist in der Farbe frei.
+//  FehlfarbeDesPartners: der Partner ist frei und kann stechen.
+//  PartnerZweiDrueber / PartnerEineDrueber: der Partner schlägt den Alleinspieler in der Farbe.
+//  PartnerUndSkatEineKarte / PartnerUndSkatZweiKarten: der Partner wird bald frei und sticht.
+//  FehlfarbeDesAlleinspielers: der Alleinspieler hat höchstens zwei Trümpfe und ist frei.
+//  FreieFarbeNachTrumpflage: ohne Trumpf die längste, sonst die kürzeste nicht schwache Farbe.
+//  NiedrigsteKarte: die niedrigste Karte, ohne Beifarbe der niedrigste Trumpf.
 int OffenAusspielen(Tisch& t, int s, bool mitSchritt2) {
     const int d = Alleinspieler(t);
     const int p = PartnerVon(t, s);
@@ -758,51 +819,51 @@ int OffenAusspielen(Tisch& t, int s, bool mitSchritt2) {
     const SpielerDaten& sp = t.Spieler[s];
     for (int g = 5; g >= 1; --g)
         if (hat(d, g) && hat(s, g) && EigeneDarueber(t, s, g, hochRang(d, g)) > 0) {
-            Spuren(t, s, "OffenAusspielen 1");
+            Spuren(t, s, "OffenAusspielen UeberDemAlleinspieler");
             return HoechsteKarte(t, s, g);
         }
     if (mitSchritt2 && hat(d, Trumpf) && hat(s, Trumpf)) {
         const bool kreuzOben = HoechsterRangDraussen(t, s, Trumpf) == t.Karten[KreuzBube].Rang &&
                                t.Karten[KreuzBube].Zustand == ZustandHand;
         if (hat(p, Trumpf) >= 2 || (hat(p, Trumpf) == 1 && InHand(t, p, KreuzBube)) || kreuzOben) {
-            Spuren(t, s, "OffenAusspielen 2");
+            Spuren(t, s, "OffenAusspielen TrumpfZiehen");
             return HoechsteKarte(t, s, Trumpf);
         }
     }
     for (int g = 4; g >= 1; --g)
         if (hat(s, g) && hat(d, g) && p && EigeneDarueber(t, p, g, hochRang(d, g)) > 2) {
-            Spuren(t, s, "OffenAusspielen 3");
+            Spuren(t, s, "OffenAusspielen PartnerLiegtDrueber");
             return NiedrigsteKarte(t, s, g);
         }
     if (hat(d, Trumpf) < 3 && hat(s, Trumpf) > 1)
         for (int g = 4; g >= 1; --g)
             if (!hat(d, g) && hat(s, g)) {
-                Spuren(t, s, "OffenAusspielen 4");
+                Spuren(t, s, "OffenAusspielen FehlfarbeGegenWenigTrumpf");
                 return NiedrigsteKarte(t, s, g);
             }
     if (hat(p, Trumpf))
         for (int g = 4; g >= 1; --g)
             if (p && !hat(p, g) && hat(s, g) && !sp.SchwacheFarbe[g]) {
-                Spuren(t, s, "OffenAusspielen 5");
+                Spuren(t, s, "OffenAusspielen FehlfarbeDesPartners");
                 return NiedrigsteKarte(t, s, g);
             }
     for (int mindest : {2, 1})
         for (int g = 4; g >= 1; --g)
             if (hat(s, g) && !sp.SchwacheFarbe[g] && p && hat(d, g) && EigeneDarueber(t, p, g, hochRang(d, g)) >= mindest) {
-                Spuren(t, s, "OffenAusspielen 6/7");
+                Spuren(t, s, mindest == 2 ? "OffenAusspielen PartnerZweiDrueber" : "OffenAusspielen PartnerEineDrueber");
                 return NiedrigsteKarte(t, s, g);
             }
     if (hat(p, Trumpf))
         for (int genau : {1, 2})
             for (int g = 4; g >= 1; --g)
                 if (hat(s, g) && !sp.SchwacheFarbe[g] && hat(p, g) + SkatkartenInFarbe(t, g) == genau) {
-                    Spuren(t, s, "OffenAusspielen 8/9");
+                    Spuren(t, s, genau == 1 ? "OffenAusspielen PartnerUndSkatEineKarte" : "OffenAusspielen PartnerUndSkatZweiKarten");
                     return NiedrigsteKarte(t, s, g);
                 }
     if (hat(d, Trumpf) <= 2)
         for (int g = 4; g >= 1; --g)
             if (!hat(d, g) && hat(s, g)) {
-                Spuren(t, s, "OffenAusspielen 10");
+                Spuren(t, s, "OffenAusspielen FehlfarbeDesAlleinspielers");
                 return NiedrigsteKarte(t, s, g);
             }
     {
@@ -813,7 +874,7 @@ int OffenAusspielen(Tisch& t, int s, bool mitSchritt2) {
             if (w == 0 || (ohneTrumpf ? hat(s, g) > hat(s, w) : hat(s, g) < hat(s, w))) w = g;
         }
         if (w) {
-            Spuren(t, s, "OffenAusspielen 11");
+            Spuren(t, s, "OffenAusspielen FreieFarbeNachTrumpflage");
             return NiedrigsteKarte(t, s, w);
         }
     }
@@ -821,7 +882,7 @@ int OffenAusspielen(Tisch& t, int s, bool mitSchritt2) {
     for (int g = 1; g <= 4; ++g)
         if (hat(s, g) && (w == 0 || RangVon(t, s, NiedrigsteKarte(t, s, g)) < RangVon(t, s, NiedrigsteKarte(t, s, w))))
             w = g;
-    Spuren(t, s, "OffenAusspielen 12");
+    Spuren(t, s, "OffenAusspielen NiedrigsteKarte");
     if (w) return NiedrigsteKarte(t, s, w);
     return NiedrigsteKarte(t, s, Trumpf);
 }

@@ -207,6 +207,12 @@ void Spielablauf::SpielInitialisieren() {
     }
     for (int i = 1; i <= 10; ++i) t_.Stiche[i] = Stich{};
     t_.Stiche[1].Naechste = 1;
+    // Die Zähler der gespielten Karten je Farbe gelten nur für ein Spiel.
+    for (int f = 1; f <= 5; ++f) {
+        t_.FarbInfo[f].Gespielt = 0;
+        t_.FarbInfo[f].Angespielt = 0;
+        t_.FarbInfo[f].Gestochen = false;
+    }
     for (int c = 1; c <= 32; ++c) t_.Karten[c].Gewaehlt = false;
     const bool wiederholung = t_.Spiel.Wiederholung;
     const int geber = t_.Spiel.Geber;

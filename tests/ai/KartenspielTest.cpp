@@ -262,6 +262,34 @@ TEST(KartenspielTest, AuflegenUndAnerkennen) {
     EXPECT_FALSE(AuflegenPruefen(u));
     EXPECT_FALSE(AuflegenAnerkennen(u));
 
+    // Der Alleinspieler legt nur auf, wenn der Rest bei jeder Verteilung der
+    // Karten, die er nicht sieht, ihm gehört. Grand im sechsten Stich: er ist
+    // trumpffrei, einer der Gegenspieler hat Trumpf schon nicht bedient; der
+    // andere kann noch einen Buben halten und das Kreuz-As stechen.
+    Tisch w;
+    test::Verteilen(w, {"Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As"},
+                    {"Kreuz-7", "Kreuz-8", "Pik-7", "Karo-7"}, {"Herz-Bube", "Herz-7", "Herz-8", "Karo-8"}, {});
+    Beginnen(w, Grand, 1, 1);
+    w.Spiel.Stich = 6;
+    w.Stiche[6].Ausspieler = 1;
+    w.Stiche[6].Naechste = 1;
+    w.Spieler[1].Fehlfarbe[Trumpf] = true;
+    w.Spieler[2].Fehlfarbe[Trumpf] = true;
+    PositionenSetzen(w);
+    EXPECT_FALSE(AuflegenPruefen(w));
+    EXPECT_FALSE(AuflegenAnerkennen(w));
+    // Hat auch der zweite Gegenspieler Trumpf nicht bedient, ist keiner mehr draußen.
+    w.Spieler[3].Fehlfarbe[Trumpf] = true;
+    test::Verteilen(w, {"Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As"},
+                    {"Kreuz-7", "Kreuz-8", "Pik-7", "Karo-7"}, {"Herz-9", "Herz-7", "Herz-8", "Karo-8"}, {});
+    Beginnen(w, Grand, 1, 1);
+    w.Spiel.Stich = 6;
+    w.Stiche[6].Ausspieler = 1;
+    w.Stiche[6].Naechste = 1;
+    w.Spieler[1].Fehlfarbe[Trumpf] = w.Spieler[2].Fehlfarbe[Trumpf] = w.Spieler[3].Fehlfarbe[Trumpf] = true;
+    PositionenSetzen(w);
+    EXPECT_TRUE(AuflegenPruefen(w));
+
     // Volle Blätter im ersten Stich: die Suche entscheidet vollständig.
     struct Fall {
         test::Namensliste allein;
