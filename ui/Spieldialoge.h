@@ -44,6 +44,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
+    // Bewegt oder ändert sich das Tischfenster, folgt der Dialog.
+    bool eventFilter(QObject* o, QEvent* e) override;
     BrixButton* Knopf(const QString& text, const QRect& r);
     // Ein Spielartsymbol mit Tooltip.
     BrixButton* Spielartsymbol(int art, const QPoint& p, int kante);
