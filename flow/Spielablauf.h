@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "flow/Kontext.h"
+#include "kontext/Kontext.h"
 
 namespace brix {
 

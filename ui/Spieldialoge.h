@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/Feld.h"
-#include "flow/Ansicht.h"
+#include "kontext/Ansicht.h"
 #include "ui/TischLayout.h"
 
 class QLabel;

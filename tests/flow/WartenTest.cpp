@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "flow/Warten.h"
+#include "kontext/Warten.h"
 
 namespace brix::test {
 namespace {
