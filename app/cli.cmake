@@ -5,4 +5,5 @@ add_executable(brix-skat-cli
   ${CMAKE_CURRENT_SOURCE_DIR}/cli/IssNachspielen.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cli/Arena.cpp
 )
+brix_include_wurzel(brix-skat-cli app)
 target_link_libraries(brix-skat-cli PRIVATE brix_flow)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Tisch.h"
-#include "flow/Ansicht.h"
+#include "kontext/Ansicht.h"
 
 namespace brix {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "flow/Kontext.h"
+#include "kontext/Kontext.h"
 
 namespace brix {
 

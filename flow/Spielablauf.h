@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/Kontext.h"
+#include "kontext/Kontext.h"
 
 namespace brix {
 

@@ -1,5 +1,7 @@
 # Debian packages the build, the tests and the program need. Sourced by
 # test.sh and run.sh: installs only what is missing, after one apt-get update.
+# .ci/run adds BRIX_PRUEFPAKETE (clang and its sanitizer and libFuzzer runtime
+# for the second build with sanitizers and the fuzz targets).
 BRIX_PAKETE=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -11,11 +13,19 @@ BRIX_PAKETE=(
   ngircd
   xvfb xauth
 )
+BRIX_PRUEFPAKETE=(
+  clang libclang-rt-dev
+)
 
+# pakete_installieren [PAKET...]: ohne Angabe die Pakete von BRIX_PAKETE.
 pakete_installieren() {
   local fehlend=()
   local p
-  for p in "${BRIX_PAKETE[@]}"; do
+  local gewuenscht=("$@")
+  if [ ${#gewuenscht[@]} -eq 0 ]; then
+    gewuenscht=("${BRIX_PAKETE[@]}")
+  fi
+  for p in "${gewuenscht[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       fehlend+=("$p")
     fi

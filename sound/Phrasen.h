@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "flow/Kontext.h"
+#include "kontext/Kontext.h"
 
 namespace brix {
 

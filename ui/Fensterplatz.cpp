@@ -53,12 +53,27 @@ GespeicherteLage LageLesen(QSettings& s) {
     const int h = s.value(QStringLiteral("brixMainHeight")).toString().toInt(&ok4);
     s.endGroup();
     // Unsinnige Werte zählen als nicht gespeichert.
-    if (ok1 && ok2 && ok3 && ok4 && w >= 200 && h >= 150 && w <= 20000 && h <= 20000) {
+    const bool lageOk = ok1 && ok2 && x >= -GroessteKoordinate && x <= GroessteKoordinate &&
+                        y >= -GroessteKoordinate && y <= GroessteKoordinate;
+    const bool groesseOk = ok3 && ok4 && w >= KleinsteBreite && h >= KleinsteHoehe && w <= GroessteSeite &&
+                           h <= GroessteSeite;
+    if (lageOk && groesseOk) {
         g.Vorhanden = true;
         g.Rechteck = QRect(x, y, w, h);
         g.Zustand = ok5 && zustand >= 0 && zustand <= 2 ? zustand : 0;
     }
     return g;
+}
+
+std::optional<QSize> GroesseLesen(const QString& bxh) {
+    const QStringList teile = bxh.trimmed().split(QLatin1Char('x'));
+    if (teile.size() != 2) return std::nullopt;
+    bool okB = false, okH = false;
+    const int b = teile[0].toInt(&okB);
+    const int h = teile[1].toInt(&okH);
+    if (!okB || !okH || b < KleinsteBreite || h < KleinsteHoehe || b > GroessteSeite || h > GroessteSeite)
+        return std::nullopt;
+    return QSize(b, h);
 }
 
 void LageSchreiben(QSettings& s, const QWidget& f) {

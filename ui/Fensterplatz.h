@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
 
 class QSettings;
 class QWidget;
@@ -26,7 +30,18 @@ struct Fensterlage {
 // maximiert ("Vollbild") oder eine Vorgabegröße mittig.
 Fensterlage FensterlageBerechnen(const GespeicherteLage& g, const QRect& bildschirm, bool vollbild);
 
+// Grenzen einer gespeicherten oder angegebenen Lage. Außerhalb davon gilt ein
+// Wert als unsinnig, bevor aus ihm ein Rechteck gebaut wird (so läuft auch
+// die Rechnung der rechten und unteren Kante nie über).
+inline constexpr int KleinsteBreite = 200;
+inline constexpr int KleinsteHoehe = 150;
+inline constexpr int GroessteSeite = 20000;
+inline constexpr int GroessteKoordinate = 32000;  // Bildschirmkoordinaten sind 16 Bit breit
+
+// Lage aus den Einstellungen; unsinnige oder fehlende Werte: nicht vorhanden.
 GespeicherteLage LageLesen(QSettings& s);
+// Die Größe "BxH" der Befehlszeile (--groesse), nur innerhalb der Grenzen.
+std::optional<QSize> GroesseLesen(const QString& bxh);
 // Schreibt die Lage des Fensters, außer wenn es minimiert oder maximiert ist.
 void LageSchreiben(QSettings& s, const QWidget& fenster);
 

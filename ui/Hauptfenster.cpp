@@ -15,7 +15,7 @@
 
 #include "core/Kartennamen.h"
 #include "core/Tisch.h"
-#include "flow/Warten.h"
+#include "kontext/Warten.h"
 #include "ui/BrixButton.h"
 #include "ui/Fensterplatz.h"
 #include "ui/Kartenbild.h"

@@ -79,11 +79,21 @@ Spieldialog::Spieldialog(Hauptfenster& f, layout::Dialogart art, int folgeMs, bo
     if (randlos) fl = Qt::Dialog | Qt::FramelessWindowHint;
     setWindowFlags(fl);
     setModal(false);
+    // Der Dialog folgt dem Tischfenster, wenn es sich bewegt oder seine Größe
+    // ändert (folgeMs danach), ohne im Leerlauf zu wecken.
     folgen_ = new QTimer(this);
+    folgen_->setSingleShot(true);
     folgen_->setInterval(folgeMs);
     connect(folgen_, &QTimer::timeout, this, [this] {
         if (isVisible()) Platzieren();
     });
+    f.installEventFilter(this);
+}
+
+bool Spieldialog::eventFilter(QObject* o, QEvent* e) {
+    if (o == &f_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible())
+        folgen_->start();
+    return QDialog::eventFilter(o, e);
 }
 
 void Spieldialog::Platzieren() { f_.DialogPlatzieren(this, art_); }

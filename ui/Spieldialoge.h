@@ -16,7 +16,7 @@
 #include <string>
 
 #include "core/Feld.h"
-#include "flow/Ansicht.h"
+#include "kontext/Ansicht.h"
 #include "ui/TischLayout.h"
 
 class QLabel;
@@ -45,6 +45,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
+    // Bewegt oder ändert sich das Tischfenster, folgt der Dialog.
+    bool eventFilter(QObject* o, QEvent* e) override;
     BrixButton* Knopf(const QString& text, const QRect& r);
     // Ein Spielartsymbol mit Tooltip.
     BrixButton* Spielartsymbol(int art, const QPoint& p, int kante);

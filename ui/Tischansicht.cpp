@@ -7,7 +7,7 @@
 
 #include "core/Tisch.h"
 #include "flow/Spielablauf.h"
-#include "flow/Warten.h"
+#include "kontext/Warten.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
 #include "ui/Eingabesperre.h"

@@ -12,8 +12,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "flow/Anbindungen.h"
-#include "flow/Ansicht.h"
+#include "kontext/Anbindungen.h"
+#include "kontext/Ansicht.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 

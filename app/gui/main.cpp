@@ -8,6 +8,9 @@
 // den Skat auf, drückt und sagt an wie vorgeschlagen), legt dabei Bilder des
 // Startfensters, des Reizens, der Ansage, eines Stichs und des
 // Ergebnisfensters als PNG in den Ordner und beendet sich.
+//
+// Rückgabewerte: 0 beendet, 1 Kartenmotive fehlen, 2 falsche Befehlszeile,
+// 3 keine Anzeige (weder X11 noch Wayland).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -15,14 +18,18 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/gui/Bildschirmfotos.h"
 #include "core/Tisch.h"
 #include "flow/Programmlauf.h"
 #include "flow/Spielablauf.h"
-#include "flow/Warten.h"
-#include "flow/Zufall.h"
+#include "kontext/Warten.h"
+#include "kontext/Zufall.h"
 #include "settings/Einstellungen.h"
 #include "ui/Einzelinstanz.h"
 #include "ui/Fensterbefehle.h"
@@ -62,9 +69,38 @@ Anzeigeoptionen OptionenAus(const Einstellungen& e) {
     return opt;
 }
 
+// Ohne Anzeige bricht Qt beim Laden des Fenstersystems hart ab; vorher auf
+// Deutsch sagen, was fehlt und wie man zu einer Anzeige kommt.
+bool AnzeigeVorhanden() {
+    auto gesetzt = [](const char* name) {
+        const char* wert = std::getenv(name);
+        return wert != nullptr && *wert != '\0';
+    };
+    // Ein ausdrücklich gewähltes Fenstersystem (etwa "offscreen") prüft Qt selbst.
+    return gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY") || gesetzt("QT_QPA_PLATFORM");
+}
+
+constexpr int ExitKeineAnzeige = 3;
+constexpr int ExitBefehlszeile = 2;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!AnzeigeVorhanden()) {
+        const std::string programm = argc > 0 && argv[0] != nullptr ? argv[0] : "brix-skat";
+        const std::size_t schnitt = programm.rfind('/');
+        const std::string ordner = schnitt == std::string::npos ? "" : programm.substr(0, schnitt + 1);
+        std::fprintf(stderr,
+                     "Brix-Skat: Das Tischfenster braucht eine Anzeige, hier ist aber keine "
+                     "(weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+                     "Starte Brix-Skat in einer Desktop-Sitzung, über ssh mit X-Weiterleitung "
+                     "(ssh -X) oder mit einer virtuellen Anzeige:\n"
+                     "    xvfb-run %s\n"
+                     "Ohne Fenster spielen die Computerspieler mit:\n"
+                     "    %sbrix-skat-cli selfplay --games 12 --seed 1 --rounds 4\n",
+                     programm.c_str(), ordner.c_str());
+        return ExitKeineAnzeige;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brix-Skat"));
     QCoreApplication::setApplicationName(QStringLiteral("Brix-Skat"));
@@ -72,7 +108,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     QCommandLineParser cl;
-    cl.addHelpOption();
+    const QCommandLineOption hilfeOpt = cl.addHelpOption();
     QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Startwert der Kartenverteilung"),
                                QStringLiteral("N"));
     QCommandLineOption offlineOpt(QStringLiteral("offline"), QStringLiteral("Gleich offline spielen"));
@@ -85,8 +121,25 @@ int main(int argc, char** argv) {
                                QStringLiteral("1 deutsch, 2 französisch, 3 vierfarbig"),
                                QStringLiteral("N"));
     cl.addOptions({seedOpt, offlineOpt, groesseOpt, fotoOpt, stilOpt});
-    cl.process(app);
+    if (!cl.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "Brix-Skat: %s\n", qPrintable(cl.errorText()));
+        return ExitBefehlszeile;
+    }
+    if (cl.isSet(hilfeOpt)) cl.showHelp(0);
     const QString fotoOrdner = cl.value(fotoOpt);
+    // Eine unsinnige Größe wird abgelehnt, nicht still ersetzt.
+    std::optional<QSize> groesse;
+    if (cl.isSet(groesseOpt)) {
+        groesse = GroesseLesen(cl.value(groesseOpt));
+        if (!groesse) {
+            std::fprintf(stderr,
+                         "Brix-Skat: --groesse erwartet BxH mit B von %d bis %d und H von %d bis %d "
+                         "(z. B. 1280x1024), nicht \"%s\".\n",
+                         KleinsteBreite, GroessteSeite, KleinsteHoehe, GroessteSeite,
+                         qPrintable(cl.value(groesseOpt).left(40)));
+            return ExitBefehlszeile;
+        }
+    }
 
     // 1. Nur eine Instanz.
     Einzelinstanz instanz;
@@ -127,13 +180,10 @@ int main(int argc, char** argv) {
 
     const QRect bildschirm = fenster.screen() ? fenster.screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
     GespeicherteLage gespeichert = LageLesen(*speicher);
-    if (cl.isSet(groesseOpt)) {
-        const QStringList bxh = cl.value(groesseOpt).split(QLatin1Char('x'));
-        if (bxh.size() == 2) {
-            gespeichert.Vorhanden = true;
-            gespeichert.Zustand = 0;
-            gespeichert.Rechteck = QRect(0, 0, bxh[0].toInt(), bxh[1].toInt());
-        }
+    if (groesse) {
+        gespeichert.Vorhanden = true;
+        gespeichert.Zustand = 0;
+        gespeichert.Rechteck = QRect(QPoint(0, 0), *groesse);
     }
     const Fensterlage lage = FensterlageBerechnen(gespeichert, bildschirm, e.Vollbild);
     fenster.setGeometry(lage.Rechteck);

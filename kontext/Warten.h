@@ -1,19 +1,25 @@
 // Die eine Uhr und das eine Warten des Programms.
 //
 // Es gibt nur einen Faden. Wo das Programm wartet (Dialog, Klick, entfernter
-// Sitz, Pause), läuft die Qt-Ereignisschleife in Schritten von 40 ms weiter;
-// kein sleep, keine leere Schleife. Ist Programmende gesetzt, kehrt jedes
-// Warten sofort zurück. Ohne Fenster (ohneWarten) vergeht beim Warten nur die
-// Zeit der eingesetzten Uhr, es wird nicht wirklich gewartet.
+// Sitz, Pause), läuft die Qt-Ereignisschleife; kein sleep, keine leere
+// Schleife, kein Abfragen in festen Schritten. Die Schleife schläft, bis ein
+// Ereignis oder die Frist kommt; Bedingungen ändern sich nur in
+// Ereignisbehandlungen, darum wird nach jedem abgearbeiteten Stapel von
+// Ereignissen geprüft, bevor die Schleife wieder einschläft. Ein Fenster,
+// das auf einen Klick wartet, braucht so keine Rechenzeit. Ist Programmende
+// gesetzt, kehrt jedes Warten sofort zurück. Ohne Fenster (ohneWarten)
+// vergeht beim Warten nur die Zeit der eingesetzten Uhr, es wird nicht
+// wirklich gewartet.
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <functional>
 
@@ -50,8 +56,6 @@ private:
 
 class Wartehilfe {
 public:
-    static constexpr int Schritt = 40;  // ms zwischen zwei Prüfungen
-
     // programmende: das Flag, das jedes Warten sofort beendet.
     Wartehilfe(Uhr& uhr, const bool& programmende, bool ohneWarten = false)
         : uhr_(&uhr), programmende_(&programmende), ohneWarten_(ohneWarten) {}
@@ -71,7 +75,7 @@ public:
             const std::int64_t vergangen = uhr_->Millisekunden() - start;
             // Läuft die Uhr um mehr als die Wartezeit zurück, ist das Warten vorbei.
             if (vergangen >= ms || vergangen < -ms) break;
-            Schleife(static_cast<int>(std::min<std::int64_t>(Schritt, ms - vergangen)));
+            Schlafen(ms - vergangen, nullptr);
         }
     }
 
@@ -80,15 +84,38 @@ public:
         while (!bedingung()) {
             // Ohne Ereignisschleife kann nichts die Bedingung mehr ändern.
             if (*programmende_ || QCoreApplication::instance() == nullptr) return false;
-            Schleife(Schritt);
+            Schlafen(-1, &bedingung);
         }
         return true;
     }
 
 private:
-    static void Schleife(int ms) {
+    // Eine Ereignisschleife, die endet, sobald nach einem abgearbeiteten
+    // Stapel die Bedingung gilt oder Programmende gesetzt ist, spätestens
+    // nach frist ms (frist < 0: keine Frist). Dazwischen schläft sie.
+    void Schlafen(std::int64_t frist, const std::function<bool()>* bedingung) {
         QEventLoop schleife;
-        QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+        bool beendet = false;
+        auto beenden = [&] {
+            // Nur einmal: läuft gerade eine innere Schleife, kehrt diese erst
+            // zurück, und ein zweites quit() würde sie nur unnötig wecken.
+            if (beendet) return;
+            beendet = true;
+            schleife.quit();
+        };
+        QTimer zeitgeber;
+        if (frist >= 0) {
+            zeitgeber.setSingleShot(true);
+            zeitgeber.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&zeitgeber, &QTimer::timeout, &schleife, beenden);
+            zeitgeber.start(static_cast<int>(std::min<std::int64_t>(frist, INT_MAX)));
+        }
+        // Vor jedem Einschlafen der Schleife (auch einer inneren) prüfen.
+        if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance())
+            QObject::connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, &schleife, [&] {
+                if (beendet) return;
+                if (*programmende_ || (bedingung != nullptr && (*bedingung)())) beenden();
+            });
         schleife.exec();
     }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "flow/Ansicht.h"
+#include "kontext/Ansicht.h"
 
 namespace brix {
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/Tisch.h"
-#include "flow/Anbindungen.h"
-#include "flow/Ansicht.h"
-#include "flow/Warten.h"
-#include "flow/Zufall.h"
+#include "kontext/Anbindungen.h"
+#include "kontext/Ansicht.h"
+#include "kontext/Warten.h"
+#include "kontext/Zufall.h"
 
 namespace brix {
 

@@ -6,7 +6,7 @@
 //
 // Alle Aufrufe kommen auf dem einen Faden. Die Dialogaufrufe kehren erst mit
 // der Antwort zurück; ein Fenster wartet dafür mit der Wartehilfe
-// (flow/Warten.h), damit die Ereignisse weiterlaufen. Was geprüft und
+// (kontext/Warten.h), damit die Ereignisse weiterlaufen. Was geprüft und
 // abgelehnt wird, entscheidet der Ablauf: er ruft den Dialog dann erneut auf.
 // Texte sind UTF-8 und werden unverändert angezeigt.
 #pragma once
