@@ -817,8 +817,7 @@ int SchemaSpielart(const Tisch& t) {
 void Druecken(Tisch& t, int sitz) {
     SpielerDaten& sp = t.Spieler[sitz];
     // Rangschema des Aufrufers merken; die Suche sortiert um.
-    Feld<Karte, 1, 32> schema = t.Karten;
-    const int kb = t.RangKreuzBube, pb = t.RangPikBube, hb = t.RangHerzBube, kab = t.RangKaroBube;
+    const Rangschema schema = RangschemaMerken(t);
 
     std::array<int, 2> weg{};
     int spiel = 0;
@@ -848,7 +847,7 @@ void Druecken(Tisch& t, int sitz) {
         int best = 0;
         for (int k = 1; k <= 32; ++k) {
             if (!gueltig(k) || k == weg[0] || k == weg[1] || IstBube(k)) continue;
-            if (best == 0 || schema[k].Augen < schema[best].Augen) best = k;
+            if (best == 0 || schema.Karten[k].Augen < schema.Karten[best].Augen) best = k;
         }
         if (best == 0)
             for (int k = 1; k <= 32 && best == 0; ++k)
@@ -869,18 +868,7 @@ void Druecken(Tisch& t, int sitz) {
     t.Skat[1] = weg[0];
     t.Skat[2] = weg[1];
     // Rangschema zurück, Blatt neu (Computersitze in Grand-Ordnung).
-    for (int k = 1; k <= 32; ++k) {
-        Karte& c = t.Karten[k];
-        c.Farbe = schema[k].Farbe;
-        c.Rang = schema[k].Rang;
-        c.Bitwert = schema[k].Bitwert;
-        c.Trumpf = schema[k].Trumpf;
-        c.Augen = schema[k].Augen;
-    }
-    t.RangKreuzBube = kb;
-    t.RangPikBube = pb;
-    t.RangHerzBube = hb;
-    t.RangKaroBube = kab;
+    RangschemaZurueck(t, schema);
     // Das Blatt in der Ordnung des Rangschemas, das gerade gilt (das des Aufrufers).
     BlattAufbauen(t, sitz, SchemaSpielart(t), false, false);
     t.Skat[1] = weg[0];

@@ -175,8 +175,7 @@ SkatRat SkatVorschlag(Tisch& t) {
 
 void SkatTippBerechnen(Tisch& t, bool aufgenommen) {
     // Die Suche sortiert um: Rangschema und Blatt danach wie vorher.
-    const Feld<Karte, 1, 32> schema = t.Karten;
-    const int kb = t.RangKreuzBube, pb = t.RangPikBube, hb = t.RangHerzBube, kab = t.RangKaroBube;
+    const Rangschema schema = RangschemaMerken(t);
     if (aufgenommen) {
         if (!t.Spiel.SkatSucheErledigt[1]) SkatSuchen(t, 1);
         SpielWaehlen(t, 1, true);
@@ -193,18 +192,7 @@ void SkatTippBerechnen(Tisch& t, bool aufgenommen) {
         SpielWaehlen(t, 1, false);
         for (int i = 0; i < n; ++i) t.Karten[skat[static_cast<std::size_t>(i)]].Besitzer = ImSkat;
     }
-    for (int k = 1; k <= 32; ++k) {
-        Karte& c = t.Karten[k];
-        c.Farbe = schema[k].Farbe;
-        c.Rang = schema[k].Rang;
-        c.Bitwert = schema[k].Bitwert;
-        c.Trumpf = schema[k].Trumpf;
-        c.Augen = schema[k].Augen;
-    }
-    t.RangKreuzBube = kb;
-    t.RangPikBube = pb;
-    t.RangHerzBube = hb;
-    t.RangKaroBube = kab;
+    RangschemaZurueck(t, schema);
     BlattAufbauen(t, 1, t.Ansichtsspielart, aufgenommen, false);
 }
 

@@ -86,6 +86,31 @@ void NamenSetzen(Tisch& t, int kartensatz) {
     for (int i = 0; i <= 18; ++i) n.Zahlwort[i] = zahl[static_cast<std::size_t>(i)];
 }
 
+Rangschema RangschemaMerken(const Tisch& t) {
+    Rangschema r;
+    r.Karten = t.Karten;
+    r.KreuzBube = t.RangKreuzBube;
+    r.PikBube = t.RangPikBube;
+    r.HerzBube = t.RangHerzBube;
+    r.KaroBube = t.RangKaroBube;
+    return r;
+}
+
+void RangschemaZurueck(Tisch& t, const Rangschema& r) {
+    for (int k = 1; k <= 32; ++k) {
+        Karte& c = t.Karten[k];
+        c.Farbe = r.Karten[k].Farbe;
+        c.Rang = r.Karten[k].Rang;
+        c.Bitwert = r.Karten[k].Bitwert;
+        c.Trumpf = r.Karten[k].Trumpf;
+        c.Augen = r.Karten[k].Augen;
+    }
+    t.RangKreuzBube = r.KreuzBube;
+    t.RangPikBube = r.PikBube;
+    t.RangHerzBube = r.HerzBube;
+    t.RangKaroBube = r.KaroBube;
+}
+
 void KartenFuerSpielart(Tisch& t, int spielart) {
     const bool null = IstNullart(spielart);
     for (int k = 1; k <= 28; ++k) {

@@ -238,6 +238,16 @@ inline constexpr int KartensatzFranzoesisch = 2;
 
 void NamenSetzen(Tisch& t, int kartensatz);
 void KartenFuerSpielart(Tisch& t, int spielart);
+
+// Das Rangschema der Karten (Farbe, Rang, Bitwert, Trumpf, Augen und die Ränge
+// der Buben), wie es gerade gilt: wer zum Suchen umsortiert, merkt es sich
+// vorher und setzt es danach zurück.
+struct Rangschema {
+    Feld<Karte, 1, 32> Karten{};
+    int KreuzBube = 0, PikBube = 0, HerzBube = 0, KaroBube = 0;
+};
+Rangschema RangschemaMerken(const Tisch& t);
+void RangschemaZurueck(Tisch& t, const Rangschema& r);
 // Liefert false, wenn der Sitz mehr Karten hält, als das Blatt Plätze hat (bei
 // einer stimmigen Verteilung unmöglich); der Aufrufer meldet "Unbekannter Fehler".
 bool BlattAufbauen(Tisch& t, int sitz, int spielart, bool mitSkat, bool nurSkat);

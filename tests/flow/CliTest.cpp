@@ -8,18 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/Prozess.h"
+
 namespace {
 
-std::string Ausfuehren(const std::string& befehl) {
-    std::string aus;
-    FILE* p = popen(befehl.c_str(), "r");
-    if (p == nullptr) return aus;
-    char puffer[4096];
-    std::size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) aus.append(puffer, n);
-    pclose(p);
-    return aus;
-}
+using brix::test::Ausfuehren;
 
 const std::string kCli = BRIX_CLI;
 const std::string kDaten = BRIX_TESTDATEN;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/Prozess.h"
+
 namespace {
 
 struct Regelfall {
@@ -94,16 +96,7 @@ std::vector<std::string> Woerter(const std::string& s) {
     return w;
 }
 
-std::string Ausfuehren(const std::string& befehl) {
-    std::string aus;
-    FILE* p = popen(befehl.c_str(), "r");
-    if (p == nullptr) return aus;
-    char puffer[4096];
-    std::size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) aus.append(puffer, n);
-    pclose(p);
-    return aus;
-}
+using brix::test::Ausfuehren;
 
 TEST(Regelfaelle, ProtokolleErgebenDieErwartetenFelder) {
     const std::string pfad = ::testing::TempDir() + "/regelfaelle.iss";

@@ -58,8 +58,9 @@ TEST(Spielendegrund, FruehesEndeInDerAutomatikNenntDenGrund) {
         // (der Alleinspieler beim Auflegen oder Verlieren, ein Gegenspieler
         // beim Aufgeben); was der Anwender selbst tut, steht allein in der
         // Statuszeile (Sitz 1 hat keine Blase).
-        if (blasenBeimSpiel > 0 && grund.rfind("Du ", 0) != 0)
+        if (blasenBeimSpiel > 0 && grund.rfind("Du ", 0) != 0) {
             EXPECT_GT(tt.ansicht.Blasen.size(), blasenBeimSpiel) << fall << ": " << grund;
+        }
         if (t.Spiel.GegnerAufgabe && a != 1 && grund.rfind("Du gibst auf", 0) == 0) ++mitAufgabeDesAnwenders;
     }
     // Die Verteilungen enthalten frühe Enden, auch solche, bei denen die
@@ -122,7 +123,7 @@ TEST(Statustexte, ReiztextWeichtTitelBeimWiederholen) {
         ASSERT_EQ(ergebnisse, 2) << seed;
         ASSERT_GT(tt.ansicht.Titel.size(), marke);
         EXPECT_EQ(tt.ansicht.Titel[marke], "Brix-Skat - 1. Spiel") << "Startwert " << seed;
-        if (seed == 20) EXPECT_GT(zuege, 0);
+        if (seed == 20) { EXPECT_GT(zuege, 0); }
     }
 }
 

@@ -163,7 +163,7 @@ TEST_F(Tischanzeige, VorschlagFaelltZurueckVerdeckteHaendeOhneLuecke) {
     ASSERT_EQ(t.Spiel.Stich, 2);
     ASSERT_EQ(t.AmSpiel, 1);
     for (int p = 1; p <= 10; ++p)
-        if (f->Handkarte(p)->isVisible()) EXPECT_EQ(f->Handkarte(p)->y(), R) << "Platz " << p;
+        if (f->Handkarte(p)->isVisible()) { EXPECT_EQ(f->Handkarte(p)->y(), R) << "Platz " << p; }
 
     // Zweiter Stich: Pik-As, die Computer spielen darauf.
     QTest::mouseClick(f->Handkarte(PlatzVon(t, K("Pik-As"))), Qt::LeftButton);
@@ -189,8 +189,8 @@ TEST_F(Tischanzeige, GrosseFensterGrosseKartenNichtsVerdecktEinSchild) {
             const std::string fall = std::to_string(g.width()) + "x" + std::to_string(g.height());
             const QSize karte = L::Kartengroesse(L::Kartenfaktor(g.width(), g.height()));
             EXPECT_EQ(f->Kartengroesse(), karte) << fall;
-            if (g.width() >= 1600) EXPECT_GT(karte.width(), 92 * 1.2) << fall;
-            if (g == QSize(800, 600)) EXPECT_EQ(karte, QSize(92, 136));
+            if (g.width() >= 1600) { EXPECT_GT(karte.width(), 92 * 1.2) << fall; }
+            if (g == QSize(800, 600)) { EXPECT_EQ(karte, QSize(92, 136)); }
             for (int p = 1; p <= 10; ++p) {
                 Kartenbild* k = f->Handkarte(p);
                 if (!k->isVisible()) continue;
