@@ -38,18 +38,14 @@
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
+#include "tests/ui/Fensterhilfen.h"
 
 using namespace brix;
 using brix::test::K;
 
-namespace {
+using brix::test::Motive;
 
-Kartenmotive& Motive() {
-    static Kartenmotive m;
-    static const bool geladen = m.Laden();
-    EXPECT_TRUE(geladen);
-    return m;
-}
+namespace {
 
 // Ein Schritt, der immer wieder läuft, solange etwas wartet (wie ein Spieler,
 // der hinsieht und klickt).

@@ -13,19 +13,15 @@
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/TischLayout.h"
+#include "tests/ui/Fensterhilfen.h"
 
 using namespace brix;
 using brix::test::K;
 namespace L = brix::layout;
 
-namespace {
+using brix::test::Motive;
 
-Kartenmotive& Motive() {
-    static Kartenmotive m;
-    static const bool geladen = m.Laden();
-    EXPECT_TRUE(geladen);
-    return m;
-}
+namespace {
 
 class TischfensterTest : public ::testing::Test {
 protected:

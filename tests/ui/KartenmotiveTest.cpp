@@ -10,8 +10,11 @@
 #include "core/Kartennamen.h"
 #include "core/Tisch.h"
 #include "ui/Kartenmotive.h"
+#include "tests/ui/Fensterhilfen.h"
 
 using namespace brix;
+
+using brix::test::Motive;
 
 namespace {
 
@@ -34,13 +37,6 @@ Farbzaehlung Zaehlen(const QPixmap& pm) {
             if (r < 50 && g < 50 && b < 50) ++z.schwarz;
         }
     return z;
-}
-
-Kartenmotive& Motive() {
-    static Kartenmotive m;
-    static const bool geladen = m.Laden();
-    EXPECT_TRUE(geladen) << "Kartensätze in " << Kartenmotive::StandardOrdner().toStdString();
-    return m;
 }
 
 }  // namespace

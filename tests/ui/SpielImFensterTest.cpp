@@ -29,18 +29,15 @@
 #include "ui/Kartenmotive.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Tischansicht.h"
+#include "tests/ui/Fensterhilfen.h"
 
 using namespace brix;
 using brix::test::K;
 
-namespace {
+using brix::test::Motive;
+using brix::test::PlatzVon;
 
-Kartenmotive& Motive() {
-    static Kartenmotive m;
-    static const bool geladen = m.Laden();
-    EXPECT_TRUE(geladen);
-    return m;
-}
+namespace {
 
 // Ein Skript, das immer wieder läuft, solange der Ablauf wartet: jeder Schritt
 // sieht nach, was offen ist, und handelt. Die Handlung selbst läuft erst nach
@@ -70,12 +67,6 @@ void Klicken(QWidget* w) {
     Spaeter(w, [w] {
         if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
     });
-}
-
-int PlatzVon(const Tisch& t, int karte) {
-    for (int p = 1; p <= 12; ++p)
-        if (t.Spieler[1].Blatt[p] == karte) return p;
-    return 0;
 }
 
 class SpielImFenster : public ::testing::Test {

@@ -22,25 +22,16 @@
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Tischansicht.h"
+#include "tests/ui/Fensterhilfen.h"
 
 using namespace brix;
 using brix::test::K;
 namespace L = brix::layout;
 
+using brix::test::Motive;
+using brix::test::PlatzVon;
+
 namespace {
-
-Kartenmotive& Motive() {
-    static Kartenmotive m;
-    static const bool geladen = m.Laden();
-    EXPECT_TRUE(geladen);
-    return m;
-}
-
-int PlatzVon(const Tisch& t, int karte) {
-    for (int p = 1; p <= 12; ++p)
-        if (t.Spieler[1].Blatt[p] == karte) return p;
-    return 0;
-}
 
 class Tischanzeige : public ::testing::Test {
 protected:
