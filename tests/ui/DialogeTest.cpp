@@ -154,27 +154,10 @@ QStringList Abgeschnitten(QWidget* fenster) {
     return fehler;
 }
 
-class Fenstertest : public ::testing::Test {
+class Fenstertest : public brix::test::Fenstertisch {
 protected:
     void SetUp() override {
-        EinstellungenUebernehmen(Einstellungen::Vorgaben(), t);
-        NamenSetzen(t, KartensatzFranzoesisch);
-        t.Spieler[1].Name = "Spieler1";
-        t.Spieler[2].Name = "Computer1";
-        t.Spieler[3].Name = "Computer2";
-        t.Sprachausgabe = false;
-        t.Geraeusche = false;
-        f = std::make_unique<Hauptfenster>(t, Motive());
-        Anzeigeoptionen o;
-        o.Animation = false;
-        f->OptionenSetzen(o);
-        f->resize(1000, 720);
-        f->show();
-        QCoreApplication::processEvents();
-        ansicht = std::make_unique<Tischansicht>(*f, warten);
-        kontext = std::make_unique<Ablaufkontext>(Ablaufkontext{t, *ansicht, zufall, warten, nullptr});
-        ablauf = std::make_unique<Spielablauf>(*kontext);
-        ansicht->AblaufSetzen(ablauf.get());
+        Fenstertisch::SetUp();
         befehle = new Fensterbefehle(*f, Versionsangabe{0, 1, 0});
         f->SchliessPruefungSetzen([this] {
             t.Programmende = true;
@@ -186,29 +169,13 @@ protected:
         t.Programmende = true;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != f.get() && w->isVisible()) w->hide();
-        ablauf.reset();
-        ansicht.reset();
-        f.reset();
+        Fenstertisch::TearDown();
     }
 
     // Grand von Sitz 2; im ersten Stich spielt Sitz 2 Kreuz-Dame, Sitz 3
     // Kreuz-8, der Anwender sticht mit Kreuz-As und spielt im zweiten Stich aus.
     void ImZweitenStich() {
-        brix::test::Verteilen(
-            t,
-            {"Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As", "Herz-7", "Karo-8",
-             "Karo-9", "Herz-8"},
-            {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König",
-             "Karo-As", "Karo-10", "Karo-7"},
-            {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9",
-             "Karo-König", "Karo-Dame"},
-            {"Kreuz-Bube", "Pik-Bube"});
-        brix::test::Ansagen(t, Grand, 2);
-        t.Spiel.Reizwert = 18;
-        KartenspielVorbereiten(t, 2);
-        t.Phase = 4;
-        KarteAusspielen(t, 2, K("Kreuz-Dame"));
-        KarteAusspielen(t, 3, K("Kreuz-8"));
+        GrandKreuzDameAusgespielt();
         KarteAusspielen(t, 1, K("Kreuz-As"));
         StichAblegen(t);
         NaechsterStich(t);
@@ -228,14 +195,6 @@ protected:
         EXPECT_FALSE(f->Menue()->isVisible());
     }
 
-    Tisch t;
-    Testuhr uhr;
-    Wartehilfe warten{uhr, t.Programmende, true};
-    Zufall zufall{42};
-    std::unique_ptr<Hauptfenster> f;
-    std::unique_ptr<Tischansicht> ansicht;
-    std::unique_ptr<Ablaufkontext> kontext;
-    std::unique_ptr<Spielablauf> ablauf;
     Fensterbefehle* befehle = nullptr;
 };
 

@@ -69,66 +69,14 @@ void Klicken(QWidget* w) {
     });
 }
 
-class SpielImFenster : public ::testing::Test {
+class SpielImFenster : public brix::test::Fenstertisch {
 protected:
-    void SetUp() override {
-        EinstellungenUebernehmen(Einstellungen::Vorgaben(), t);
-        NamenSetzen(t, KartensatzFranzoesisch);
-        t.Spieler[1].Name = "Spieler1";
-        t.Spieler[2].Name = "Computer1";
-        t.Spieler[3].Name = "Computer2";
-        t.Sprachausgabe = false;
-        t.Geraeusche = false;
-        f = std::make_unique<Hauptfenster>(t, Motive());
-        Anzeigeoptionen o;
-        o.Animation = false;
-        f->OptionenSetzen(o);
-        f->resize(1000, 720);
-        f->show();
-        QCoreApplication::processEvents();
-        ansicht = std::make_unique<Tischansicht>(*f, warten);
-        kontext = std::make_unique<Ablaufkontext>(Ablaufkontext{t, *ansicht, zufall, warten, nullptr});
-        ablauf = std::make_unique<Spielablauf>(*kontext);
-        ansicht->AblaufSetzen(ablauf.get());
-    }
-
-    void TearDown() override {
-        t.Programmende = true;
-        ablauf.reset();
-        ansicht.reset();
-        f.reset();
-    }
-
     // Grand von Sitz 2; Sitz 2 spielt Kreuz-Dame aus, Sitz 3 Kreuz-8: der Anwender ist dran.
     void AnwenderAmZugBeimStich() {
-        brix::test::Verteilen(
-            t,
-            {"Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As", "Herz-7", "Karo-8",
-             "Karo-9", "Herz-8"},
-            {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König",
-             "Karo-As", "Karo-10", "Karo-7"},
-            {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9",
-             "Karo-König", "Karo-Dame"},
-            {"Kreuz-Bube", "Pik-Bube"});
-        brix::test::Ansagen(t, Grand, 2);
-        t.Spiel.Reizwert = 18;
-        KartenspielVorbereiten(t, 2);
-        t.Phase = 4;
-        KarteAusspielen(t, 2, K("Kreuz-Dame"));
-        KarteAusspielen(t, 3, K("Kreuz-8"));
-        ASSERT_EQ(t.AmSpiel, 1);
+        GrandKreuzDameAusgespielt();
         f->AllesAnzeigen();
         ansicht->AnwenderAmZug();
     }
-
-    Tisch t;
-    Testuhr uhr;
-    Wartehilfe warten{uhr, t.Programmende, true};
-    Zufall zufall{42};
-    std::unique_ptr<Hauptfenster> f;
-    std::unique_ptr<Tischansicht> ansicht;
-    std::unique_ptr<Ablaufkontext> kontext;
-    std::unique_ptr<Spielablauf> ablauf;
 };
 
 }  // namespace
