@@ -12,6 +12,7 @@
 #include "core/Feld.h"
 #include "core/KIFelder.h"
 #include "core/SerienFelder.h"
+#include "core/StatistikFelder.h"
 
 namespace brix {
 
@@ -86,7 +87,7 @@ struct Karte {
 
 // Ein Sitz am Tisch. Die Felder des Computerspielers, der Statistik und der
 // Seeger-Fabian-Zählung kommen in ihren eigenen Teilen dazu.
-struct SpielerDaten : SpielerKIFelder, SpielerAblaufFelder, SpielerSerienFelder {
+struct SpielerDaten : SpielerKIFelder, SpielerAblaufFelder, SpielerSerienFelder, SpielerStatistikFelder {
     std::string Name;            // höchstens 15 Zeichen
     bool Maennlich = true;       // "sein" statt "ihr"
     Feld<int, 1, 12> Blatt{};    // Kartenindizes in kanonischer Ordnung, 0 = leer
@@ -188,7 +189,7 @@ struct Namenstafeln {
     Feld<std::string, 0, 18> Zahlwort{};
 };
 
-struct Tisch : TischKIFelder, TischAblaufFelder, TischSerienFelder {
+struct Tisch : TischKIFelder, TischAblaufFelder, TischSerienFelder, TischStatistikFelder {
     Tisch();
 
     Feld<Karte, 1, 32> Karten{};
