@@ -58,4 +58,11 @@ bool AuflegenAnerkennen(Tisch& t);
 // setzt die Ausspielliste der Gegenspieler, wenn er nicht mehr zu fangen ist.
 bool NullFangbar(Tisch& t, int sitz);
 
+// Hausregel Kontra/Re (nur mit Tisch.KontraReErlaubt, im Kartenspiel): gibt der
+// Gegenspieler sitz Kontra? Gefragt, bevor er seine erste Karte spielt.
+bool KontraSagen(Tisch& t, int sitz);
+// Gibt der Alleinspieler sitz nach einem Kontra Re? Gefragt, sobald das Kontra
+// fällt und er noch keine Karte gespielt hat.
+bool ReSagen(Tisch& t, int sitz);
+
 }  // namespace brix

@@ -45,7 +45,9 @@ public:
     int Piepser = 0;
     int Skatfragen = 0;
     std::string LetzterKopf, LetzteAufschluesselung;
-    std::vector<std::string> Knoepfe;      // "Aufgeben:1:1" (sichtbar, aktiv) je Schaltung
+    std::vector<std::string> Knoepfe;      // "&Aufgeben:1:1" (sichtbar, aktiv) je Schaltung
+    std::vector<std::string> Bock;         // jede Bockanzeige ("" = verborgen)
+    std::vector<std::string> Bilder;       // "Kontra:2", "Re:1"
 
     void TischLeeren() override {}
     void Fenstertitel(const std::string& text) override {
@@ -67,7 +69,15 @@ public:
     void LabPassenAktuallisieren(int, const std::string&) override {}
     void LabPassenAnzeigen(bool) override {}
     void TrumpfAnzeigeAktuallisieren() override {}
-    void BockAnzeigen(const std::string&) override {}
+    void BockAnzeigen(const std::string& text) override {
+        if (Mitschreiben) Bock.push_back(text);
+    }
+    void KontraZeigen(int sitz) override {
+        if (Mitschreiben) Bilder.push_back("Kontra:" + std::to_string(sitz));
+    }
+    void ReZeigen(int sitz) override {
+        if (Mitschreiben) Bilder.push_back("Re:" + std::to_string(sitz));
+    }
     void KnopfSetzen(Knopf k, bool sichtbar, bool aktiv, const std::string& text,
                      const std::string&) override {
         if (Mitschreiben)

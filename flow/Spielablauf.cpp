@@ -148,6 +148,18 @@ void Spielablauf::SpielZuEndeAbwarten() {
         if (t_.Phase == 4 && t_.AmSpiel == 1 && !ComputerFuer1() && !t_.KarteLaeuft) {
             const int vorher = t_.Stiche[t_.Spiel.Stich].Naechste + 10 * t_.Spiel.Stich;
             const Anwenderzug z = a_.AnwenderAmZug();
+            if (z.Was == Anwenderzug::Kontra || z.Was == Anwenderzug::Re) {
+                const int kontra = t_.Spiel.Kontra;
+                const bool re = t_.Spiel.Re;
+                if (z.Was == Anwenderzug::Kontra) KontraKlick();
+                else ReKlick();
+                // Ein Skript, das immer wieder abgelehnt wird, hält das Spiel nicht ewig auf.
+                if (!t_.Spielende && kontra == t_.Spiel.Kontra && re == t_.Spiel.Re && ++abgelehnt >= 3) {
+                    Abbrechen("der Zug des Anwenders wurde abgelehnt");
+                    return;
+                }
+                continue;
+            }
             if (z.Was != Anwenderzug::Keiner) {
                 if (z.Was == Anwenderzug::Karte) KarteKlick(z.Platz);
                 else if (z.Was == Anwenderzug::Aufgeben) AufgebenKlick();
@@ -237,6 +249,7 @@ void Spielablauf::SpielInitialisieren() {
     endegrund_.clear();
     aufgebenAngeboten_ = auflegenAngeboten_ = restAngeboten_ = false;
     aufgabeNachStich1_ = false;
+    kontraAngeboten_ = reAngeboten_ = false;
     t_.Partie.SpielNr += 1;
     if (k_.Netz != nullptr && t_.Rolle == 1) {
         k_.Netz->Senden("PARTIENR", std::to_string(t_.Partie.SpielNr));
@@ -374,6 +387,7 @@ void Spielablauf::NeuesSpielBeginnen() {
     a_.KnopfSetzen(Knopf::Aufgeben, false, false, "&Aufgeben", "");
     a_.KnopfSetzen(Knopf::Auflegen, false, false, "A&uflegen", "");
     a_.KnopfSetzen(Knopf::Rest, false, false, "&Rest abg.", "");
+    KontraReAus();
     a_.MenueSetzen(Menue::Automatik, true, false, "Au&tomatisch weiterspielen");
     t_.Partie.Meldung.clear();
     // Der Kartensatz wurde umgestellt: die Namen folgen ihm.
@@ -803,6 +817,11 @@ void Spielablauf::KartenspielBeginnen() {
         else if (art == Grand && t_.Spiel.Hand && t_.Spiel.Reizwert > 36)
             Sagen(k_, ZufallsGegner(t_, k_.Z), "GrandHand", false, true);
     }
+    // Hausregel Kontra/Re: die Computer-Gegenspieler entscheiden vor der ersten
+    // Karte; dem Anwender gehören die Knöpfe.
+    KontraDerComputer();
+    if (t_.Programmende || t_.Spielende) return;
+    KontraReAnbieten();
     if (t_.AmSpiel != 1 || ComputerFuer1()) SpieleKarte(t_.AmSpiel);
     else AnwenderIstAmZug();
 }
@@ -1045,6 +1064,7 @@ void Spielablauf::AutomatikUmschalten() {
     t_.Automatik = !t_.Automatik;
     if (t_.Automatik) {
         AbkuerzungenAus();
+        KontraReAus();
         a_.MenueSetzen(Menue::Automatik, true, true, "S&elbst weiterspielen");
         if (t_.Phase == 4 && t_.AmSpiel == 1 && !t_.Spielende) SpieleKarte(1);
     } else {
@@ -1129,8 +1149,6 @@ void Spielablauf::KarteKlick(int platz) {
         a_.KnopfSetzen(Knopf::Rest, restAngeboten_, false, "&Rest abg.", "");
         aufgebenAngeboten_ = auflegenAngeboten_ = restAngeboten_ = false;
     }
-    a_.KnopfSetzen(Knopf::Kontra, false, false, "&Kontra", "");
-    a_.KnopfSetzen(Knopf::Re, false, false, "&Re", "");
     SpieleKarte(1, platz);
 }
 
@@ -1226,6 +1244,8 @@ void Spielablauf::SpieleKarte(int s, int platz) {
     }
     t_.KarteLaeuft = true;
     if (s == 1) a_.MenueSetzen(Menue::Tipp, true, false, "&Tipp");
+    // Mit seiner ersten Karte ist Kontra oder Re für den Anwender vorbei.
+    if (s == 1 && (kontraAngeboten_ || reAngeboten_)) KontraReAus();
     if (k_.Netz != nullptr && t_.Rolle != 0 && s == 1)
         k_.Netz->Senden("KARTE", std::to_string(platz) + "," + std::to_string(nr));
     const int position = t_.Stiche[nr].Naechste < 1 ? 1 : t_.Stiche[nr].Naechste;
@@ -1539,6 +1559,7 @@ void Spielablauf::SpielBeenden() {
     sp.StichBeiEnde = sp.Stich;
     a_.MenueSetzen(Menue::Tipp, true, false, "&Tipp");
     AbkuerzungenAus();
+    KontraReAus();
 
     const int a = sp.Alleinspieler;
     int v = 0;

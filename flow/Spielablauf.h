@@ -68,6 +68,8 @@ public:
     void AufgebenKlick();     // "&Aufgeben"
     void AufdeckenKlick();    // "A&uflegen"
     void RestKlick();         // "&Rest abg."
+    void KontraKlick();       // "&Kontra"
+    void ReKlick();           // "&Re"
     void AutomatikUmschalten();
     void TippKlick();
     void NeuePartieMenue();
@@ -78,6 +80,13 @@ public:
     void FernGeschenkt();
     void FernAufgelegt(int sitz);
     void FernRestweg();
+
+    // Hausregel Kontra/Re: der Gegenspieler sitz gibt Kontra, der Alleinspieler
+    // Re (nur nach Kontra). Der Knopf des Anwenders ruft sie mit senden = true,
+    // eine Nachricht "KONTRA"/"RE" der Tischverbindung mit false. false, wenn es
+    // nicht (mehr) geht: Hausregel aus, kein Kartenspiel, schon gegeben, falscher Sitz.
+    bool KontraGeben(int sitz, bool senden);
+    bool ReGeben(int sitz, bool senden);
 
     // Spielende.
     void SpielBeenden();
@@ -111,6 +120,11 @@ private:
     void AnwenderIstAmZug();
     void AbkuerzungenAnbieten();
     void AbkuerzungenAus();
+    // Kontra/Re: die Knöpfe des Anwenders und die Entscheidungen der Computersitze.
+    void KontraReAnbieten();
+    void KontraReAus();
+    void KontraDerComputer();
+    bool HatNochKeineKarteGespielt(int sitz) const;
     void Auflegen(int sitz, bool senden = true);
     void DeklarantGibtAuf();
     void GegnerGebenAuf();
@@ -146,6 +160,8 @@ private:
     bool restAngeboten_ = false;
     bool bedienHinweis_ = false;  // die Statuszeile zeigt "Du musst ... bedienen!"
     bool aufgabeNachStich1_ = false;  // Aufgabe des Alleinspielers zu Stich 2 schon geprüft
+    bool kontraAngeboten_ = false;
+    bool reAngeboten_ = false;
 };
 
 // Übernimmt die Einstellungen in den Tisch: was Kern, Computerspieler und

@@ -110,7 +110,7 @@ struct AufgabeAntwort {
 // Was der Anwender am Zug tut (nur die fensterlose Ansicht liefert das aus
 // einem Skript; das Tischfenster meldet Klicks über die Klick-Handler des Ablaufs).
 struct Anwenderzug {
-    enum Art { Keiner, Karte, Aufgeben, Auflegen, RestAbgeben } Was = Keiner;
+    enum Art { Keiner, Karte, Aufgeben, Auflegen, RestAbgeben, Kontra, Re } Was = Keiner;
     int Platz = 0;  // Platz 1..10 im Blatt des Anwenders
 };
 
@@ -143,6 +143,10 @@ public:
     virtual void LabPassenAnzeigen(bool entfernen) = 0;
     virtual void TrumpfAnzeigeAktuallisieren() = 0;
     virtual void BockAnzeigen(const std::string& text) = 0;  // leer: verbergen
+    // Hausregel Kontra/Re: das Kontra-Bild am Platz des Trumpfsymbols des Sitzes,
+    // die Re-Marke links am Trumpfsymbol des Alleinspielers (bis TischLeeren).
+    virtual void KontraZeigen(int sitz) = 0;
+    virtual void ReZeigen(int alleinspieler) = 0;
     virtual void KnopfSetzen(Knopf k, bool sichtbar, bool aktiv, const std::string& text,
                              const std::string& tipp) = 0;
     virtual void MenueSetzen(Menue m, bool sichtbar, bool aktiv, const std::string& text) = 0;

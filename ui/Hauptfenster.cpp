@@ -663,7 +663,6 @@ void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
     if (t_.Spiel.Alleinspieler >= 1 && t_.Spiel.Alleinspieler <= 3) {
         const QRect ts = imgTrumpfsymbol[t_.Spiel.Alleinspieler]->geometry();
         imgSpielstufe->setGeometry(ts.x() + 10, ts.y() + 12, 22, 16);
-        imgRe->setGeometry(ts.x() - 24, ts.y() + 16, 22, 16);
     }
 
     // Aktionsknöpfe rechts neben dem Schild von Sitz 1 (oder darüber, wenn
@@ -745,7 +744,10 @@ void Hauptfenster::TrumpfAnzeigeAktuallisieren() {
     for (int s = 1; s <= 3; ++s) imgTrumpfsymbol[s]->hide();
     imgSpielstufe->hide();
     const int a = t_.Spiel.Alleinspieler, art = t_.Spiel.Spielart;
-    if (a < 1 || a > 3 || art < SpielKaro || art > GrandOuvert) return;
+    if (a < 1 || a > 3 || art < SpielKaro || art > GrandOuvert) {
+        KontraReAnordnen();
+        return;
+    }
     imgTrumpfsymbol[a]->setPixmap(motive_.Trumpfsymbol(opt_.Stil, art, L::Mal(24, k_)));
     imgTrumpfsymbol[a]->show();
     imgTrumpfsymbol[a]->raise();
@@ -767,6 +769,24 @@ void Hauptfenster::TrumpfAnzeigeAktuallisieren() {
         imgSpielstufe->show();
         imgSpielstufe->raise();
     }
+    KontraReAnordnen();
+}
+
+void Hauptfenster::KontraReAnordnen() {
+    const int a = t_.Spiel.Alleinspieler, k = t_.Spiel.Kontra;
+    const bool imSpiel = t_.Phase == 4 && a >= 1 && a <= 3;
+    if (imSpiel && k >= 1 && k <= 3 && k != a) KontraZeigen(k);
+    if (!imSpiel || !t_.Spiel.Re) {
+        imgRe->hide();
+        return;
+    }
+    // Die Re-Marke 8 Pixel links vom Trumpfsymbol des Alleinspielers, darüber.
+    const QRect ts = imgTrumpfsymbol[a]->geometry();
+    const QFontMetrics fm(imgRe->font());
+    const int w = fm.horizontalAdvance(imgRe->text()) + 6, h = fm.height();
+    imgRe->setGeometry(ts.x() - L::Mal(8, k_), ts.y() + (ts.height() - h) / 2, w, h);
+    imgRe->show();
+    imgRe->raise();
 }
 
 void Hauptfenster::IconLetzterStichAktuallisieren() {
@@ -878,8 +898,11 @@ void Hauptfenster::KontraZeigen(int sitz) {
 }
 
 void Hauptfenster::ReZeigen(bool an) {
-    imgRe->setVisible(an);
-    if (an) imgRe->raise();
+    if (an) {
+        KontraReAnordnen();
+    } else {
+        imgRe->hide();
+    }
 }
 
 QBrush Hauptfenster::Tischhintergrund() const {

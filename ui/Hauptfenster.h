@@ -114,6 +114,10 @@ public:
     // Das Kontra-Bild am Platz des Trumpfsymbols des Sitzes; die Re-Marke.
     void KontraZeigen(int sitz);
     void ReZeigen(bool an);
+    // Kontra-Bild und Re-Marke nach Spiel.Kontra und Spiel.Re (nach jeder Anordnung).
+    void KontraReAnordnen();
+    QLabel* ReMarke() const { return imgRe; }
+    QLabel* Trumpfsymbol(int sitz) const { return imgTrumpfsymbol[sitz]; }
     // Der Tischhintergrund (Farbe oder Filz) zum Malen in Dialogen.
     QBrush Tischhintergrund() const;
     void EndeTextZeigen(bool an);

@@ -60,6 +60,8 @@ void Tischansicht::AblaufSetzen(Spielablauf* ablauf) {
     connect(f_.cmdAufgeben, &QAbstractButton::clicked, this, [this] { ablauf_->AufgebenKlick(); });
     connect(f_.cmdAufdecken, &QAbstractButton::clicked, this, [this] { ablauf_->AufdeckenKlick(); });
     connect(f_.cmdRest, &QAbstractButton::clicked, this, [this] { ablauf_->RestKlick(); });
+    connect(f_.cmdKontra, &QAbstractButton::clicked, this, [this] { ablauf_->KontraKlick(); });
+    connect(f_.cmdRe, &QAbstractButton::clicked, this, [this] { ablauf_->ReKlick(); });
     connect(f_.mnuFileExit, &QAction::triggered, &f_, &QWidget::close);
 }
 
@@ -167,6 +169,10 @@ void Tischansicht::TrumpfAnzeigeAktuallisieren() {
 }
 
 void Tischansicht::BockAnzeigen(const std::string& text) { f_.BockTextSetzen(Q(text)); }
+
+void Tischansicht::KontraZeigen(int sitz) { f_.KontraZeigen(sitz); }
+
+void Tischansicht::ReZeigen(int) { f_.ReZeigen(true); }
 
 void Tischansicht::KnopfSetzen(Knopf k, bool sichtbar, bool aktiv, const std::string& text,
                                const std::string& tipp) {

@@ -60,6 +60,8 @@ public:
     void LabPassenAnzeigen(bool entfernen) override;
     void TrumpfAnzeigeAktuallisieren() override;
     void BockAnzeigen(const std::string& text) override;
+    void KontraZeigen(int sitz) override;
+    void ReZeigen(int alleinspieler) override;
     void KnopfSetzen(Knopf k, bool sichtbar, bool aktiv, const std::string& text,
                      const std::string& tipp) override;
     void MenueSetzen(Menue m, bool sichtbar, bool aktiv, const std::string& text) override;
