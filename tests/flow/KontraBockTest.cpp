@@ -242,3 +242,66 @@ TEST(Bockrunde, NurWennNochDreiSpieleZuMachenSind) {
 
 }  // namespace
 }  // namespace brix::test
+
+namespace brix::test {
+namespace {
+
+// Der Anwender als Gegenspieler: Computer1 reizt mit allen vier Buben und
+// sechs Kreuz, der Anwender passt. Vor seiner ersten Karte gibt er Kontra
+// (der Knopf war seit dem Beginn des Kartenspiels angeboten), Computer1
+// antwortet sofort mit Re; ein zweites Kontra wird abgelehnt; dann gibt der
+// Anwender auf.
+TEST(KontraDesAnwenders, ComputerSagtReUndDerWertVervierfachtSich) {
+    Testtisch tt;
+    Tisch& t = tt.t;
+    t.KontraReErlaubt = true;
+    t.Sprachausgabe = true;
+    t.SpracheSpieler1 = true;
+    tt.Verteilung({"Pik-As", "Pik-10", "Herz-As", "Herz-10", "Karo-As", "Karo-10", "Pik-König", "Herz-König",
+                   "Karo-König", "Pik-Dame"},
+                  {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",
+                   "Kreuz-Dame", "Kreuz-9", "Kreuz-8"},
+                  {"Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Herz-8", "Herz-7", "Karo-Dame",
+                   "Karo-9"},
+                  {"Karo-8", "Karo-7"}, 48, 17);
+    tt.ansicht.Reizen = [](const ReizDialogDaten&) { return ReizDialogAntwort{}; };
+    auto zuege = std::make_shared<std::vector<Anwenderzug::Art>>(
+        std::vector<Anwenderzug::Art>{Anwenderzug::Kontra, Anwenderzug::Kontra, Anwenderzug::Aufgeben});
+    auto i = std::make_shared<std::size_t>(0);
+    std::vector<std::string> knoepfeVorDemKontra;
+    tt.ansicht.Zug = [&, zuege, i]() {
+        Anwenderzug z;
+        if (*i == 0) knoepfeVorDemKontra = tt.ansicht.Knoepfe;
+        z.Was = (*zuege)[std::min(*i, zuege->size() - 1)];
+        ++*i;
+        return z;
+    };
+    tt.EinSpiel();
+    ASSERT_FALSE(tt.ablauf.Abgebrochen) << tt.ablauf.Abbruchgrund;
+    ASSERT_EQ(t.Spiel.Alleinspieler, 2);
+    // Angeboten war nur "&Kontra", nicht "&Re".
+    EXPECT_EQ(knoepfeVorDemKontra.back(), "&Kontra:1:1");
+    EXPECT_EQ(std::count(knoepfeVorDemKontra.begin(), knoepfeVorDemKontra.end(), std::string("&Re:1:1")), 0);
+    EXPECT_EQ(t.Spiel.Kontra, 1);
+    EXPECT_TRUE(t.Spiel.Re);
+    // Das zweite Kontra ist abgelehnt: ein Piepen, kein zweiter Satz.
+    EXPECT_EQ(tt.ansicht.Piepser, 1);
+    EXPECT_EQ(std::count(tt.ansicht.Stimmen.begin(), tt.ansicht.Stimmen.end(), std::string("1:kontra")), 1);
+    EXPECT_EQ(std::count(tt.ansicht.Stimmen.begin(), tt.ansicht.Stimmen.end(), std::string("2:re")), 1);
+    EXPECT_EQ(tt.ansicht.Bilder, (std::vector<std::string>{"Kontra:1", "Re:2"}));
+    // Die Gegner geben vor dem ersten Stich auf: alle 120 Augen an Computer1.
+    EXPECT_TRUE(t.Spiel.Gewonnen);
+    EXPECT_TRUE(t.Spiel.Schwarz);
+    // Computer1 sagt Grand ouvert an: mit vier, Spiel fünf ... offen elf = 11 x 24
+    // = 264; Kontra und Re verdoppeln zweimal: 22 und 44 Stufen, 1056.
+    ASSERT_EQ(t.Spiel.Spielart, GrandOuvert);
+    EXPECT_EQ(tt.ablauf.LetzterWert(), 1056);
+    EXPECT_EQ(t.Spieler[2].Punkte, 1056);
+    const std::string& auf = tt.ablauf.Aufschluesselung();
+    EXPECT_NE(auf.find("offen elf,\nKontra 22,\nRe 44 mal 24"), std::string::npos) << auf;
+    // Die Knöpfe sind am Spielende verborgen.
+    EXPECT_EQ(tt.ansicht.Knoepfe.back().substr(tt.ansicht.Knoepfe.back().size() - 4), ":0:0");
+}
+
+}  // namespace
+}  // namespace brix::test

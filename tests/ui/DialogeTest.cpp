@@ -28,6 +28,7 @@
 #include "kontext/Zufall.h"
 #include "settings/Einstellungen.h"
 #include "tests/core/TischFixture.h"
+#include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
@@ -411,6 +412,12 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                                d->show();
                                return d;
                            }});
+    dialoge.push_back({"Bockrunde nach", [&]() -> QWidget* {
+                           auto* d = new Bockdialog(f.get(), 79, false);
+                           d->setAttribute(Qt::WA_DeleteOnClose);
+                           d->show();
+                           return d;
+                       }});
     dialoge.push_back({"Startfenster", [&]() -> QWidget* {
                            auto* d = new Startfensterdialog(f.get());
                            d->setAttribute(Qt::WA_DeleteOnClose);
