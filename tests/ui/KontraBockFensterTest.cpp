@@ -127,6 +127,9 @@ TEST_F(KontraImFenster, KlickAufKontraImEchtenSpiel) {
             EXPECT_TRUE(f->ReMarke()->isVisible());
             // Die Marke sitzt 8 Pixel links vom Trumpfsymbol des Alleinspielers und darüber.
             EXPECT_EQ(f->ReMarke()->x(), f->Trumpfsymbol(2)->x() - 8);
+            // Zum Ansehen: BRIX_DIALOGFOTOS=ordner legt das Tischbild dort ab.
+            if (const QString ordner = qEnvironmentVariable("BRIX_DIALOGFOTOS"); !ordner.isEmpty())
+                f->grab().save(ordner + QStringLiteral("/Kontra-Re.png"));
             // Nach einer neuen Anordnung (Größenänderung) bleiben Bild und Marke.
             f->resize(1100, 760);
             QCoreApplication::processEvents();
