@@ -256,6 +256,10 @@ void Hauptfenster::Aufbauen() {
     imgSpielstufe->hide();
     imgRe = NeuesLabel(this, QStringLiteral("imgRe"), 12, true, QStringLiteral("#a00000"));
     imgRe->setText(QStringLiteral("Re"));
+    // Eine kleine Marke, die auch über dem Trumpfsymbol lesbar bleibt.
+    imgRe->setStyleSheet(QStringLiteral(
+        "color: #a00000; background: #fff4c0; border: 1px solid #a00000; border-radius: 3px;"));
+    imgRe->setAlignment(Qt::AlignCenter);
     imgRe->hide();
 
     for (int s = 2; s <= 3; ++s) {
@@ -783,7 +787,7 @@ void Hauptfenster::KontraReAnordnen() {
     // Die Re-Marke 8 Pixel links vom Trumpfsymbol des Alleinspielers, darüber.
     const QRect ts = imgTrumpfsymbol[a]->geometry();
     const QFontMetrics fm(imgRe->font());
-    const int w = fm.horizontalAdvance(imgRe->text()) + 6, h = fm.height();
+    const int w = fm.horizontalAdvance(imgRe->text()) + 8, h = fm.height() + 2;
     imgRe->setGeometry(ts.x() - L::Mal(8, k_), ts.y() + (ts.height() - h) / 2, w, h);
     imgRe->show();
     imgRe->raise();
