@@ -32,6 +32,7 @@
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
 #include "settings/Einstellungen.h"
+#include "sound/StimmenVorbereiten.h"
 #include "ui/Einzelinstanz.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Fensterplatz.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     umgebung.Programmordner = QCoreApplication::applicationDirPath().toStdString();
     // Stimmen und Geräusche: das Ausgabegerät wird vor den Einstellungen geprüft
     // (ohne Gerät bleiben Sprachausgabe und Geräusche aus).
+    StimmenVorbereiten(umgebung.Programmordner);
     Tonausgabe ton(umgebung.Programmordner);
     umgebung.Soundgeraet = ton.Geraet();
     std::unique_ptr<QSettings> speicher = EinstellungsspeicherOeffnen();

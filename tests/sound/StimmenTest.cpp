@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <set>
@@ -17,6 +18,7 @@
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
 #include "sound/Phrasen.h"
+#include "sound/StimmenVorbereiten.h"
 #include "sound/Stimmliste.h"
 #include "sound/Wavdatei.h"
 
@@ -111,6 +113,8 @@ TEST(Stimmliste, SchluesselEinmalMitTextUndAlsDateinameTauglich) {
         EXPECT_TRUE(gesehen.insert(Kleinschreibung(k)).second) << "doppelt: " << k;
         EXPECT_FALSE(std::string(s.Text).empty()) << k;
         EXPECT_FALSE(IstGeraeusch(k)) << k;
+        // Mit "x" (weiblich) oder "y" (maennlich2) vorn löschte StimmenVorbereiten die Datei.
+        EXPECT_TRUE(k[0] != 'x' && k[0] != 'y') << k;
         EXPECT_EQ(k.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
                   std::string::npos)
             << k;
@@ -147,6 +151,105 @@ TEST(Stimmdateien, DieDreiStimmenSindVerschieden) {
         rahmen.insert(w->Rahmen());
     }
     EXPECT_EQ(rahmen.size(), 3u);
+}
+
+// Der Leser nimmt 16- und 8-Bit-PCM in Mono und Stereo und lehnt alles andere
+// ab, ohne abzustürzen, auch abgeschnittene und unsinnige Dateien.
+TEST(Wavdatei, LiestPcmUndLehntKaputteDateienAb) {
+    auto datei = [](int format, int kanaele, int rate, int bits, const std::string& daten,
+                    std::uint32_t datenlaenge) {
+        auto le = [](std::uint32_t v, int n) {
+            std::string s;
+            for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+            return s;
+        };
+        const int block = kanaele * bits / 8;
+        std::string fmt = le(format, 2) + le(kanaele, 2) + le(rate, 4) + le(rate * block, 4) + le(block, 2) +
+                          le(bits, 2);
+        std::string b = "WAVE";
+        b += "LIST" + le(4, 4) + "abcd";  // ein fremder Block davor
+        b += "fmt " + le(16, 4) + fmt;
+        b += "data" + le(datenlaenge, 4) + daten;
+        return "RIFF" + le(static_cast<std::uint32_t>(b.size()), 4) + b;
+    };
+    const std::string vier16("\x01\x00\xff\xff\x00\x80\xff\x7f", 8);
+    {
+        const auto w = WavEntschluesseln(datei(1, 1, 22050, 16, vier16, 8));
+        ASSERT_TRUE(w.has_value());
+        EXPECT_EQ(w->Proben, (std::vector<std::int16_t>{1, -1, -32768, 32767}));
+        EXPECT_EQ(w->Rahmen(), 4u);
+    }
+    {
+        const auto w = WavEntschluesseln(datei(1, 2, 8000, 8, std::string("\x80\x00\xff\x80", 4), 4));
+        ASSERT_TRUE(w.has_value());
+        EXPECT_EQ(w->Kanaele, 2);
+        EXPECT_EQ(w->Proben, (std::vector<std::int16_t>{0, -32768, 127 * 256, 0}));
+    }
+    // Ein Datenblock, der länger angegeben ist, als die Datei reicht: bis zum Ende.
+    EXPECT_EQ(WavEntschluesseln(datei(1, 1, 22050, 16, vier16, 4000))->Rahmen(), 4u);
+    const std::string kaputt[] = {
+        "",
+        "RIFF",
+        datei(3, 1, 22050, 32, vier16, 8),   // Gleitkomma
+        datei(1, 3, 22050, 16, vier16, 8),   // drei Kanäle
+        datei(1, 1, 22050, 24, vier16, 8),   // 24 Bit
+        datei(1, 1, 0, 16, vier16, 8),       // keine Abtastrate
+        datei(1, 1, 22050, 16, vier16, 8).substr(0, 30),  // ohne data
+        std::string("RIFF\xff\xff\xff\xffWAVEfmt \xff\xff\xff\xff", 20),
+    };
+    for (const std::string& b : kaputt) EXPECT_FALSE(WavEntschluesseln(b).has_value()) << b.size();
+}
+
+// Vorangestellte Dateinamen ("x" in weiblich, "y" in maennlich2) verlieren
+// ihren Buchstaben, wo der Name frei ist; der Rest wird gelöscht, das
+// Protokoll nachgeführt.
+TEST(StimmenVorbereiten, BenenntUmLoeschtDenRestUndFuehrtDasProtokollNach) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir p(tmp.path());
+    p.mkpath(QStringLiteral("stimmen/weiblich"));
+    p.mkpath(QStringLiteral("stimmen/maennlich2"));
+    p.mkpath(QStringLiteral("stimmen/maennlich"));
+    auto schreiben = [&](const QString& name, const QByteArray& inhalt) {
+        QFile f(p.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    auto lesen = [&](const QString& name) {
+        QFile f(p.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+    };
+    schreiben(QStringLiteral("stimmen/weiblich/xKontra.wav"), "neu");
+    schreiben(QStringLiteral("stimmen/weiblich/xRe.wav"), "neu");
+    schreiben(QStringLiteral("stimmen/weiblich/Re.wav"), "alt");
+    schreiben(QStringLiteral("stimmen/weiblich/oho.wav"), "alt");
+    schreiben(QStringLiteral("stimmen/maennlich2/yPasse.WAV"), "neu");
+    schreiben(QStringLiteral("stimmen/maennlich/xBleibt.wav"), "alt");
+    schreiben(QStringLiteral("St5unst.log"),
+              "File: \"C:\\Brix\\stimmen\\weiblich\\xKontra.wav\"\r\n"
+              "File: \"C:\\Brix\\stimmen\\maennlich2\\yPasse.WAV\"\r\n"
+              "Dir: C:\\Brix\\xtra\r\n");
+    schreiben(QStringLiteral("St5unst.txt"), "veraltet");
+
+    StimmenVorbereiten(tmp.path().toStdString());
+
+    EXPECT_EQ(lesen(QStringLiteral("stimmen/weiblich/Kontra.wav")), "neu");
+    EXPECT_EQ(lesen(QStringLiteral("stimmen/weiblich/Re.wav")), "alt");
+    EXPECT_EQ(lesen(QStringLiteral("stimmen/weiblich/oho.wav")), "alt");
+    EXPECT_EQ(lesen(QStringLiteral("stimmen/maennlich2/Passe.WAV")), "neu");
+    EXPECT_EQ(lesen(QStringLiteral("stimmen/maennlich/xBleibt.wav")), "alt");
+    EXPECT_EQ(p.entryList({QStringLiteral("x*")}, QDir::Files).size(), 0);
+    EXPECT_EQ(QDir(p.filePath(QStringLiteral("stimmen/weiblich"))).entryList({QStringLiteral("x*")}, QDir::Files),
+              QStringList());
+    EXPECT_EQ(lesen(QStringLiteral("St5unst.log")),
+              "File: \"C:\\Brix\\stimmen\\weiblich\\Kontra.wav\"\r\n"
+              "File: \"C:\\Brix\\stimmen\\maennlich2\\Passe.WAV\"\r\n"
+              "Dir: C:\\Brix\\xtra\r\n");
+    EXPECT_FALSE(QFile::exists(p.filePath(QStringLiteral("St5unst.txt"))));
+
+    // Ein zweiter Start ändert nichts mehr.
+    StimmenVorbereiten(tmp.path().toStdString());
+    EXPECT_EQ(lesen(QStringLiteral("stimmen/weiblich/Kontra.wav")), "neu");
 }
 
 // --- Abspielen über die Sätze (fensterlose Ansicht) -------------------------
