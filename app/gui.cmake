@@ -15,3 +15,13 @@ target_compile_definitions(brix-skat PRIVATE
   BRIX_VERSION_HAUPT=${PROJECT_VERSION_MAJOR}
   BRIX_VERSION_NEBEN=${PROJECT_VERSION_MINOR}
   BRIX_VERSION_REVISION=${_brix_revision})
+
+# Installation: das Programm mit seinen Stimmen und Geräuschen in einen
+# eigenen Ordner (es findet sie neben sich), dazu ein Verweis in bin/.
+set(BRIX_PROGRAMMORDNER lib/brix-skat CACHE STRING "Programmordner unter dem Installationspräfix")
+install(TARGETS brix-skat brix-skat-cli RUNTIME DESTINATION ${BRIX_PROGRAMMORDNER})
+install(CODE "
+  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+  foreach(p brix-skat brix-skat-cli)
+    file(CREATE_LINK \"../${BRIX_PROGRAMMORDNER}/\${p}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${p}\" SYMBOLIC)
+  endforeach()")

@@ -9,7 +9,7 @@ BRIX_PAKETE=(
   fonts-dejavu-core
   libcurl4-openssl-dev
   kdegames-card-data-kf5
-  espeak-ng sox
+  espeak-ng sox  # die Stimmen und Geräusche des Baus (scripts/stimmen_erzeugen.sh)
   ngircd
   xvfb xauth
 )

@@ -1,6 +1,10 @@
 #include "sound/Phrasen.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "sound/Stimmliste.h"
 
 namespace brix {
 
@@ -66,6 +70,157 @@ std::string ReizwertStimme(int wert, Zufall& z) {
     return std::to_string(wert);
 }
 
+namespace {
+
+// --- Die Satztabellen ----------------------------------------------------------
+// Jede Wahl eines Satzes: Blasentext und Stimmschlüssel. "#" im Blasentext
+// steht für den Wert auf dem Tisch. Alle Stimmschlüssel der Sätze stehen hier
+// (PhrasenStimmen liest sie für die Stimmliste des Baus).
+
+struct Satzwahl {
+    const char* Blase;
+    const char* Stimme;
+};
+
+constexpr Satzwahl kIchHoere[] = {{"Sagst Du\nwas?", "SagstDuWas"}, {"Ich höre?!", "IchHoere"},
+                                  {"Sag was!", "SagWas"}};
+constexpr Satzwahl kMehrPlus[] = {{"Mehr als\n#?", "Mehr"},
+                                  {"Hast Du mehr\nals #?", "HastDuMehr"},
+                                  {"Höre ich\nmehr?", "HoereIchMehr"},
+                                  {"Mehr?", "mehrfz"}};
+constexpr Satzwahl kMehrMinus[] = {{"Ich höre\nmehr!", "IchHoereMehr"},
+                                   {"Höre ich\nmehr?", "HoereIchMehr"},
+                                   {"Hast Du\nmehr?", "HastDuMehr"},
+                                   {"Mehr?", "mehrfz"}};
+// "Ja!": 1 Ja, 2 Kinderkram (bei 48 über der Grenze 36), dann die Wahl von 100.
+constexpr Satzwahl kJa[] = {{"Ja!", "ja"},
+                            {"Kinderkram!", "kinderkram"},
+                            {"#?...  Ja!", "ja"},
+                            {"#?...  \nLogisch!", "logisch"},
+                            {"#?...  Mehr!", "mehr"},
+                            {"#?...  \nKlar!", "Klar"},
+                            {"#?...  \nJa doch!", "JaDoch"},
+                            {"#?...  \nSind hier!", "SindHier"},
+                            {"#?...  \nHab' ich!", "HabIch"}};
+constexpr Satzwahl kPasseUnter18[] = {{"Hab Nix!", "HabNix"}, {"Passe!", "passe"}};
+constexpr Satzwahl kPasse[] = {{"#?... Nein!", "Nein"},
+                               {"#?... Nö!", "Noe"},
+                               {"#?... Weg!", "Weg"},
+                               {"#?... Ist\nmir zuviel!", "IstMirZuviel"},
+                               {"#?... \nIch nicht!", "IchNicht"},
+                               {"#?... Hätt'\nich gern!", "HaetteIchGern"}};
+constexpr Satzwahl kPasseStern[] = {{"Passe!", "passe"},
+                                    {"Spiel\nDu doch!", "SpielDuDoch"},
+                                    {"Viel Spass!", "VielSpass"},
+                                    {"Dann\nspielst Du!", "DannSpielstDu"},
+                                    {"Viel\nVergnügen!", "VielVergnuegen"},
+                                    {"Das will\nich sehen!", "DasWillIchSehen"},
+                                    {"Und Tschüss!", "UndTschuess"},
+                                    {"Dein Spiel!", "DeinSpiel"},
+                                    {"Hau' rein!", "HauRein"}};
+// "Passe! ": 0 über 18, 1..3 als Dritter, dann die Wahl von 8.
+constexpr Satzwahl kPasseLeer[] = {{"Passe! ", "Passe"},
+                                   {"Auch Weg!", "AuchWeg"},
+                                   {"Auch Nix!", "AuchNix"},
+                                   {"Kein Spiel!", "KeinSpiel"},
+                                   {"Hab Nix!", "HabNix"},
+                                   {"Keine 18!", "Keine18"},
+                                   {"Weg!", "Weg"},
+                                   {"Nix zu\nmachen!", "NixZumachen"},
+                                   {"Höchstens 17!", "Hoechstens17"},
+                                   {"Passe!", "passe"},
+                                   {"Nichtmal 18!", "NichtMal18"}};
+constexpr Satzwahl kAngsthasen[] = {{"Angsthasen!", "angsthasen"},
+                                    {"Feiglinge", "feiglinge"},
+                                    {"Ihr\nHasenfüsse!", "IhrHasenfuesse"}};
+constexpr Satzwahl kAchtzehn[] = {{"Ich probier's!", "IchProbier"},
+                                  {"Ich riskier's!", "IchRiskier"},
+                                  {"Na dann\n ich!", "NaDannIch"}};
+// Reaktionen: der Satz, wie er gesagt wird, und seine Wahlen.
+constexpr Satzwahl kAeh[] = {{"Äääh?", "aeh"}};
+constexpr Satzwahl kUps[] = {{"Ups!", "ups"}};
+constexpr Satzwahl kOho[] = {{"Oho!", "oho"}};
+constexpr Satzwahl kGrandHand[] = {{"Ääh!", "aeh"}, {"Ups!", "ups"}, {"Oho!", "oho"}};
+constexpr Satzwahl kKontra[] = {{"Kontra!", "kontra"}};
+constexpr Satzwahl kRe[] = {{"Re!", "re"}};
+constexpr Satzwahl kWieJetzt[] = {{"Wie jetzt?", "WieJetzt"}};
+constexpr Satzwahl kWeihnachten[] = {{"Schon\nWeihnachten?", "Weihnachten"}};
+constexpr Satzwahl kOmaBlatt[] = {{"Oma-Blatt!", "omablatt"}};
+constexpr Satzwahl kSchoenesSpiel[] = {{"Schönes\nSpiel!", "SchoenesSpiel"}};
+constexpr Satzwahl kGelohnt[] = {{"Das hat\nsich gelohnt!", "DasHatSichGelohnt"}};
+constexpr Satzwahl kUeberreizt[] = {{"Überreizt!", "ueberreizt"}};
+constexpr Satzwahl kVerloren[] = {{"Das war\nwohl nix!", "DasWarWohlNix"},
+                                  {"Das ging\ndaneben!", "DasGingDaneben"},
+                                  {"Oho!", "oho"}};
+constexpr Satzwahl kNullVerloren[] = {{"Erwischt!", "erwischt"}, {"Ups!", "ups"}};
+// Sätze beim Aufgeben der Computergegner: der Satz ist zugleich die Blase.
+constexpr Satzwahl kAufgabe[] = {{"Ok, ich\ngebe auf!", "OkSchenke"},
+                                 {"Das war\nwohl nix!", "DasWarWohlNix"},
+                                 {"Ich schenke!", "IchSchenke"}};
+
+struct Satztabelle {
+    const Satzwahl* Wahlen;
+    std::size_t Anzahl;
+};
+
+template <std::size_t N>
+constexpr Satztabelle Tabelle(const Satzwahl (&w)[N]) {
+    return {w, N};
+}
+
+constexpr Satztabelle kAlleTabellen[] = {
+    Tabelle(kIchHoere),   Tabelle(kMehrPlus),    Tabelle(kMehrMinus),   Tabelle(kJa),
+    Tabelle(kPasseUnter18), Tabelle(kPasse),     Tabelle(kPasseStern),  Tabelle(kPasseLeer),
+    Tabelle(kAngsthasen), Tabelle(kAchtzehn),    Tabelle(kAeh),         Tabelle(kUps),
+    Tabelle(kOho),        Tabelle(kGrandHand),   Tabelle(kKontra),      Tabelle(kRe),
+    Tabelle(kWieJetzt),   Tabelle(kWeihnachten), Tabelle(kOmaBlatt),    Tabelle(kSchoenesSpiel),
+    Tabelle(kGelohnt),    Tabelle(kUeberreizt),  Tabelle(kVerloren),    Tabelle(kNullVerloren),
+    Tabelle(kAufgabe),
+};
+
+// Geräusche der Reaktionen.
+constexpr const char* kGewonnenGeraeusch = "ding2";
+constexpr const char* kVerlorenGeraeusch = "troet2";
+
+// Wahl i (ab 1) einer Tabelle, "#" durch den Wert ersetzt.
+template <std::size_t N>
+Aufgeloest W(const Satzwahl (&w)[N], int i, const std::string& wert = {}) {
+    const Satzwahl& s = w[static_cast<std::size_t>(i - 1)];
+    std::string blase = s.Blase;
+    if (const auto pos = blase.find('#'); pos != std::string::npos) blase.replace(pos, 1, wert);
+    return Aus(blase, s.Stimme);
+}
+
+// Die Ansage des Spiels: Farbwörter (Index Spielart 1..4) und die übrigen Ansagen.
+constexpr const char* kFarbeDeutsch[] = {"", "schellen", "rot", "gruen", "eicheln"};
+constexpr const char* kFarbe[] = {"", "karo", "herz", "pik", "kreuz"};
+constexpr const char* kFarbeHand[] = {"", "KaroHand", "HerzHand", "PikHand", "KreuzHand"};
+constexpr const char* kAnsagen[] = {"hand", "ouvert", "schwarz", "schneider", "Nullspiel",
+                                    "NullHand", "NullOuvert", "NullOuvertHand", "Grand",
+                                    "GrandHand", "GrandOuvert"};
+
+}  // namespace
+
+std::vector<std::string> PhrasenStimmen() {
+    std::vector<std::string> v;
+    for (const Satztabelle& t : kAlleTabellen)
+        for (std::size_t i = 0; i < t.Anzahl; ++i) v.emplace_back(t.Wahlen[i].Stimme);
+    v.emplace_back(kGewonnenGeraeusch);
+    v.emplace_back(kVerlorenGeraeusch);
+    return v;
+}
+
+std::vector<std::string> AnsageStimmen() {
+    std::vector<std::string> v;
+    for (int art = 1; art <= 4; ++art) {
+        v.emplace_back(kFarbeDeutsch[art]);
+        v.emplace_back(kFarbe[art]);
+        v.emplace_back(kFarbeHand[art]);
+    }
+    for (const char* a : kAnsagen) v.emplace_back(a);
+    return v;
+}
+
 Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) {
     const SpielerDaten& sp = t.Spieler[sitz];
     const int v = t.Reizung.Wert;
@@ -97,150 +252,87 @@ Aufgeloest PhraseAufloesen(Tisch& t, Zufall& z, int sitz, const std::string& p) 
         a.Ansage = true;
         return a;
     }
-    if (p == "Ich höre!") {
-        switch (kurz ? z.Zahl(2, 3) : z.Zahl(1, 3)) {
-            case 1: return Aus("Sagst Du\nwas?", "SagstDuWas");
-            case 2: return Aus("Ich höre?!", "IchHoere");
-            default: return Aus("Sag was!", "SagWas");
-        }
-    }
-    if (p == "Mehr+") {
-        switch (Wahl(t, z, 4, 4)) {
-            case 1: return Aus("Mehr als\n" + vs + "?", "Mehr");
-            case 2: return Aus("Hast Du mehr\nals " + vs + "?", "HastDuMehr");
-            case 3: return Aus("Höre ich\nmehr?", "HoereIchMehr");
-            default: return Aus("Mehr?", "mehrfz");
-        }
-    }
-    if (p == "Mehr-") {
-        switch (kurz ? z.Zahl(3, 4) : z.Zahl(1, 4)) {
-            case 1: return Aus("Ich höre\nmehr!", "IchHoereMehr");
-            case 2: return Aus("Höre ich\nmehr?", "HoereIchMehr");
-            case 3: return Aus("Hast Du\nmehr?", "HastDuMehr");
-            default: return Aus("Mehr?", "mehrfz");
-        }
-    }
+    if (p == "Ich höre!") return W(kIchHoere, kurz ? z.Zahl(2, 3) : z.Zahl(1, 3));
+    if (p == "Mehr+") return W(kMehrPlus, Wahl(t, z, 4, 4), vs);
+    if (p == "Mehr-") return W(kMehrMinus, kurz ? z.Zahl(3, 4) : z.Zahl(1, 4));
     if (p == "Ja!") {
-        if (sp.Reizgrenze > 36 && v == 48)
-            return kurz ? Aus("Ja!", "ja") : Aus("Kinderkram!", "kinderkram");
+        if (sp.Reizgrenze > 36 && v == 48) return W(kJa, kurz ? 1 : 2);
         const int r = kurz ? 1 : z.Zahl(1, 100);
-        const std::string f = vs + "?...  ";
-        if (r <= 50) return Aus(f + "Ja!", "ja");
-        if (r <= 55) return Aus(f + "\nLogisch!", "logisch");
-        if (r <= 75) return Aus(f + "Mehr!", "mehr");
-        if (r <= 85) return Aus(f + "Ja!", "ja");
-        if (r <= 90) return Aus(f + "\nKlar!", "Klar");
-        if (r <= 95) return v == 23 ? Aus(f + "\nJa doch!", "JaDoch") : Aus(f + "\nSind hier!", "SindHier");
-        return Aus(f + "\nHab' ich!", "HabIch");
+        if (r <= 50) return W(kJa, 3, vs);
+        if (r <= 55) return W(kJa, 4, vs);
+        if (r <= 75) return W(kJa, 5, vs);
+        if (r <= 85) return W(kJa, 3, vs);
+        if (r <= 90) return W(kJa, 6, vs);
+        if (r <= 95) return W(kJa, v == 23 ? 7 : 8, vs);
+        return W(kJa, 9, vs);
     }
     if (p == "Passe!") {
-        if (v < 18) {
-            return Wahl(t, z, 2, 2) == 1 ? Aus("Hab Nix!", "HabNix") : Aus("Passe!", "passe");
-        }
-        const std::string f = vs + "?... ";
-        switch (kurz ? z.Zahl(1, 3) : z.Zahl(1, 6)) {
-            case 1: return Aus(f + "Nein!", "Nein");
-            case 2: return Aus(f + "Nö!", "Noe");
-            case 3: return Aus(f + "Weg!", "Weg");
-            case 4: return Aus(f + "Ist\nmir zuviel!", "IstMirZuviel");
-            case 5: return Aus(f + "\nIch nicht!", "IchNicht");
-            default: return Aus(f + "Hätt'\nich gern!", "HaetteIchGern");
-        }
+        if (v < 18) return W(kPasseUnter18, Wahl(t, z, 2, 2));
+        return W(kPasse, kurz ? z.Zahl(1, 3) : z.Zahl(1, 6), vs);
     }
     if (p == "Passe!*") {
-        if (t.Reizung.Passzahl == 1) return Aus("Passe!", "passe");
-        switch (Wahl(t, z, 7, 6)) {
-            case 1: return Aus("Spiel\nDu doch!", "SpielDuDoch");
-            case 2: return Aus("Viel Spass!", "VielSpass");
-            case 3: return Aus("Dann\nspielst Du!", "DannSpielstDu");
-            case 4:
-                return v < 48 ? Aus("Viel\nVergnügen!", "VielVergnuegen")
-                              : Aus("Das will\nich sehen!", "DasWillIchSehen");
-            case 5: return Aus("Und Tschüss!", "UndTschuess");
-            case 6: return Aus("Dein Spiel!", "DeinSpiel");
-            default: return Aus("Hau' rein!", "HauRein");
-        }
+        if (t.Reizung.Passzahl == 1) return W(kPasseStern, 1);
+        const int r = Wahl(t, z, 7, 6);
+        if (r <= 3) return W(kPasseStern, r + 1);
+        if (r == 4) return W(kPasseStern, v < 48 ? 5 : 6);
+        return W(kPasseStern, r + 2);
     }
     if (p == "Passe! ") {
-        if (v != 18) return Aus("Passe! ", "Passe");
-        if (t.Reizung.Passzahl == 3) {
-            switch (Wahl(t, z, 3, 1)) {
-                case 1: return Aus("Auch Weg!", "AuchWeg");
-                case 2: return Aus("Auch Nix!", "AuchNix");
-                default: return Aus("Kein Spiel!", "KeinSpiel");
-            }
-        }
+        if (v != 18) return W(kPasseLeer, 1);
+        if (t.Reizung.Passzahl == 3) return W(kPasseLeer, 1 + Wahl(t, z, 3, 1));
         switch (Wahl(t, z, 8, 7)) {
-            case 1: return Aus("Hab Nix!", "HabNix");
-            case 2: case 4: return Aus("Keine 18!", "Keine18");
-            case 3: return Aus("Weg!", "Weg");
-            case 5: return sitz == 2 ? Aus("Nix zu\nmachen!", "NixZumachen") : Aus("Weg!", "Weg");
-            case 6: return sitz == 3 ? Aus("Höchstens 17!", "Hoechstens17") : Aus("Passe!", "passe");
-            case 7: return Aus("Passe!", "passe");
-            default: return Aus("Nichtmal 18!", "NichtMal18");
+            case 1: return W(kPasseLeer, 5);
+            case 2: case 4: return W(kPasseLeer, 6);
+            case 3: return W(kPasseLeer, 7);
+            case 5: return W(kPasseLeer, sitz == 2 ? 8 : 7);
+            case 6: return W(kPasseLeer, sitz == 3 ? 9 : 10);
+            case 7: return W(kPasseLeer, 10);
+            default: return W(kPasseLeer, 11);
         }
     }
     if (p == "Angsthasen!") {
         if (sp.ReizteBis > 17 || kurz) return Nichts();
-        switch (z.Zahl(1, 3)) {
-            case 1: return Aus("Angsthasen!", "angsthasen");
-            case 2: return Aus("Feiglinge", "feiglinge");
-            default: return Aus("Ihr\nHasenfüsse!", "IhrHasenfuesse");
-        }
+        return W(kAngsthasen, z.Zahl(1, 3));
     }
     if (p == "18!") {
         if (sp.ReizteBis > 17) return Nichts();
-        switch (Wahl(t, z, 3, 1)) {
-            case 1: return Aus("Ich probier's!", "IchProbier");
-            case 2: return Aus("Ich riskier's!", "IchRiskier");
-            default: return Aus("Na dann\n ich!", "NaDannIch");
-        }
+        return W(kAchtzehn, Wahl(t, z, 3, 1));
     }
     if (p == "Überlege...") return Aus("Überlege...", "");
 
     // Reaktionen.
-    if (p == "Äääh?") return Aus("Äääh?", "aeh");
-    if (p == "Ups!") return Aus("Ups!", "ups");
-    if (p == "Oho!") return Aus("Oho!", "oho");
-    if (p == "GrandHand") {
-        switch (z.Zahl(1, 3)) {
-            case 1: return Aus("Ääh!", "aeh");
-            case 2: return Aus("Ups!", "ups");
-            default: return Aus("Oho!", "oho");
-        }
-    }
-    if (p == "Kontra!") return Aus("Kontra!", "kontra");
-    if (p == "Re!") return Aus("Re!", "re");
-    if (p == "Wie jetzt?") return Aus("Wie jetzt?", "WieJetzt");
-    if (p == "Weihnachten") return Aus("Schon\nWeihnachten?", "Weihnachten");
+    if (p == "Äääh?") return W(kAeh, 1);
+    if (p == "Ups!") return W(kUps, 1);
+    if (p == "Oho!") return W(kOho, 1);
+    if (p == "GrandHand") return W(kGrandHand, z.Zahl(1, 3));
+    if (p == "Kontra!") return W(kKontra, 1);
+    if (p == "Re!") return W(kRe, 1);
+    if (p == "Wie jetzt?") return W(kWieJetzt, 1);
+    if (p == "Weihnachten") return W(kWeihnachten, 1);
     if (p == "Oma-Blatt!" || p == "Schönes Spiel!" || p == "Gelohnt!") {
         if (kurz) {
             t.Spiel.ReaktionGezeigt = false;
             return Nichts();
         }
-        if (p == "Oma-Blatt!") return Aus("Oma-Blatt!", "omablatt");
-        if (p == "Schönes Spiel!") return Aus("Schönes\nSpiel!", "SchoenesSpiel");
-        return Aus("Das hat\nsich gelohnt!", "DasHatSichGelohnt");
+        if (p == "Oma-Blatt!") return W(kOmaBlatt, 1);
+        if (p == "Schönes Spiel!") return W(kSchoenesSpiel, 1);
+        return W(kGelohnt, 1);
     }
-    if (p == "Überreizt!") return Aus("Überreizt!", "ueberreizt");
-    if (p == "Gewonnen!") return Geraeusch("ding2");
+    if (p == "Überreizt!") return W(kUeberreizt, 1);
+    if (p == "Gewonnen!") return Geraeusch(kGewonnenGeraeusch);
     if (p == "Verloren!") {
-        switch (Wahl(t, z, 4, 4)) {
-            case 1: return Aus("Das war\nwohl nix!", "DasWarWohlNix");
-            case 2: return Aus("Das ging\ndaneben!", "DasGingDaneben");
-            case 3: return Aus("Oho!", "oho");
-            default: return Geraeusch("troet2");
-        }
+        const int r = Wahl(t, z, 4, 4);
+        if (r <= 3) return W(kVerloren, r);
+        return Geraeusch(kVerlorenGeraeusch);
     }
     if (p == "NullVerloren") {
         if (kurz) return Nichts();
         t.Spiel.ReaktionGezeigt = true;
-        return z.Zahl(1, 2) == 1 ? Aus("Erwischt!", "erwischt") : Aus("Ups!", "ups");
+        return W(kNullVerloren, z.Zahl(1, 2));
     }
     // Sätze beim Aufgeben der Computergegner.
-    if (p == "Ok, ich\ngebe auf!") return Aus(p, "OkSchenke");
-    if (p == "Das war\nwohl nix!") return Aus(p, "DasWarWohlNix");
-    if (p == "Ich schenke!") return Aus(p, "IchSchenke");
+    for (const Satzwahl& s : kAufgabe)
+        if (p == s.Blase) return Aus(p, s.Stimme);
     return Aus(p, "");
 }
 
@@ -255,9 +347,17 @@ std::string BlasentextFormen(const std::string& text) {
 
 void Abspielen(Ablaufkontext& k, const std::string& schluessel, int sitz, bool asynchron) {
     Tisch& t = k.T;
+#if BRIX_GRENZPRUEFUNG
+    // Jeder Schlüssel braucht seine Datei in jeder mitgelieferten Stimme.
+    if (!schluessel.empty() && !SchluesselBekannt(schluessel)) {
+        std::fprintf(stderr, "Brix-Skat: Stimmschluessel \"%s\" fehlt in der Stimmliste\n",
+                     schluessel.c_str());
+        std::abort();
+    }
+#endif
     const bool geraeusch = IstGeraeusch(schluessel);
     if (!geraeusch && sitz == 1 && !t.SpracheSpieler1) return;
-    if (geraeusch && !t.Geraeusche && schluessel != "Anklopfen") return;
+    if (geraeusch && !(t.Geraeusche && t.TonAn) && schluessel != "Anklopfen") return;
     bool gespielt = false;
     if (!schluessel.empty() && (geraeusch || (t.Sprachausgabe && t.TonAn)))
         gespielt = k.A.Abspielen(schluessel, sitz, asynchron, geraeusch);
@@ -302,14 +402,11 @@ void SpielAnsagen(Ablaufkontext& k, bool asynchron) {
             Abspielen(k, "schneider", a, asynchron);
     };
     if (IstFarbspiel(art)) {
-        static const char* deutsch[] = {"", "schellen", "rot", "gruen", "eicheln"};
-        static const char* franz[] = {"", "karo", "herz", "pik", "kreuz"};
-        static const char* franzHand[] = {"", "KaroHand", "HerzHand", "PikHand", "KreuzHand"};
         if (t.Kartensatz == 1) {
-            Abspielen(k, deutsch[art], a, false);
+            Abspielen(k, kFarbeDeutsch[art], a, false);
             if (t.Spiel.Hand) Abspielen(k, "hand", a, asynchron);
         } else {
-            Abspielen(k, t.Spiel.Hand ? franzHand[art] : franz[art], a, asynchron);
+            Abspielen(k, t.Spiel.Hand ? kFarbeHand[art] : kFarbe[art], a, asynchron);
         }
         zusatz();
     } else if (art == Null) {

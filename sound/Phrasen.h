@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kontext/Kontext.h"
 
@@ -33,13 +34,21 @@ void Sagen(Ablaufkontext& k, int sitz, const std::string& phrase, bool andereVer
            bool kurzZeigen);
 
 // Eine Stimme oder ein Geräusch; ohne Ton (oder ohne Datei) wartet ein
-// nicht asynchroner Aufruf eine halbe Sekunde.
+// nicht asynchroner Aufruf eine halbe Sekunde. Der Tonschalter (TonAn) bringt
+// Stimmen und Geräusche zum Schweigen, nur das Anklopfen nicht. Ein Schlüssel,
+// der in der Stimmliste fehlt, ist ein Fehler des Programms: mit der
+// Grenzprüfung bricht es dann ab (sonst bleibt es still).
 void Abspielen(Ablaufkontext& k, const std::string& schluessel, int sitz, bool asynchron);
 
 // Die Stimme des Alleinspielers sagt das angesagte Spiel an.
 void SpielAnsagen(Ablaufkontext& k, bool asynchron);
 
 bool IstGeraeusch(const std::string& schluessel);
+
+// Alle Stimmschlüssel und Geräusche der Satztabellen (für die Stimmliste).
+std::vector<std::string> PhrasenStimmen();
+// Alle Stimmschlüssel der Spielansage.
+std::vector<std::string> AnsageStimmen();
 
 // Ein zufälliger Gegner des Alleinspielers unter den Sitzen 2 und 3 (ohne
 // Alleinspieler oder wenn der Anwender spielt: einer der beiden).

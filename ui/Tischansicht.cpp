@@ -14,6 +14,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
 #include "ui/Kartenbild.h"
+#include "ui/Tonausgabe.h"
 
 namespace brix {
 
@@ -229,10 +230,14 @@ void Tischansicht::SprechblaseVerbergen(int sitz) {
     if (sitz >= 2 && sitz <= 3) f_.SprechblaseVerbergen(sitz);
 }
 
-bool Tischansicht::Abspielen(const std::string&, int, bool, bool) {
-    // Stimmen und Geräusche spielt das Tischfenster (noch) nicht ab; der
-    // Ablauf wartet dann die halbe Sekunde, in der die Sprechblase steht.
-    return false;
+void Tischansicht::TonausgabeSetzen(Tonausgabe* ton) {
+    ton_ = ton;
+    if (ton_ != nullptr) ton_->Melden = [this](const std::string& text) { Statuszeile(2, text); };
+}
+
+bool Tischansicht::Abspielen(const std::string& schluessel, int sitz, bool asynchron, bool geraeusch) {
+    if (ton_ == nullptr || t_.Programmende) return false;
+    return ton_->Abspielen(schluessel, sitz, asynchron, geraeusch, w_);
 }
 
 // --- Meldungen ---

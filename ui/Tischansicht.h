@@ -31,6 +31,7 @@ class Drueckdialog;
 class Ansagedialog;
 class Ergebnisdialog;
 class Startfensterdialog;
+class Tonausgabe;
 
 class Tischansicht : public QObject, public Ansicht {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
 
     // Verbindet Klicks, Menüs und Knöpfe des Fensters mit dem Ablauf.
     void AblaufSetzen(Spielablauf* ablauf);
+    // Stimmen und Geräusche; ohne Tonausgabe bleibt es still (der Ablauf
+    // wartet). Was die Tonausgabe meldet, steht in der zweiten Statuszeile.
+    void TonausgabeSetzen(Tonausgabe* ton);
 
     // --- Ansicht ---
     void TischLeeren() override;
@@ -105,6 +109,7 @@ private:
     Tisch& t_;
     Wartehilfe& w_;
     Spielablauf* ablauf_ = nullptr;
+    Tonausgabe* ton_ = nullptr;
     Reizdialog* reiz_;
     Skatfrage* skat_;
     Drueckdialog* drueck_;

@@ -11,6 +11,7 @@
 //
 // Rückgabewerte: 0 beendet, 1 Kartenmotive fehlen, 2 falsche Befehlszeile,
 // 3 keine Anzeige (weder X11 noch Wayland).
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -31,6 +32,7 @@
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
 #include "settings/Einstellungen.h"
+#include "sound/StimmenVorbereiten.h"
 #include "ui/Einzelinstanz.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Fensterplatz.h"
@@ -40,6 +42,7 @@
 #include "ui/Protokolldatei.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
+#include "ui/Tonausgabe.h"
 
 using namespace brix;
 
@@ -163,6 +166,11 @@ int main(int argc, char** argv) {
     // 6. Die Einstellungen (einmal beim Start).
     Startumgebung umgebung;
     umgebung.Programmordner = QCoreApplication::applicationDirPath().toStdString();
+    // Stimmen und Geräusche: das Ausgabegerät wird vor den Einstellungen geprüft
+    // (ohne Gerät bleiben Sprachausgabe und Geräusche aus).
+    StimmenVorbereiten(umgebung.Programmordner);
+    Tonausgabe ton(umgebung.Programmordner);
+    umgebung.Soundgeraet = ton.Geraet();
     std::unique_ptr<QSettings> speicher = EinstellungsspeicherOeffnen();
     auto tisch = std::make_unique<Tisch>();
     Tisch& t = *tisch;
@@ -171,6 +179,7 @@ int main(int argc, char** argv) {
     // 7. Das Tischfenster.
     Hauptfenster fenster(t, motive);
     Anzeigeoptionen opt = OptionenAus(e);
+    opt.TonGeraet = ton.Geraet();
     if (cl.isSet(stilOpt)) {
         const int s = cl.value(stilOpt).toInt();
         opt.Stil = s == 1 ? Kartenstil::Deutsch : s == 2 ? Kartenstil::Franzoesisch : Kartenstil::Turnier;
@@ -200,11 +209,17 @@ int main(int argc, char** argv) {
     Ablaufkontext kontext{t, ansicht, zufall, warten, nullptr};
     Spielablauf ablauf(kontext);
     ansicht.AblaufSetzen(&ablauf);
+    ton.EinstellungenSetzen(e);
+    ansicht.TonausgabeSetzen(&ton);
     // Tonschalter, "Letzter Stich:" und die Hinweise der noch fehlenden Fenster.
     auto* befehle = new Fensterbefehle(fenster, Version);
     // Der Tonschalter beginnt wie die Sprachausgabe der Einstellungen.
     t.TonAn = !t.Sprachausgabe;
     befehle->TonUmschalten();
+    // Der Tonschalter aus: was gerade klingt, verstummt.
+    QObject::connect(fenster.mnuTon, &QAction::triggered, &ton, [&t, &ton] {
+        if (!t.TonAn) ton.Verstummen();
+    });
 
     // Das Schließen des Fensters (Rahmen, "&Beenden"): offline ohne Rückfrage;
     // jedes Warten endet dann sofort.
@@ -255,6 +270,7 @@ int main(int argc, char** argv) {
 
     // "&Beenden" im Ergebnisfenster: derselbe Befehl wie im Menü.
     t.Programmende = true;
+    ton.Verstummen();
     if (fenster.isVisible()) fenster.close();
     if (!fotos) EinstellungenAmEnde(*speicher, e, t);
     return 0;
