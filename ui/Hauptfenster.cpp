@@ -497,8 +497,8 @@ void Hauptfenster::KartenAnordnen(bool mitSkat, bool nurSpieler1, bool ausResize
         }
         const int karte = t_.Spieler[1].Blatt[slot];
         const bool imSkat = karte > 0 && t_.Karten[karte].Besitzer == ImSkat;
-        k->setGeometry(L::HandX(W, S_, Lb, slot, anzahl, k_, opt_.TwipsProPixel), imSkat ? R_ - L::Hub(k_) : R_,
-                       karte_.width(), karte_.height());
+        k->setGeometry(L::HandX(W, S_, Lb, slot, anzahl, k_, opt_.TwipsProPixel),
+                       imSkat ? R_ - L::Hub(k_) : R_, karte_.width(), karte_.height());
     }
     if (ausResize)
         for (int slot = 1; slot <= anzahl; ++slot) ckHauptkarte[slot]->setVisible(sichtbar[slot]);

@@ -520,8 +520,8 @@ TEST_F(Fenstertest, OffeneDialogeWachsenMitDemFenster) {
     d.Wert = 18;
     Reizdialog* reizen = ansicht->Reizfenster();
     reizen->Zeigen(d);
-    auto* ergebnis = new Ergebnisdialog(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei",
-                                        false);
+    auto* ergebnis =
+        new Ergebnisdialog(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei", false);
     ergebnis->setAttribute(Qt::WA_DeleteOnClose);
     ergebnis->show();
     QCoreApplication::processEvents();

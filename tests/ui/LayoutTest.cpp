@@ -151,7 +151,8 @@ TEST(Layout, NichtsVerdecktEinNamensschild) {
                     for (int sitz = 1; sitz <= 3; ++sitz) {
                         const QRect stich(L::StichPlatz(sitz, W, H, 0, karte, 1920), karte);
                         EXPECT_GE(stich.y(), 0) << fall << " Stich " << sitz;
-                        for (const QRect& s : {s1, s2, s3}) EXPECT_FALSE(stich.intersects(s)) << fall << " Stich " << sitz;
+                        for (const QRect& s : {s1, s2, s3})
+                            EXPECT_FALSE(stich.intersects(s)) << fall << " Stich " << sitz;
                     }
                     const QSize knopf(L::Mal(96, k), L::Mal(26, k));
                     const L::Aktionsknoepfe a = L::AktionsknoepfeAnordnen(
