@@ -501,8 +501,8 @@ void Hauptfenster::KartenAnordnen(bool mitSkat, bool nurSpieler1, bool ausResize
         }
         const int karte = t_.Spieler[1].Blatt[slot];
         const bool imSkat = karte > 0 && t_.Karten[karte].Besitzer == ImSkat;
-        k->setGeometry(L::HandX(W, S_, Lb, slot, anzahl, k_), imSkat ? R_ - L::Hub(k_) : R_,
-                       karte_.width(), karte_.height());
+        k->setGeometry(L::HandX(W, S_, Lb, slot, anzahl, k_, opt_.TwipsProPixel),
+                       imSkat ? R_ - L::Hub(k_) : R_, karte_.width(), karte_.height());
     }
     if (ausResize)
         for (int slot = 1; slot <= anzahl; ++slot) ckHauptkarte[slot]->setVisible(sichtbar[slot]);
@@ -644,7 +644,7 @@ void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
     (void)offen;
     const int W = width(), H = height(), Lb = opt_.SpielerlisteBreite;
     const int anzahl = mitSkat_ ? 12 : 10;
-    const int links = L::HandX(W, S_, Lb, anzahl, anzahl, k_);
+    const int links = L::HandX(W, S_, Lb, anzahl, anzahl, k_, opt_.TwipsProPixel);
     for (int s = 1; s <= 3; ++s) {
         const QRect spalte = s == 1 ? QRect() : Spaltenrechteck(s);
         const QRect r = L::Namensschild(s, W, H, Lb, links, spalte, schritt_, opt_.TwipsProPixel, k_);

@@ -21,6 +21,7 @@
 #include "core/Tisch.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
+#include "ui/Dialogmass.h"
 #include "ui/Eingabesperre.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
@@ -32,12 +33,18 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Das Tipp-Bild (eine Glühbirne) vor den Ratschlägen.
-QPixmap TippBild() {
-    QPixmap bild(22, 22);
+// Bilder, die mit dem Dialog wachsen, tragen ihre Art als Eigenschaft; beim
+// Skalieren werden sie in ihrer neuen Größe neu gezeichnet.
+constexpr const char* kTippBild = "brixTippBild";
+constexpr const char* kSpielart = "brixSpielart";
+
+// Das Tipp-Bild (eine Glühbirne) vor den Ratschlägen, gezeichnet auf 22 Pixel.
+QPixmap TippBild(int kante = 22) {
+    QPixmap bild(kante, kante);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kante / 22.0, kante / 22.0);
     p.setPen(QPen(QColor(90, 70, 0), 1));
     p.setBrush(QColor(255, 230, 90));
     p.drawEllipse(QRectF(4, 1, 14, 14));
@@ -96,7 +103,33 @@ bool Spieldialog::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void Spieldialog::Platzieren() { f_.DialogPlatzieren(this, art_); }
+void Spieldialog::Platzieren() {
+    MassAnpassen();
+    f_.DialogPlatzieren(this, art_);
+}
+
+void Spieldialog::MassAnpassen() {
+    const double k = TischFaktor(f_);
+    if (k == DialogFaktor(*this)) return;
+    // Vom Grundmaß aus neu: erst das Einpassen der Texte zurück, dann wachsen
+    // Schriften, Knöpfe und Karten mit dem Tisch, dann passen die Texte neu.
+    EinpassenZuruecknehmen();
+    DialogSkalieren(*this, k);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        const int kante = b->iconSize().width();
+        if (const int art = b->property(kSpielart).toInt(); art > 0)
+            b->setIcon(QIcon(Spielartbild(art, kante)));
+        else if (b->property(kTippBild).toBool())
+            b->setIcon(QIcon(TippBild(kante)));
+    }
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (const int art = l->property(kSpielart).toInt(); art > 0)
+            l->setPixmap(f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art, l->height() - 4));
+        else if (l->property(kTippBild).toBool())
+            l->setPixmap(TippBild(l->width()));
+    }
+    TexteEinpassen();
+}
 
 void Spieldialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -121,9 +154,8 @@ BrixButton* Spieldialog::Knopf(const QString& text, const QRect& r) {
     return b;
 }
 
-BrixButton* Spieldialog::Spielartsymbol(int art, const QPoint& p, int kante) {
-    auto* b = new BrixButton(QString(), this);
-    QPixmap bild = f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art, kante - 8);
+QPixmap Spieldialog::Spielartbild(int art, int kante) const {
+    QPixmap bild = f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art, kante);
     // Ouvert- und Handspiele tragen eine kleine Marke ("o", "H"), damit die
     // Symbole gleicher Trumpfart zu unterscheiden sind.
     QString marke;
@@ -144,7 +176,13 @@ BrixButton* Spieldialog::Spielartsymbol(int art, const QPoint& p, int kante) {
         p.setPen(Qt::white);
         p.drawText(r, Qt::AlignCenter, marke);
     }
-    b->setIcon(QIcon(bild));
+    return bild;
+}
+
+BrixButton* Spieldialog::Spielartsymbol(int art, const QPoint& p, int kante) {
+    auto* b = new BrixButton(QString(), this);
+    b->setProperty(kSpielart, art);
+    b->setIcon(QIcon(Spielartbild(art, kante - 8)));
     b->setIconSize(QSize(kante - 8, kante - 8));
     b->setGeometry(p.x(), p.y(), kante, kante);
     b->setToolTip(SymbolTipp(t_, art));
@@ -222,6 +260,7 @@ Reizdialog::Reizdialog(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Reiz
     const int rat = imgTSymbole[Grand]->x() + 49;
     imgTSymbole[11] = new BrixButton(QString(), this);
     imgTSymbole[11]->setIcon(QIcon(TippBild()));
+    imgTSymbole[11]->setProperty(kTippBild, true);
     imgTSymbole[11]->setGeometry(rat, 3, 32, 32);
     imgTSymbole[11]->setToolTip(QStringLiteral("Reizvorschlag"));
     imgTSymbole[11]->setFocusPolicy(Qt::NoFocus);
@@ -250,6 +289,7 @@ Reizdialog::Reizdialog(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Reiz
     labReizempfehlung->setObjectName(QStringLiteral("labReizempfehlung"));
     tippBild_ = new QLabel(this);
     tippBild_->setPixmap(TippBild());
+    tippBild_->setProperty(kTippBild, true);
     tippBild_->setGeometry(6, 146, 22, 22);
     tippBild_->hide();
     labReizHilfe = Text(QRect(32, 142, rat + 32 - 36, 32), 12, true);
@@ -267,6 +307,7 @@ Reizdialog::Reizdialog(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Reiz
         WertWaehlen(i->data(Qt::UserRole).toInt());
     });
     comReizwert->installEventFilter(this);
+    FreieLageSetzen(*comReizwert);  // klappt am Wertknopf auf
     setFixedSize(rat + 32 + 6, 144);
 }
 
@@ -287,17 +328,18 @@ void Reizdialog::Zeigen(const ReizDialogDaten& d) {
     }
     ListeSchliessen();
     const bool allein = d.Rolle == ReizRolle::Allein;
-    const QRect wertPlatz(brixReizwert->x(), 40, brixReizwert->width(), 32);
-    const int rechts = imgTSymbole[11]->x() + 16;
-    const int kb = brixReizwert->width();
+    // Lagen im Grundmaß; sie wachsen mit dem Dialog.
+    const QRect wertPlatz = Grundlage(*brixReizwert);
+    const int rechts = Grundlage(*imgTSymbole[11]).x() + 16;
+    const int kb = wertPlatz.width();
     if (allein) {
         brixReizwert->hide();
-        cmdReizen->setGeometry(wertPlatz);
-        cmdAbbrechen->setGeometry(rechts - kb, 78 - 3, kb, 28);
+        GrundlageSetzen(*cmdReizen, wertPlatz);
+        GrundlageSetzen(*cmdAbbrechen, QRect(rechts - kb, 78 - 3, kb, 28));
     } else {
         brixReizwert->show();
-        cmdReizen->setGeometry(rechts - kb, 78, kb, 28);
-        cmdAbbrechen->setGeometry(rechts - kb, 110, kb, 28);
+        GrundlageSetzen(*cmdReizen, QRect(rechts - kb, 78, kb, 28));
+        GrundlageSetzen(*cmdAbbrechen, QRect(rechts - kb, 110, kb, 28));
     }
     Beschriften();
     const bool werte = !d.NurPassen && !d.Werte.empty();
@@ -315,7 +357,7 @@ void Reizdialog::Zeigen(const ReizDialogDaten& d) {
     if (!isVisible()) {
         labReizHilfe->hide();
         tippBild_->hide();
-        setFixedHeight(144);
+        GrundhoeheSetzen(*this, 144);
         int wahl = t_.LetzteSpielwahl;
         if (wahl == NullHand) wahl = Null;
         if (wahl == NullOuvertHand) wahl = NullOuvert;
@@ -395,7 +437,7 @@ void Reizdialog::RatZeigen() {
     labReizHilfe->setText(Q(d_.Empfehlung));
     labReizHilfe->show();
     tippBild_->show();
-    setFixedHeight(180);
+    GrundhoeheSetzen(*this, 180);
     if (d_.RatSymbol == 0) {
         labReizempfehlung->hide();
         TexteEinpassen();
@@ -479,6 +521,7 @@ Skatfrage::Skatfrage(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Spield
     cmdVorschlag->setObjectName(QStringLiteral("cmdVorschlag"));
     tippBild_ = new QLabel(this);
     tippBild_->setPixmap(TippBild());
+    tippBild_->setProperty(kTippBild, true);
     tippBild_->setGeometry(12, 94, 22, 22);
     tippBild_->hide();
     labEmpfehlung = Text(QRect(38, 92, 330, 26), 12, true);
@@ -565,6 +608,7 @@ Drueckdialog::Drueckdialog(Hauptfenster& f)
     }
     imgTSymbole[11] = new BrixButton(QString(), this);
     imgTSymbole[11]->setIcon(QIcon(TippBild()));
+    imgTSymbole[11]->setProperty(kTippBild, true);
     imgTSymbole[11]->setGeometry(imgTSymbole[Grand]->x() + 49, 3, 32, 32);
     imgTSymbole[11]->setToolTip(QStringLiteral("Spiel vorschlagen"));
     imgTSymbole[11]->setFocusPolicy(Qt::NoFocus);
@@ -618,7 +662,7 @@ void Drueckdialog::Zeigen(const DrueckDaten& d) {
     EinpassenZuruecknehmen();
     labHinweis->clear();
     labHinweis->hide();
-    setFixedHeight(142);
+    GrundhoeheSetzen(*this, 142);
     imgTSymbole[Null]->setEnabled(d.NullMoeglich);
     imgTSymbole[NullOuvert]->setEnabled(d.NullOuvertMoeglich);
     const bool rat = t_.Anfaengermodus && !t_.Spiel.Wertung;
@@ -644,7 +688,7 @@ void Drueckdialog::PlaetzeZeigen() {
         const int c = ablage_->Platz(i);
         SkatKlein[i]->KarteSetzen(c);
         if (c != 0) {
-            SkatKlein[i]->BildSetzen(f_.Motive().Vorderseite(f_.Optionen().Stil, c, QSize(62, 92)));
+            SkatKlein[i]->BildSetzen(f_.Motive().Vorderseite(f_.Optionen().Stil, c, SkatKlein[i]->size()));
             SkatKlein[i]->setToolTip(QString::fromUtf8(kPlatzVoll));
         } else {
             QPixmap leer(62, 92);
@@ -691,7 +735,7 @@ void Drueckdialog::SymbolWaehlen(int art) {
         EinpassenZuruecknehmen();
         labHinweis->setText(Q(NullNichtMoeglichText(art, d_.Reizwert, false)));
         labHinweis->show();
-        setFixedHeight(172);
+        GrundhoeheSetzen(*this, 172);
         TexteEinpassen();
         Platzieren();
         QApplication::beep();
@@ -806,6 +850,7 @@ Ansagedialog::Ansagedialog(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::
     labHinweis->setText(QStringLiteral("Nur bei Handspielen möglich (siehe Pkt. 2.1 der SkO)"));
     cmdTipp = new BrixButton(QString(), this);
     cmdTipp->setIcon(QIcon(TippBild()));
+    cmdTipp->setProperty(kTippBild, true);
     cmdTipp->setGeometry(10, 156, 32, 28);
     cmdTipp->setToolTip(QStringLiteral("Spiel vorschlagen"));
     cmdTipp->setFocusPolicy(Qt::NoFocus);
@@ -835,7 +880,7 @@ void Ansagedialog::Zeigen(const TaufeDaten& d) {
         imgTSymbole[art]->setVisible(sichtbar);
         imgTSymbole[art]->setEnabled(d.Angeboten[static_cast<std::size_t>(art)]);
         if (sichtbar) {
-            imgTSymbole[art]->move(x, 4);
+            GrundlageSetzen(*imgTSymbole[art], QRect(x, 4, 34, 34));
             x += 38;
             if (art == SpielKreuz) x += 15;
         }
@@ -945,12 +990,14 @@ void Ansagedialog::Auffrischen() {
     cmdAnsagen->setEnabled(art_ != 0);
     if (art_ == 0) {
         imgTrumpf->clear();
+        imgTrumpf->setProperty(kSpielart, 0);
         labSpiel->clear();
         labSpielwert->clear();
         TexteEinpassen();
         return;
     }
-    imgTrumpf->setPixmap(f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art_, 36));
+    imgTrumpf->setProperty(kSpielart, art_);
+    imgTrumpf->setPixmap(f_.Motive().Trumpfsymbol(f_.Optionen().Stil, art_, imgTrumpf->height() - 4));
     labSpiel->setText(Q(SpielLabel(t_, a, d_.Hand)));
     labSpielwert->setText(Q(SpielwertText(t_, 1, a, d_.Hand)));
     TexteEinpassen();
@@ -1196,6 +1243,7 @@ Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const s
         if (ja) Waehlen(Ergebniswahl::Beenden);
     });
     adjustSize();
+    DialogMitTischSkalieren(*this, f);
 }
 
 void Ergebnisdialog::Waehlen(Ergebniswahl w) {

@@ -39,8 +39,11 @@ class Spieldialog : public QDialog {
 
 public:
     Spieldialog(Hauptfenster& f, layout::Dialogart art, int folgeMs, bool randlos);
-    // Platziert den Dialog (über dem Schild von Sitz 1 bzw. mittig).
+    // Platziert den Dialog (über dem Schild von Sitz 1 bzw. mittig), in der
+    // Größe, die zum Tisch passt.
     void Platzieren();
+    // Bringt Schriften, Knöpfe und Bilder auf den Größenfaktor des Tisches.
+    void MassAnpassen();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,8 +51,9 @@ protected:
     // Bewegt oder ändert sich das Tischfenster, folgt der Dialog.
     bool eventFilter(QObject* o, QEvent* e) override;
     BrixButton* Knopf(const QString& text, const QRect& r);
-    // Ein Spielartsymbol mit Tooltip.
+    // Ein Spielartsymbol mit Tooltip; sein Bild in der Kantenlänge kante.
     BrixButton* Spielartsymbol(int art, const QPoint& p, int kante);
+    QPixmap Spielartbild(int art, int kante) const;
     QLabel* Text(const QRect& r, int pixel, bool fett);
     // Setzt den gedrückten Zustand eines Symbols und löst die anderen.
     void SymbolDruecken(Feld<BrixButton*, 1, 11>& symbole, int art);

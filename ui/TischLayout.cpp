@@ -27,10 +27,26 @@ int Handzeile(int H, int karteH) { return H - StatusleisteHoehe - karteH - 4; }
 
 int Hub(double k) { return Mal(Hubhoehe, k); }
 
-int HandX(int W, double S, int L, int slot, int anzahl, double k) {
+int HandX(int W, double S, int L, int slot, int anzahl, double k, double twipsProPixel) {
     const double breite = anzahl > 10 ? 240.0 : 200.0;
-    const int links = Ganz(W / 2.0 - breite * S * k - L / 2.0);
-    return links + Ganz((anzahl - slot) * Handschritt * S * k);
+    int links = Ganz(W / 2.0 - breite * S * k - L / 2.0);
+    double schritt = Handschritt * S * k;
+    // Die Hand bleibt zwischen den Schildern der Gegner (4 Pixel Abstand):
+    // reicht sie in kleinen Fenstern, bei großer Schrift oder neben der
+    // angedockten Spielerliste an eines heran, rückt sie so wenig wie nötig
+    // zur Seite; passt sie nicht zwischen die Schilder, liegen ihre Karten
+    // enger und sie steht mittig zwischen ihnen.
+    const int schildB = SchildGroesse(twipsProPixel, k).width();
+    const int frei = schildB + 4;                  // erste freie Spalte links
+    const int freiEnde = W - L - schildB + 5 - 4;  // erste belegte rechts
+    const int karteB = Mal(KarteB, k);
+    if (anzahl > 1 && (links < frei || links + Ganz((anzahl - 1) * schritt) + karteB > freiEnde)) {
+        const double passt = (freiEnde - frei - karteB) / static_cast<double>(anzahl - 1);
+        if (schritt > passt) schritt = std::max(1.0, passt);
+        const int handB = Ganz((anzahl - 1) * schritt) + karteB;
+        links = std::clamp(links, frei, std::max(frei, freiEnde - handB));
+    }
+    return links + Ganz((anzahl - slot) * schritt);
 }
 
 double Spaltenschritt(double S, int H, int bildschirmHoehe, double k) {
@@ -60,9 +76,22 @@ QRect Spalte(int sitz, int W, double S, int L, double schritt, int letzteSichtba
 QPoint StichPlatz(int sitz, int W, int H, int L, QSize karte, int bildschirmBreite) {
     const double w = karte.width(), h = karte.height();
     const int hoch = bildschirmBreite <= 640 ? 20 : 0;
-    const QPoint p2(Ganz(W / 2.0 - 0.75 * w - L / 2.0), Ganz(H / 2.0 - h - StatusleisteHoehe) - hoch);
-    const QPoint p3(Ganz(W / 2.0 - L / 2.0), p2.y() + Ganz(h / 4));
-    const QPoint p1(p3.x() - Ganz(w / 2), p3.y() + Ganz(h / 4));
+    int y2 = Ganz(H / 2.0 - h - StatusleisteHoehe) - hoch;
+    int versatz = Ganz(h / 4);
+    // Die unterste Stichkarte endet 4 Pixel über dem Schild von Sitz 1 (bei
+    // jeder Schrift höchstens so hoch wie das breite Schild): in niedrigen
+    // Fenstern rückt der Stich nach oben, reicht das nicht, liegen seine
+    // Karten enger übereinander.
+    const double k = h / KarteH;
+    const int schildOben = Handzeile(H, karte.height()) - Hub(k) - 4 - SchildGroesse(12.0, k).height();
+    const int unten = schildOben - 4;
+    if (y2 + 2 * versatz + karte.height() > unten) {
+        y2 = std::max(std::min(y2, 4), unten - 2 * versatz - karte.height());
+        versatz = std::max(0, std::min(versatz, (unten - y2 - karte.height()) / 2));
+    }
+    const QPoint p2(Ganz(W / 2.0 - 0.75 * w - L / 2.0), y2);
+    const QPoint p3(Ganz(W / 2.0 - L / 2.0), p2.y() + versatz);
+    const QPoint p1(p3.x() - Ganz(w / 2), p3.y() + versatz);
     return sitz == 1 ? p1 : sitz == 2 ? p2 : p3;
 }
 

@@ -42,7 +42,9 @@ int Handzeile(int H, int karteH = KarteH);
 int Hub(double k = 1.0);
 
 // Linke Kante der Handkarte im Platz slot (1..anzahl) bei 10 oder 12 Karten.
-int HandX(int W, double S, int L, int slot, int anzahl, double k = 1.0);
+// Die Hand bleibt zwischen den Schildern der Gegner (deren Breite hängt an
+// twipsProPixel und k); wo sie sonst an sie stieße, liegen die Karten enger.
+int HandX(int W, double S, int L, int slot, int anzahl, double k = 1.0, double twipsProPixel = 15.0);
 
 // Abstand der Karten in den Gegnerspalten: 30·S, bei Fenster- oder
 // Bildschirmhöhe bis 800 Pixel 26·S (mal k).
@@ -59,7 +61,9 @@ QRect Spalte(int sitz, int W, double S, int L, double schritt, int letzteSichtba
 // Obere Kante der j-ten Karte (1 = oberste) innerhalb des Behälters.
 int SpaltenKarteY(int j, double schritt);
 
-// Plätze der Stichkarten (linke obere Ecke) je Sitz.
+// Plätze der Stichkarten (linke obere Ecke) je Sitz. Der Stich endet über dem
+// Schild von Sitz 1; in niedrigen Fenstern rückt er dafür nach oben und
+// zusammen.
 QPoint StichPlatz(int sitz, int W, int H, int L, QSize karte = {KarteB, KarteH},
                   int bildschirmBreite = 1600);
 

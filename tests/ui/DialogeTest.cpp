@@ -30,6 +30,7 @@
 #include "tests/core/TischFixture.h"
 #include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
+#include "ui/Dialogmass.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
@@ -39,6 +40,7 @@
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
+#include "ui/TischLayout.h"
 #include "tests/ui/Fensterhilfen.h"
 
 using namespace brix;
@@ -153,6 +155,28 @@ QStringList Abgeschnitten(QWidget* fenster) {
             fehler.append(QStringLiteral("%1 [%2x%3]: %4").arg(b->objectName()).arg(b->width()).arg(b->height()).arg(t));
     }
     return fehler;
+}
+
+// Die Maße eines Dialogs, die mit dem Tisch wachsen: die Schrift jedes
+// sichtbaren Texts und jeder Beschriftung (in Pixeln, wie gezeichnet), die
+// Höhe jedes Knopfs und jedes Kartenbilds samt seinem Bild.
+std::vector<int> Masse(QWidget* fenster) {
+    std::vector<int> m;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->window() != fenster || !w->isVisibleTo(fenster)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty())
+            m.push_back(QFontInfo(l->font()).pixelSize());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (!b->text().isEmpty()) m.push_back(QFontInfo(b->font()).pixelSize());
+            if (qobject_cast<BrixButton*>(b)) m.push_back(b->height());
+        }
+        if (auto* k = qobject_cast<Kartenbild*>(w); k && k->Karte() != 0) {
+            m.push_back(k->height());
+            m.push_back(k->Bild().height());
+            m.push_back(k->Bild().width());
+        }
+    }
+    return m;
 }
 
 class Fenstertest : public brix::test::Fenstertisch {
@@ -321,7 +345,12 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
         {"Herz-As", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Herz-8", "Karo-König", "Karo-Dame", "Karo-8"},
         {"Herz-7", "Karo-9"});
     using Oeffnen = std::function<QWidget*()>;
-    std::vector<std::pair<const char*, Oeffnen>> dialoge;
+    struct Dialog {
+        const char* name;
+        Oeffnen oeffnen;
+        bool waechst = true;  // ein Dialog des Spiels: wächst mit dem Tisch
+    };
+    std::vector<Dialog> dialoge;
 
     dialoge.push_back({"Reizen: allein", [&]() -> QWidget* {
                            ReizDialogDaten d;
@@ -360,6 +389,10 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            d.NullOuvertMoeglich = false;
                            ansicht->Drueckfenster()->Zeigen(d);
                            ansicht->Drueckfenster()->SymbolWaehlen(NullOuvert);
+                           // Eine Karte liegt schon im Skat.
+                           f->KartenSpieler1Sortieren(Grand);
+                           ansicht->Drueckfenster()->KarteGeklickt(brix::test::PlatzVon(t, K("Kreuz-Bube")));
+                           EXPECT_EQ(ansicht->Drueckfenster()->Platz(1), K("Kreuz-Bube"));
                            return ansicht->Drueckfenster();
                        }});
     dialoge.push_back({"Ansage Hand mit Schneider, Schwarz, offen", [&]() -> QWidget* {
@@ -423,24 +456,32 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            d->setAttribute(Qt::WA_DeleteOnClose);
                            d->show();
                            return d;
-                       }});
+                       },
+                       false});
     dialoge.push_back({"Info", [&]() -> QWidget* {
                            f->mnuInfo->trigger();
                            return befehle->OffeneInfo();
-                       }});
+                       },
+                       false});
     dialoge.push_back({"Letzter Stich", [&]() -> QWidget* {
                            f->mnuLetzterStich->trigger();
                            return befehle->OffenesStichfenster();
-                       }});
+                       },
+                       false});
     dialoge.push_back({"Menüpanel", [&]() -> QWidget* {
                            f->Menue()->Oeffnen(f->mapToGlobal(QPoint(0, f->height() - 35)));
                            return f->Menue();
-                       }});
+                       },
+                       false});
 
+    // Die Maße der Spieldialoge im kleinen Fenster; im großen wachsen sie
+    // alle mit dem Faktor des Tisches (auf ein Pixel gerundet).
+    std::map<std::string, std::vector<int>> klein;
     for (const QSize groesse : {QSize(800, 600), QSize(1920, 1080)}) {
         f->resize(groesse);
         QCoreApplication::processEvents();
-        for (auto& [name, oeffnen] : dialoge) {
+        const double k = layout::Kartenfaktor(groesse.width(), groesse.height());
+        for (auto& [name, oeffnen, waechst] : dialoge) {
             QWidget* d = oeffnen();
             ASSERT_TRUE(d) << name;
             QCoreApplication::processEvents();
@@ -452,6 +493,18 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
             EXPECT_TRUE(doppelt.isEmpty()) << name << ": " << doppelt.join(QStringLiteral("; ")).toStdString();
             EXPECT_TRUE(zuKlein.isEmpty()) << name << " bei " << groesse.width() << ": "
                                            << zuKlein.join(QStringLiteral("; ")).toStdString();
+            if (waechst) {
+                const std::vector<int> m = Masse(d);
+                if (k == 1.0) {
+                    klein[name] = m;
+                } else {
+                    const std::vector<int>& m1 = klein[name];
+                    ASSERT_EQ(m.size(), m1.size()) << name;
+                    ASSERT_FALSE(m.empty()) << name;
+                    for (std::size_t i = 0; i < m.size(); ++i)
+                        EXPECT_NEAR(m[i], m1[i] * k, 1.0) << name << ", Maß " << i << " von " << m1[i];
+                }
+            }
             if (d->testAttribute(Qt::WA_DeleteOnClose)) d->close();
         }
         f->Menue()->SchutzzeitSetzen(0);
@@ -459,6 +512,56 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
         ansicht->Ansagefenster()->hide();
         ansicht->Reizfenster()->hide();
     }
+}
+
+// Ändert das Tischfenster seine Größe, während ein Dialog des Spiels offen
+// ist, wächst der Dialog mit (und schrumpft wieder auf sein altes Maß).
+TEST_F(Fenstertest, OffeneDialogeWachsenMitDemFenster) {
+    ImZweitenStich();
+    f->resize(800, 600);
+    QCoreApplication::processEvents();
+    ReizDialogDaten d;
+    d.Rolle = ReizRolle::Sagen;
+    d.Entscheidung = "Reizt Du Computer1?";
+    d.Werte = {18, 20, 22};
+    d.Wert = 18;
+    Reizdialog* reizen = ansicht->Reizfenster();
+    reizen->Zeigen(d);
+    auto* ergebnis =
+        new Ergebnisdialog(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei", false);
+    ergebnis->setAttribute(Qt::WA_DeleteOnClose);
+    ergebnis->show();
+    QCoreApplication::processEvents();
+    struct Stand {
+        QWidget* dialog;
+        QWidget* knopf;
+        QSize groesse;
+        int schrift;
+    };
+    std::vector<Stand> vorher;
+    for (auto [dialog, knopf] : {std::pair<QWidget*, QWidget*>{reizen, reizen->cmdReizen},
+                                 std::pair<QWidget*, QWidget*>{ergebnis, ergebnis->cmdWeiter}})
+        vorher.push_back({dialog, knopf, dialog->size(), QFontInfo(knopf->font()).pixelSize()});
+
+    f->resize(1920, 1080);
+    const double k = layout::Kartenfaktor(1920, 1080);
+    for (const Stand& s : vorher) {
+        const std::string name = s.dialog->objectName().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFontInfo(s.knopf->font()).pixelSize() > s.schrift; }, 5000))
+            << name;
+        EXPECT_NEAR(QFontInfo(s.knopf->font()).pixelSize(), s.schrift * k, 1.0) << name;
+        EXPECT_GT(s.dialog->width(), s.groesse.width() * 1.2) << name;
+        const QStringList zuKlein = Abgeschnitten(s.dialog);
+        EXPECT_TRUE(zuKlein.isEmpty()) << name << ": " << zuKlein.join(QStringLiteral("; ")).toStdString();
+    }
+    // Zurück im kleinen Fenster: dieselben Maße wie vorher, ohne Rundungsreste.
+    f->resize(800, 600);
+    for (const Stand& s : vorher) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFontInfo(s.knopf->font()).pixelSize() == s.schrift; }, 5000));
+        EXPECT_EQ(s.dialog->size(), s.groesse) << s.dialog->objectName().toStdString();
+    }
+    ergebnis->close();
+    reizen->Schliessen();
 }
 
 // Das Startfenster nach "&Neue Partie" mitten im Spiel: der alte Tisch ist

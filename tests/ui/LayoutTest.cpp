@@ -35,8 +35,11 @@ TEST(Layout, HandzeileUndKartenplaetze) {
     // 12 Karten beginnen 40 S weiter links.
     EXPECT_EQ(L::HandX(1000, 1.25, 0, 12, 12), 250 - 50);
     EXPECT_EQ(L::HandX(1000, 1.25, 0, 10, 12), 200 + 87);  // 2 · 35 · 1.25, ganzzahlig
-    // Die angedockte Spielerliste verschiebt um L/2 nach links.
-    EXPECT_EQ(L::HandX(1000, 1.25, 200, 10, 10), 150);
+    // Die angedockte Spielerliste verschiebt um L/2 nach links, aber nie
+    // unter das Schild von Sitz 2 (155 Pixel breit, 4 Pixel Abstand).
+    EXPECT_EQ(L::HandX(1000, 1.25, 150, 10, 10), 175);
+    EXPECT_EQ(L::HandX(1000, 1.25, 200, 10, 10), 159);
+    EXPECT_EQ(L::HandX(1000, 1.25, 200, 9, 10), 159 + 43);
 }
 
 TEST(Layout, GegnerspaltenGestauchtUndGekuerzt) {
@@ -106,19 +109,18 @@ TEST(Layout, GrosseFensterVergroessernDenTisch) {
     }
 }
 
-// Bei jeder Fenstergröße ab 800 x 600, mit 10 und 12 Karten, großer und
-// normaler Schrift, offenen und verdeckten Gegnerkarten: keine gehobene Karte und kein Aktionsknopf verdeckt ein
+// Bei jeder Fenstergröße ab der kleinsten (600 x 450), mit 10 und 12 Karten,
+// großer und normaler Schrift, offenen und verdeckten Gegnerkarten: keine
+// gehobene Karte, keine Stichkarte und kein Aktionsknopf verdeckt ein
 // Namensschild; die Schilder liegen über der Statusleiste und berühren sich nicht.
 TEST(Layout, NichtsVerdecktEinNamensschild) {
-    for (const QSize g : {QSize(800, 600), QSize(1000, 700), QSize(1024, 768), QSize(1280, 720),
+    for (const QSize g : {QSize(600, 450), QSize(700, 500), QSize(800, 600), QSize(900, 600), QSize(1000, 700),
+                          QSize(1024, 768), QSize(1280, 720),
                           QSize(1280, 1024), QSize(1600, 1000), QSize(1920, 1080), QSize(2560, 1440)})
         for (int anzahl : {10, 12})
             for (double twips : {15.0, 12.0})
                 for (bool offen : {false, true}) {
                     const int W = g.width(), H = g.height();
-                    // Große Systemschrift (breitere Schilder) erst ab 1000 Pixel Breite:
-                    // bei 800 x 600 berührt die Hand mit 12 Karten dann die Schilder der Gegner.
-                    if (twips < 15.0 && W < 1000) continue;
                     // Offen liegen Gegnerkarten erst im Kartenspiel (10 Karten).
                     if (offen && anzahl == 12) continue;
                     const double S = L::Skalierung(W), k = L::Kartenfaktor(W, H);
@@ -127,7 +129,7 @@ TEST(Layout, NichtsVerdecktEinNamensschild) {
                     const double schritt = L::Spaltenschritt(S, H, 1080, k);
                     const QRect sp2 = L::Spalte(2, W, S, 0, schritt, 10, offen, k);
                     const QRect sp3 = L::Spalte(3, W, S, 0, schritt, 10, offen, k);
-                    const int links = L::HandX(W, S, 0, anzahl, anzahl, k);
+                    const int links = L::HandX(W, S, 0, anzahl, anzahl, k, twips);
                     const QRect s1 = L::Namensschild(1, W, H, 0, links, {}, schritt, twips, k);
                     const QRect s2 = L::Namensschild(2, W, H, 0, 0, sp2, schritt, twips, k);
                     const QRect s3 = L::Namensschild(3, W, H, 0, 0, sp3, schritt, twips, k);
@@ -139,12 +141,18 @@ TEST(Layout, NichtsVerdecktEinNamensschild) {
                     EXPECT_FALSE(s1.intersects(s3)) << fall;
                     EXPECT_FALSE(s2.intersects(s3)) << fall;
                     for (int slot = 1; slot <= anzahl; ++slot) {
-                        const QRect unten(QPoint(L::HandX(W, S, 0, slot, anzahl, k), R), karte);
+                        const QRect unten(QPoint(L::HandX(W, S, 0, slot, anzahl, k, twips), R), karte);
                         const QRect gehoben = unten.translated(0, -L::Hub(k));
                         for (const QRect& s : {s1, s2, s3}) {
                             EXPECT_FALSE(gehoben.intersects(s)) << fall << " Platz " << slot;
                             EXPECT_FALSE(unten.intersects(s)) << fall << " Platz " << slot;
                         }
+                    }
+                    for (int sitz = 1; sitz <= 3; ++sitz) {
+                        const QRect stich(L::StichPlatz(sitz, W, H, 0, karte, 1920), karte);
+                        EXPECT_GE(stich.y(), 0) << fall << " Stich " << sitz;
+                        for (const QRect& s : {s1, s2, s3})
+                            EXPECT_FALSE(stich.intersects(s)) << fall << " Stich " << sitz;
                     }
                     const QSize knopf(L::Mal(96, k), L::Mal(26, k));
                     const L::Aktionsknoepfe a = L::AktionsknoepfeAnordnen(
