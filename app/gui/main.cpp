@@ -200,8 +200,10 @@ int main(int argc, char** argv) {
     Ablaufkontext kontext{t, ansicht, zufall, warten, nullptr};
     Spielablauf ablauf(kontext);
     ansicht.AblaufSetzen(&ablauf);
-    // Tonschalter, "Letzter Stich:" und die Hinweise der noch fehlenden Fenster.
+    // Tonschalter, "Letzter Stich:", die Einstellungen und die Hinweise der noch
+    // fehlenden Fenster.
     auto* befehle = new Fensterbefehle(fenster, Version);
+    befehle->EinstellungenVerbinden(e, *speicher, umgebung);
     // Der Tonschalter beginnt wie die Sprachausgabe der Einstellungen.
     t.TonAn = !t.Sprachausgabe;
     befehle->TonUmschalten();
@@ -231,8 +233,10 @@ int main(int argc, char** argv) {
     start.Einrichten = [&](Startfensterdialog& s) {
         QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
                          [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
-        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis](int index) {
-            if (index == 2)
+        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis, befehle](int index) {
+            if (index == 5)
+                befehle->OptionenOeffnen(1);
+            else if (index == 2)
                 hinweis(&fenster, QStringLiteral("Das Laden gespeicherter Partien steht in dieser "
                                                  "Version noch nicht zur Verfügung. Es wird offline "
                                                  "gegen den Computer gespielt."));
