@@ -198,7 +198,7 @@ void Fensterbefehle::EinstellungenVerbinden(Einstellungen& e, QSettings& s, cons
 
 void Fensterbefehle::OptionenOeffnen(int seite) {
     if (t_.Programmende) return;
-    if (optionen_) {
+    if (optionen_ && optionen_->isVisible()) {
         optionen_->raise();
         optionen_->activateWindow();
         return;
@@ -215,6 +215,7 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
     d->Hoerprobe = Hoerprobe;
     optionen_ = d;
     connect(d, &QDialog::finished, this, [this, d] {
+        optionen_ = nullptr;  // gelöscht wird er später; ein neuer darf schon öffnen
         if (d->Uebernommen()) OptionenAnwenden(d->KartensatzGewechselt());
     });
     d->setWindowModality(Qt::ApplicationModal);

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <QSettings>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -22,18 +23,17 @@
 #include "core/Feld.h"
 #include "settings/Einstellungen.h"
 #include "ui/Infofenster.h"
+#include "ui/Optionsdialog.h"
 
 class QAction;
 class QLabel;
 class QMessageBox;
-class QSettings;
 
 namespace brix {
 
 class Hauptfenster;
 class Kartenbild;
 class BrixButton;
-class Optionsdialog;
 struct Tisch;
 
 // Das Fenster "Letzter Stich:": der letzte fertige Stich mit den drei Karten an

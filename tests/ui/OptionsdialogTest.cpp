@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
@@ -45,9 +46,9 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 // Ein Programmordner mit den drei Stimmordnern (je mit 18.wav) und ein
 // eigener Einstellungsspeicher darin.
-class Ablage {
+class Testablage {
 public:
-    Ablage() {
+    Testablage() {
         for (const Stimme& s : Stimmen) {
             const QString ordner = dir.path() + QStringLiteral("/stimmen/") + U(s.Ordner);
             QDir().mkpath(ordner);
@@ -91,22 +92,32 @@ void SeiteZeigen(Optionsdialog& d, QWidget* w) {
 void Klick(Optionsdialog& d, QAbstractButton* b) {
     SeiteZeigen(d, b);
     ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
-    QTest::mouseClick(b, Qt::LeftButton);
+    // Kästchen und Optionsfelder nehmen den Klick auf ihr Zeichen und ihren Text.
+    const bool kaestchen = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, kaestchen ? QPoint(8, b->height() / 2) : b->rect().center());
 }
 
 void Tippen(Optionsdialog& d, QLineEdit* l, const QString& text) {
     SeiteZeigen(d, l);
+    d.activateWindow();
     l->setFocus();
     l->selectAll();
     QTest::keyClick(l, Qt::Key_Backspace);
-    QTest::keyClicks(l, text);
+    // QTest tippt nur ASCII; ein Umlaut kommt wie aus der Eingabemethode.
+    bool ascii = true;
+    for (const QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(l, text);
+    else
+        l->insert(text);
 }
 
 // Der Dialog mit eigenem Tisch (offline) auf den Einstellungen e.
 struct Offen {
-    Offen(Einstellungen& e, QSettings& s, const Startumgebung& u, int spielmodus = 1) {
+    Offen(Einstellungen& e, QSettings& s, const Startumgebung& u, int spielmodus = 1, int rolle = 0) {
         EinstellungenUebernehmen(e, t);
         t.Spielmodus = spielmodus;
+        t.Rolle = rolle;
         d = std::make_unique<Optionsdialog>(e, s, t, u, nullptr, 1, nullptr);
         d->show();
         QCoreApplication::processEvents();
@@ -170,7 +181,11 @@ TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
         {"Erster Geber", [](Optionsdialog& d) { d.cboErsterGeber->setCurrentIndex(2); },
          {{"brixZufallVorhand", falsch}, {"brixErsterGeber", QStringLiteral("2")}},
          [](Optionsdialog& d) { return d.cboErsterGeber->currentIndex() == 2; }},
-        {"Erster Geber zufällig", [](Optionsdialog& d) { d.cboErsterGeber->setCurrentIndex(0); },
+        {"Erster Geber zufällig",
+         [](Optionsdialog& d) {
+             d.cboErsterGeber->setCurrentIndex(3);
+             d.cboErsterGeber->setCurrentIndex(0);
+         },
          {{"brixZufallVorhand", wahr}}, [](Optionsdialog& d) { return d.cboErsterGeber->currentIndex() == 0; }},
         {"Runden", Text(&Optionsdialog::txtRunden, "24"), {{"brixAbrNRunden", QStringLiteral("24")}},
          Zeigt(&Optionsdialog::txtRunden, "24")},
@@ -242,7 +257,7 @@ TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
              Stimmwahl* w = d.OffeneStimmwahl();
              ASSERT_TRUE(w && w->isVisible());
              EXPECT_TRUE(w->optStimme[1]->isChecked());  // die Stimme des Sitzes ist vorgewählt
-             QTest::mouseClick(w->optStimme[2], Qt::LeftButton);
+             QTest::mouseClick(w->optStimme[2], Qt::LeftButton, {}, QPoint(8, w->optStimme[2]->height() / 2));
              QTest::mouseClick(w->cmdOk, Qt::LeftButton);
              EXPECT_EQ(d.labStimme[1]->property("Stimme").toString(), QStringLiteral("Weiblich"));
          },
@@ -273,7 +288,7 @@ TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
 
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Ablage a;
+        Testablage a;
         {
             Einstellungen e = a.Lesen();
             auto s = a.Speicher();
@@ -303,7 +318,7 @@ TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
 // Einstellungen im Speicher bleiben, wie sie waren. "&OK" ohne Änderung
 // schreibt nichts; "&Rückgängig" holt die Werte zurück.
 TEST(Optionsdialog, AbbrechenUndOkOhneAenderungLassenDenSpeicherUnberuehrt) {
-    Ablage a;
+    Testablage a;
     {
         // Ein gefüllter Speicher: einmal mit einer Änderung bestätigt.
         Einstellungen e = a.Lesen();
@@ -363,7 +378,7 @@ TEST(Optionsdialog, AbbrechenUndOkOhneAenderungLassenDenSpeicherUnberuehrt) {
 // Die Felder prüfen ihren Wert beim Verlassen und vor "&OK"; die Steuerelemente
 // hängen voneinander ab, wie ein Spieler es erwartet.
 TEST(Optionsdialog, FelderPruefenUndSteuerelementeFolgenEinander) {
-    Ablage a;
+    Testablage a;
     Einstellungen e = a.Lesen();
     auto s = a.Speicher();
     Offen o(e, *s, a.umgebung);
@@ -373,6 +388,8 @@ TEST(Optionsdialog, FelderPruefenUndSteuerelementeFolgenEinander) {
         if (!m || !m->isVisible()) return QString();
         const QString t = m->text();
         m->close();
+        QCoreApplication::processEvents();
+        d.activateWindow();  // der Fokus kommt in den Dialog zurück
         QCoreApplication::processEvents();
         return t;
     };
@@ -453,7 +470,7 @@ TEST(Optionsdialog, FelderPruefenUndSteuerelementeFolgenEinander) {
     Stimmwahl* w = d.OffeneStimmwahl();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->optStimme[2]->isChecked());
-    QTest::mouseClick(w->optStimme[3], Qt::LeftButton);
+    QTest::mouseClick(w->optStimme[3], Qt::LeftButton, {}, QPoint(8, w->optStimme[3]->height() / 2));
     QTest::mouseClick(w->cmdOk, Qt::LeftButton);
     ASSERT_TRUE(w->OffeneMeldung());
     EXPECT_EQ(w->OffeneMeldung()->text(), U("Im gewählten Verzeichnis befinden sich nicht die erforderlichen Dateien!"));
@@ -478,13 +495,13 @@ TEST(Optionsdialog, FelderPruefenUndSteuerelementeFolgenEinander) {
     EXPECT_EQ(Optionsdialog::Routeradresse(QStringLiteral("10.1.2.3")), QStringLiteral("10.1.2.3"));
 }
 
-// Im Internet-Spiel sind die Tischregeln gesperrt; "&OK" schreibt weder die
+// Im Internet-Spiel (als Gast am Tisch) sind die Tischregeln gesperrt; "&OK" schreibt weder die
 // Regeln noch die Namen, wohl aber die Anzeige.
 TEST(Optionsdialog, ImInternetBleibenRegelnUndNamenUngeschrieben) {
-    Ablage a;
+    Testablage a;
     Einstellungen e = a.Lesen();
     auto s = a.Speicher();
-    Offen o(e, *s, a.umgebung, 3);
+    Offen o(e, *s, a.umgebung, 3, 2);
     Optionsdialog& d = *o.d;
     for (QWidget* w : std::initializer_list<QWidget*>{d.chkHandDoppelt, d.chkKontraRe, d.chkBockrunden, d.chkMausklick,
                                                       d.chkAnfaenger, d.chkNichtAufgeben, d.cmdBockregeln, d.txtPort,
@@ -522,7 +539,7 @@ protected:
         return d && d->isVisible() ? d : nullptr;
     }
 
-    Ablage a;
+    Testablage a;
     Einstellungen e;
     std::unique_ptr<QSettings> speicher;
     Fensterbefehle* befehle = nullptr;
