@@ -15,6 +15,7 @@
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Optionsdialog.h"
+#include "ui/Startfenster.h"
 
 namespace brix {
 
@@ -221,6 +222,12 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
     d->setWindowModality(Qt::ApplicationModal);
     d->show();
     f_.DialogPlatzieren(d, layout::Dialogart::Sonstiger);
+}
+
+void Fensterbefehle::StartfensterVerbinden(Startfensterdialog& s) {
+    connect(&s, &Startfensterdialog::Gewaehlt, this, [this](int index) {
+        if (index == 5) OptionenOeffnen(1);
+    });
 }
 
 // Nach "&OK": der Tisch und das Fenster übernehmen die neuen Einstellungen.

@@ -34,6 +34,7 @@ namespace brix {
 class Hauptfenster;
 class Kartenbild;
 class BrixButton;
+class Startfensterdialog;
 struct Tisch;
 
 // Das Fenster "Letzter Stich:": der letzte fertige Stich mit den drei Karten an
@@ -81,6 +82,9 @@ public:
     // Der Einstellungsdialog (modal, ohne eigene Ereignisschleife) auf der
     // Seite 1..5. Nach "&OK" gelten die Einstellungen am Tisch und im Fenster.
     void OptionenOeffnen(int seite = 1);
+    // Der Knopf "Einstellungen ändern" des Startfensters öffnet den Dialog;
+    // das Startfenster bleibt offen.
+    void StartfensterVerbinden(Startfensterdialog& s);
     // Was der Dialog von anderen Teilen braucht (siehe Optionsdialog).
     std::function<int(int maske)> Bockregeln;
     std::function<void(int sitz, const std::string& ordner, int kanal, std::uint32_t lautstaerke)> Hoerprobe;

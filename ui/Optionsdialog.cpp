@@ -450,6 +450,8 @@ QWidget* Optionsdialog::SeiteAudio() {
         stimmen->addWidget(labStimmeName[s], s - 1, 0);
         stimmen->addWidget(labStimme[s], s - 1, 1);
     }
+    stimmen->setHorizontalSpacing(10);
+    stimmen->setVerticalSpacing(6);
     stimmen->setColumnStretch(2, 1);
     spl->addLayout(stimmen, 0, 1, 4, 1, Qt::AlignTop);
     spl->setColumnMinimumWidth(0, 0);

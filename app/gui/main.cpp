@@ -233,14 +233,13 @@ int main(int argc, char** argv) {
     start.Einrichten = [&](Startfensterdialog& s) {
         QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
                          [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
-        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis, befehle](int index) {
-            if (index == 5)
-                befehle->OptionenOeffnen(1);
-            else if (index == 2)
+        befehle->StartfensterVerbinden(s);
+        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis](int index) {
+            if (index == 2)
                 hinweis(&fenster, QStringLiteral("Das Laden gespeicherter Partien steht in dieser "
                                                  "Version noch nicht zur Verfügung. Es wird offline "
                                                  "gegen den Computer gespielt."));
-            else if (index >= 3)
+            else if (index >= 3 && index != 5)
                 hinweis(&s, QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
                                            "Verfügung. Bitte spiele offline gegen den Computer."));
         });

@@ -37,6 +37,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Menuepanel.h"
 #include "ui/Optionsdialog.h"
+#include "ui/Startfenster.h"
 
 using namespace brix;
 
@@ -547,7 +548,8 @@ protected:
 
 }  // namespace
 
-// Menü, Symbolleiste und Menüpanel öffnen den Dialog auf der ersten Seite, ein
+// Menü, Symbolleiste, Menüpanel und Startfenster öffnen den Dialog auf der
+// ersten Seite, ein
 // Klick auf einen Namen auf der Seite "S&pieler"; nach "&OK" gelten die
 // Einstellungen an Tisch und Fenster, der Kartensatz ab dem nächsten Spiel.
 TEST_F(OptionenImFenster, MenueSymbolleisteUndNameOeffnenDenDialog) {
@@ -575,6 +577,22 @@ TEST_F(OptionenImFenster, MenueSymbolleisteUndNameOeffnenDenDialog) {
         EXPECT_TRUE(t.TonAn);  // für die Hörproben
         Klick(*d, d->cmdAbbrechen);
         EXPECT_FALSE(Offen()) << was;
+    }
+
+    // "Einstellungen ändern" im Startfenster: der Dialog, das Startfenster bleibt.
+    {
+        Startfensterdialog start(f.get());
+        befehle->StartfensterVerbinden(start);
+        start.show();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(start.Knopf(5), Qt::LeftButton);
+        Optionsdialog* d = Offen();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->tabSeiten->currentIndex(), 0);
+        Klick(*d, d->cmdAbbrechen);
+        EXPECT_TRUE(start.isVisible());
+        EXPECT_TRUE(start.isEnabled());
+        EXPECT_EQ(start.Spielmodus(), -1);
     }
 
     // Der Name eines Sitzes, wenn der Anwender am Zug ist: Seite "S&pieler".
