@@ -236,7 +236,18 @@ void Fensterbefehle::OptionenAnwenden(bool kartensatz) {
     const Einstellungen& e = *e_;
     const int satzVorher = t_.Kartensatz;
     const Namenstafeln namen = t_.Namen;
-    EinstellungenUebernehmen(e, t_);
+    if (t_.Rolle == 0 && t_.Spielmodus != 3 && t_.Spielmodus != 4) {
+        EinstellungenUebernehmen(e, t_);
+    } else {
+        // Am Netzwerktisch gelten Regeln, Namen und Runden des Tisches; nur
+        // Ton und Bedienung folgen den eigenen Einstellungen.
+        t_.KurzeDialoge = e.SimpleTexte;
+        t_.Sprachausgabe = e.Sprachausgabe;
+        t_.Geraeusche = e.Geraeusche;
+        t_.SpracheSpieler1 = e.SpracheSpieler1;
+        t_.Spieltempo = e.Spieltempo;
+        t_.LangsamSpielen = e.LangsamSpielen;
+    }
     t_.Kartensatz = satzVorher;
     t_.Namen = namen;
     Anzeigeoptionen o = f_.Optionen();

@@ -77,8 +77,8 @@ int StimmeVonOrdner(const std::string& pfad) {
 
 // --- Stimmwahl ------------------------------------------------------------------------
 
-Stimmwahl::Stimmwahl(const std::string& programmordner, int stimme, QWidget* eltern)
-    : QDialog(eltern), programmordner_(programmordner) {
+Stimmwahl::Stimmwahl(const std::string& programmordner, int stimme, const std::string& bisher, QWidget* eltern)
+    : QDialog(eltern), programmordner_(programmordner), bisher_(bisher), vorgewaehlt_(stimme) {
     setObjectName(QStringLiteral("formStimme"));
     setWindowTitle(QStringLiteral("Brix-Skat"));
     setModal(true);
@@ -118,7 +118,8 @@ void Stimmwahl::Pruefen() {
         reject();
         return;
     }
-    const std::string ordner = programmordner_ + "/stimmen/" + Stimmen[wahl - 1].Ordner;
+    const std::string ordner =
+        wahl == vorgewaehlt_ ? bisher_ : programmordner_ + "/stimmen/" + Stimmen[wahl - 1].Ordner;
     if (!HatProbedatei(ordner)) {
         if (meldung_) return;
         auto* m = new QMessageBox(QMessageBox::Critical, QStringLiteral("Brix-Skat"),
@@ -713,7 +714,7 @@ void Optionsdialog::Probe(int sitz) {
 
 void Optionsdialog::StimmeWaehlen(int sitz) {
     if (stimmwahl_ || !labStimme[sitz]->isEnabled()) return;
-    auto* w = new Stimmwahl(umgebung_.Programmordner, StimmeVonOrdner(wav_[sitz]), this);
+    auto* w = new Stimmwahl(umgebung_.Programmordner, StimmeVonOrdner(wav_[sitz]), wav_[sitz], this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     stimmwahl_ = w;
     connect(w, &QDialog::accepted, this, [this, w, sitz] {

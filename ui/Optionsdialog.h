@@ -62,8 +62,9 @@ class Stimmwahl : public QDialog {
     Q_OBJECT
 
 public:
-    // stimme: die vorgewählte Stimme 1..3 (0: keine).
-    Stimmwahl(const std::string& programmordner, int stimme, QWidget* eltern);
+    // stimme: die vorgewählte Stimme 1..3 (0: keine); sie steht für den
+    // bisherigen Ordner des Sitzes.
+    Stimmwahl(const std::string& programmordner, int stimme, const std::string& bisher, QWidget* eltern);
 
     Feld<QRadioButton*, 1, 3> optStimme{};
     QPushButton* cmdOk = nullptr;
@@ -77,6 +78,8 @@ private:
     void Pruefen();
 
     std::string programmordner_;
+    std::string bisher_;
+    int vorgewaehlt_ = 0;
     std::string ordner_;
     int gewaehlt_ = 0;
     QPointer<QMessageBox> meldung_;
