@@ -115,8 +115,8 @@ public:
     bool Geaendert() const { return geaendert_; }
     // Ob "&OK" etwas übernommen und geschrieben hat.
     bool Uebernommen() const { return uebernommen_; }
-    // Wert von Kartensatz und HerzRot beim Öffnen (der Kartensatz wechselt erst
-    // mit dem nächsten Spiel).
+    // Ob "&OK" Kartensatz oder HerzRot geändert hat (der Kartensatz wechselt
+    // erst mit dem nächsten Spiel).
     bool KartensatzGewechselt() const { return kartensatzGewechselt_; }
     QMessageBox* OffeneMeldung() const { return meldung_; }
     Stimmwahl* OffeneStimmwahl() const { return stimmwahl_; }
