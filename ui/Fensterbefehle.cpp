@@ -6,12 +6,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSettings>
 
 #include "core/Tisch.h"
+#include "flow/Spielablauf.h"
 #include "ui/BrixButton.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
+#include "ui/Optionsdialog.h"
+#include "ui/Startfenster.h"
 
 namespace brix {
 
@@ -136,6 +140,19 @@ Fensterbefehle::Fensterbefehle(Hauptfenster& f, const Versionsangabe& version)
         connect(befehl, &QAction::triggered, this, [this, text = text] { HinweisZeigen(text); });
     connect(f_.mnuTon, &QAction::triggered, this, &Fensterbefehle::TonUmschalten);
     connect(f_.mnuLetzterStich, &QAction::triggered, this, &Fensterbefehle::LetzterStich);
+    // "&Einstellungen ..." (auch Symbolleiste und Menüpanel): offline immer;
+    // mit Menschen am Tisch nicht während Geben, Reizen und Skat, außer der
+    // Anwender spielt selbst.
+    connect(f_.mnuEinstellungen, &QAction::triggered, this, [this] {
+        const bool offline = t_.Spielmodus == 1 || (t_.IstComputer[2] && t_.IstComputer[3]);
+        const bool phaseFrei = t_.Phase < 1 || t_.Phase > 3;
+        if (offline || t_.Spiel.Alleinspieler == 1 || phaseFrei) OptionenOeffnen(1);
+    });
+    // Ein Klick auf einen Namen offline, wenn der Anwender am Zug ist: die Seite "S&pieler".
+    connect(&f_, &Hauptfenster::NameGeklickt, this, [this](int) {
+        const bool offline = t_.Spielmodus == 1 || (t_.IstComputer[2] && t_.IstComputer[3]);
+        if (offline && t_.AmSpiel == 1 && t_.Rolle == 0) OptionenOeffnen(2);
+    });
     connect(f_.mnuInfo, &QAction::triggered, this, [this] {
         if (t_.Programmende) return;
         if (!info_) {
@@ -152,7 +169,6 @@ std::vector<std::pair<QAction*, QString>> Fensterbefehle::Hinweistexte() const {
     const QString folgt = QStringLiteral(" in einer der nächsten Versionen.");
     return {
         {f_.mnuSpielstand, QStringLiteral("Die Spielliste folgt") + folgt},
-        {f_.mnuEinstellungen, QStringLiteral("Die Optionen folgen") + folgt},
         {f_.mnuLaden, QStringLiteral("Das Laden gespeicherter Partien folgt") + folgt},
         {f_.mnuSpeichern, QStringLiteral("Das Speichern von Partien folgt") + folgt},
         {f_.mnuRangliste, QStringLiteral("Die Ranglisten folgen") + folgt},
@@ -173,6 +189,86 @@ void Fensterbefehle::HinweisZeigen(const QString& text) {
     hinweis_ = box;
     box->show();
     f_.DialogPlatzieren(box, layout::Dialogart::Sonstiger);
+}
+
+void Fensterbefehle::EinstellungenVerbinden(Einstellungen& e, QSettings& s, const Startumgebung& u) {
+    e_ = &e;
+    speicher_ = &s;
+    umgebung_ = u;
+}
+
+void Fensterbefehle::OptionenOeffnen(int seite) {
+    if (t_.Programmende) return;
+    if (optionen_ && optionen_->isVisible()) {
+        optionen_->raise();
+        optionen_->activateWindow();
+        return;
+    }
+    if (e_ == nullptr) {
+        eigene_ = Einstellungen::Vorgaben(umgebung_);
+        eigenerSpeicher_ = EinstellungsspeicherOeffnen();
+        e_ = &eigene_;
+        speicher_ = eigenerSpeicher_.get();
+    }
+    auto* d = new Optionsdialog(*e_, *speicher_, t_, umgebung_, &f_.Motive(), seite, &f_);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    if (Bockregeln) d->Bockregeln = Bockregeln;
+    d->Hoerprobe = Hoerprobe;
+    optionen_ = d;
+    connect(d, &QDialog::finished, this, [this, d] {
+        optionen_ = nullptr;  // gelöscht wird er später; ein neuer darf schon öffnen
+        if (d->Uebernommen()) OptionenAnwenden(d->KartensatzGewechselt());
+    });
+    d->setWindowModality(Qt::ApplicationModal);
+    d->show();
+    f_.DialogPlatzieren(d, layout::Dialogart::Sonstiger);
+}
+
+void Fensterbefehle::StartfensterVerbinden(Startfensterdialog& s) {
+    connect(&s, &Startfensterdialog::Gewaehlt, this, [this](int index) {
+        if (index == 5) OptionenOeffnen(1);
+    });
+}
+
+// Nach "&OK": der Tisch und das Fenster übernehmen die neuen Einstellungen.
+// Der Kartensatz (Namen und Bilder) wechselt erst mit dem nächsten Spiel.
+void Fensterbefehle::OptionenAnwenden(bool kartensatz) {
+    const Einstellungen& e = *e_;
+    const int satzVorher = t_.Kartensatz;
+    const Namenstafeln namen = t_.Namen;
+    if (t_.Rolle == 0 && t_.Spielmodus != 3 && t_.Spielmodus != 4) {
+        EinstellungenUebernehmen(e, t_);
+    } else {
+        // Am Netzwerktisch gelten Regeln, Namen und Runden des Tisches; nur
+        // Ton und Bedienung folgen den eigenen Einstellungen.
+        t_.KurzeDialoge = e.SimpleTexte;
+        t_.Sprachausgabe = e.Sprachausgabe;
+        t_.Geraeusche = e.Geraeusche;
+        t_.SpracheSpieler1 = e.SpracheSpieler1;
+        t_.Spieltempo = e.Spieltempo;
+        t_.LangsamSpielen = e.LangsamSpielen;
+    }
+    t_.Kartensatz = satzVorher;
+    t_.Namen = namen;
+    Anzeigeoptionen o = f_.Optionen();
+    o.Linksb = e.Linksb;
+    o.Augen = e.Augen;
+    o.Animation = e.Animation;
+    o.Alpha = e.Alpha;
+    o.Grafik = e.Grafik;
+    o.Hintergrundtextur = e.hfoBGBRIX;
+    o.Anfaengermodus = e.Anfaengermodus;
+    f_.OptionenSetzen(o);
+    if (kartensatz) {
+        const int satz = e.Kartensatz;
+        const Kartenstil stil = StilAusEinstellungen(e.Kartensatz, e.HerzRot);
+        f_.BeimNaechstenSpiel([this, satz, stil] {
+            t_.Kartensatz = satz;
+            Anzeigeoptionen neu = f_.Optionen();
+            neu.Stil = stil;
+            f_.OptionenSetzen(neu);
+        });
+    }
 }
 
 void Fensterbefehle::TonUmschalten() {

@@ -1,7 +1,7 @@
 // Die Befehle des Tischfensters, die nicht der Spielablauf ausführt: der
-// Tonschalter, das Fenster "Letzter Stich:" und ein kurzer Hinweis für jeden
-// Befehl, dessen Fenster in dieser Version noch fehlt (Spielliste, Optionen,
-// Laden, Speichern, Rangliste, Homepage, Forum). So tut jeder Befehl des
+// Tonschalter, das Fenster "Letzter Stich:", der Einstellungsdialog und ein
+// kurzer Hinweis für jeden Befehl, dessen Fenster in dieser Version noch fehlt
+// (Spielliste, Laden, Speichern, Rangliste, Homepage, Forum). So tut jeder Befehl des
 // Menüpanels und der Symbolleiste etwas oder sagt, warum nicht.
 //
 // Ein Befehl, dessen Fenster hinzukommt, verbindet sich selbst mit seiner
@@ -11,12 +11,19 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <QSettings>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Feld.h"
+#include "settings/Einstellungen.h"
 #include "ui/Infofenster.h"
+#include "ui/Optionsdialog.h"
 
 class QAction;
 class QLabel;
@@ -27,6 +34,7 @@ namespace brix {
 class Hauptfenster;
 class Kartenbild;
 class BrixButton;
+class Startfensterdialog;
 struct Tisch;
 
 // Das Fenster "Letzter Stich:": der letzte fertige Stich mit den drei Karten an
@@ -67,7 +75,22 @@ public:
     // Die Befehle ohne eigenes Fenster und ihr Hinweis.
     std::vector<std::pair<QAction*, QString>> Hinweistexte() const;
 
+    // Die Einstellungen im Speicher und ihr Speicher, die der Einstellungsdialog
+    // zeigt und schreibt. Ohne diesen Aufruf: die Vorgaben und der Speicher
+    // des Benutzers.
+    void EinstellungenVerbinden(Einstellungen& e, QSettings& s, const Startumgebung& u);
+    // Der Einstellungsdialog (modal, ohne eigene Ereignisschleife) auf der
+    // Seite 1..5. Nach "&OK" gelten die Einstellungen am Tisch und im Fenster.
+    void OptionenOeffnen(int seite = 1);
+    // Der Knopf "Einstellungen ändern" des Startfensters öffnet den Dialog;
+    // das Startfenster bleibt offen.
+    void StartfensterVerbinden(Startfensterdialog& s);
+    // Was der Dialog von anderen Teilen braucht (siehe Optionsdialog).
+    std::function<int(int maske)> Bockregeln;
+    std::function<void(int sitz, const std::string& ordner, int kanal, std::uint32_t lautstaerke)> Hoerprobe;
+
     // Für Tests: was zuletzt geöffnet wurde.
+    Optionsdialog* OffeneOptionen() const { return optionen_; }
     QMessageBox* OffenerHinweis() const { return hinweis_; }
     LetzterStichFenster* OffenesStichfenster() const { return stich_; }
     Infofenster* OffeneInfo() const { return info_; }
@@ -75,12 +98,19 @@ public:
 private:
     void HinweisZeigen(const QString& text);
     void LetzterStich();
+    void OptionenAnwenden(bool kartensatz);
 
     Hauptfenster& f_;
     Tisch& t_;
     QPointer<QMessageBox> hinweis_;
     QPointer<LetzterStichFenster> stich_;
     QPointer<Infofenster> info_;
+    QPointer<Optionsdialog> optionen_;
+    Einstellungen eigene_;
+    std::unique_ptr<QSettings> eigenerSpeicher_;
+    Einstellungen* e_ = nullptr;
+    QSettings* speicher_ = nullptr;
+    Startumgebung umgebung_;
     Versionsangabe version_;
 };
 

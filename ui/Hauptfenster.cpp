@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "core/Kartennamen.h"
 #include "core/Tisch.h"
@@ -1154,6 +1155,7 @@ int Hauptfenster::Einblenden(QWidget* dialog, bool ausblenden, bool langsam) {
 // --- Ganzer Tisch ---
 
 void Hauptfenster::TischAbraeumen() {
+    if (naechstesSpiel_) std::exchange(naechstesSpiel_, {})();
     for (BrixButton* b : {cmdAufgeben, cmdAufdecken, cmdRest, cmdKontra, cmdRe}) b->hide();
     imgRe->hide();
     for (int s = 1; s <= 3; ++s) imgTrumpfsymbol[s]->hide();

@@ -124,6 +124,9 @@ public:
     void WiederherstellenTextZeigen(bool an);
     // Räumt den Tisch für ein neues Spiel ab.
     void TischAbraeumen();
+    // Läuft einmal beim nächsten Abräumen, bevor das neue Spiel beginnt
+    // (ein neuer Kartensatz gilt ab dem nächsten Spiel).
+    void BeimNaechstenSpiel(std::function<void()> f) { naechstesSpiel_ = std::move(f); }
     // Zeichnet den ganzen Tisch aus dem Tischzustand neu.
     void AllesAnzeigen();
 
@@ -271,6 +274,7 @@ private:
     std::function<bool()> abbruch_;
     Wartehilfe* warten_ = nullptr;
     std::function<bool()> schliessPruefung_;
+    std::function<void()> naechstesSpiel_;
     bool tonTippErsetzt_ = false;
     QPixmap textur_;
 };

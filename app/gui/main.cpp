@@ -211,8 +211,10 @@ int main(int argc, char** argv) {
     ansicht.AblaufSetzen(&ablauf);
     ton.EinstellungenSetzen(e);
     ansicht.TonausgabeSetzen(&ton);
-    // Tonschalter, "Letzter Stich:" und die Hinweise der noch fehlenden Fenster.
+    // Tonschalter, "Letzter Stich:", die Einstellungen und die Hinweise der noch
+    // fehlenden Fenster.
     auto* befehle = new Fensterbefehle(fenster, Version);
+    befehle->EinstellungenVerbinden(e, *speicher, umgebung);
     // Der Tonschalter beginnt wie die Sprachausgabe der Einstellungen.
     t.TonAn = !t.Sprachausgabe;
     befehle->TonUmschalten();
@@ -246,12 +248,13 @@ int main(int argc, char** argv) {
     start.Einrichten = [&](Startfensterdialog& s) {
         QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
                          [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
+        befehle->StartfensterVerbinden(s);
         QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis](int index) {
             if (index == 2)
                 hinweis(&fenster, QStringLiteral("Das Laden gespeicherter Partien steht in dieser "
                                                  "Version noch nicht zur Verfügung. Es wird offline "
                                                  "gegen den Computer gespielt."));
-            else if (index >= 3)
+            else if (index >= 3 && index != 5)
                 hinweis(&s, QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
                                            "Verfügung. Bitte spiele offline gegen den Computer."));
         });

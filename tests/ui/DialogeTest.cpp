@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabBar>
@@ -37,6 +38,7 @@
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Menuepanel.h"
+#include "ui/Optionsdialog.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -104,6 +106,13 @@ QStringList Zusammenstoesse(QWidget* fenster) {
         if (auto* bb = qobject_cast<BrixButton*>(b))
             for (const QChar c : bb->Zugriffstasten()) tasten[c.toUpper()].append(b->text() + QStringLiteral(" (Taste)"));
     }
+    // Beschriftungen, die ein Feld anspringen, und Rahmen mit Zugriffstaste.
+    for (QLabel* l : fenster->findChildren<QLabel*>())
+        if (l->buddy() && l->window() == fenster && l->isVisibleTo(fenster))
+            if (const QChar c = Taste(l->text()); !c.isNull()) tasten[c].append(l->text());
+    for (QGroupBox* g : fenster->findChildren<QGroupBox*>())
+        if (g->window() == fenster && g->isVisibleTo(fenster))
+            if (const QChar c = Taste(g->title()); !c.isNull()) tasten[c].append(g->title());
     for (QTabBar* r : fenster->findChildren<QTabBar*>())
         for (int i = 0; i < r->count(); ++i)
             if (const QChar c = Taste(r->tabText(i)); !c.isNull()) tasten[c].append(r->tabText(i));
@@ -239,12 +248,10 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
     const Fall hinweise[] = {
         {"Partie laden", 2, -1, "Das Laden gespeicherter Partien folgt in einer der nächsten Versionen."},
         {"Partie speichern", 3, -1, "Das Speichern von Partien folgt in einer der nächsten Versionen."},
-        {"Optionen", 4, -1, "Die Optionen folgen in einer der nächsten Versionen."},
         {"Spielliste", 5, -1, "Die Spielliste folgt in einer der nächsten Versionen."},
         {"Rangliste", 6, -1, "Die Ranglisten folgen in einer der nächsten Versionen."},
         {"Homepage", 7, -1, "Die Homepage von Brix-Skat folgt in einer der nächsten Versionen."},
         {"Forum", 8, -1, "Das Forum von Brix-Skat folgt in einer der nächsten Versionen."},
-        {"Symbol Optionen", 0, 1, "Die Optionen folgen in einer der nächsten Versionen."},
         {"Symbol Spielliste", 0, 2, "Die Spielliste folgt in einer der nächsten Versionen."},
     };
     for (const Fall& c : hinweise) {
@@ -257,6 +264,17 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         ASSERT_TRUE(h && h->isVisible()) << c.was;
         EXPECT_EQ(h->text(), QString::fromUtf8(c.hinweis)) << c.was;
         h->close();
+    }
+
+    // "Optionen" (Menüpanel und Symbol): der Einstellungsdialog.
+    for (const int symbol : {-1, 1}) {
+        if (symbol < 0)
+            PanelEintrag(4);
+        else
+            QTest::mouseClick(f->Symbol(symbol), Qt::LeftButton);
+        Optionsdialog* o = befehle->OffeneOptionen();
+        ASSERT_TRUE(o && o->isVisible()) << symbol;
+        o->reject();
     }
 
     // "Info": das Informationsfenster (Eintrag 9 ist der Export der Spiele, eigener Test).
@@ -468,6 +486,17 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            return befehle->OffenesStichfenster();
                        },
                        false});
+    // Der Einstellungsdialog, jede seiner fünf Seiten.
+    static const char* const seiten[] = {"Optionen: Spielregeln", "Optionen: Spieler", "Optionen: Anzeige",
+                                         "Optionen: Audio", "Optionen: Internet"};
+    for (int seite = 0; seite < 5; ++seite)
+        dialoge.push_back({seiten[seite], [&, seite]() -> QWidget* {
+                               f->mnuEinstellungen->trigger();
+                               Optionsdialog* o = befehle->OffeneOptionen();
+                               if (o) o->tabSeiten->setCurrentIndex(seite);
+                               return o;
+                           },
+                           false});
     dialoge.push_back({"Menüpanel", [&]() -> QWidget* {
                            f->Menue()->Oeffnen(f->mapToGlobal(QPoint(0, f->height() - 35)));
                            return f->Menue();
