@@ -1,8 +1,9 @@
 // Die Befehle des Tischfensters, die nicht der Spielablauf ausführt: der
-// Tonschalter, das Fenster "Letzter Stich:" und ein kurzer Hinweis für jeden
-// Befehl, dessen Fenster in dieser Version noch fehlt (Spielliste, Optionen,
-// Laden, Speichern, Rangliste, Homepage, Forum). So tut jeder Befehl des
-// Menüpanels und der Symbolleiste etwas oder sagt, warum nicht.
+// Tonschalter, das Fenster "Letzter Stich:", Speichern und Laden von Partien
+// (Kommentardialog, Dateidialog, dann der Ablauf) und ein kurzer Hinweis für
+// jeden Befehl, dessen Fenster in dieser Version noch fehlt (Spielliste,
+// Optionen, Rangliste, Homepage, Forum). So tut jeder Befehl des Menüpanels
+// und der Symbolleiste etwas oder sagt, warum nicht.
 //
 // Ein Befehl, dessen Fenster hinzukommt, verbindet sich selbst mit seiner
 // QAction und nimmt hier seinen Eintrag aus Hinweistexte().
@@ -12,11 +13,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Feld.h"
 #include "ui/Infofenster.h"
+#include "ui/Kommentardialog.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +29,8 @@ namespace brix {
 
 class Hauptfenster;
 class Kartenbild;
+class Spielablauf;
+class Wartehilfe;
 class BrixButton;
 struct Tisch;
 
@@ -67,20 +72,40 @@ public:
     // Die Befehle ohne eigenes Fenster und ihr Hinweis.
     std::vector<std::pair<QAction*, QString>> Hinweistexte() const;
 
+    // "Partie &speichern unter..." und "Partie &laden..." (auch "Spiel
+    // &speichern..." des Ergebnisfensters, das denselben Menübefehl auslöst):
+    // gewartet wird mit der Wartehilfe, der zuletzt benutzte Ordner steht in
+    // ordner (die Einstellung "PartiePfad").
+    void SpielstandVerbinden(Spielablauf& ablauf, Wartehilfe& warten, std::string& ordner);
+    void PartieSpeichernBefehl();
+    void PartieLadenBefehl();
+    // Der Dateidialog "Partie laden"; der gewählte Pfad oder leer (abgebrochen).
+    std::string LadedialogZeigen();
+
     // Für Tests: was zuletzt geöffnet wurde.
     QMessageBox* OffenerHinweis() const { return hinweis_; }
     LetzterStichFenster* OffenesStichfenster() const { return stich_; }
     Infofenster* OffeneInfo() const { return info_; }
+    Kommentardialog* OffenerKommentar() const { return kommentar_; }
+    QDialog* OffenerDateidialog() const { return datei_; }
 
 private:
     void HinweisZeigen(const QString& text);
     void LetzterStich();
+    // Zeigt den Dateidialog und wartet; der Pfad oder leer.
+    std::string DateiWaehlen(bool speichern);
 
     Hauptfenster& f_;
     Tisch& t_;
     QPointer<QMessageBox> hinweis_;
     QPointer<LetzterStichFenster> stich_;
     QPointer<Infofenster> info_;
+    QPointer<Kommentardialog> kommentar_;
+    QPointer<QDialog> datei_;
+    Spielablauf* ablauf_ = nullptr;
+    Wartehilfe* warten_ = nullptr;
+    std::string* ordner_ = nullptr;
+    bool spielstandLaeuft_ = false;
     Versionsangabe version_;
 };
 

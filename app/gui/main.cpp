@@ -200,8 +200,12 @@ int main(int argc, char** argv) {
     Ablaufkontext kontext{t, ansicht, zufall, warten, nullptr};
     Spielablauf ablauf(kontext);
     ansicht.AblaufSetzen(&ablauf);
-    // Tonschalter, "Letzter Stich:" und die Hinweise der noch fehlenden Fenster.
+    // Tonschalter, "Letzter Stich:", Partien speichern und laden und die
+    // Hinweise der noch fehlenden Fenster.
     auto* befehle = new Fensterbefehle(fenster, Version);
+    befehle->SpielstandVerbinden(ablauf, warten, e.PartiePfad);
+    // "Partie laden" im Startfenster: der Ablauf fragt nach der Datei.
+    ablauf.Ladedialog = [befehle] { return befehle->LadedialogZeigen(); };
     // Der Tonschalter beginnt wie die Sprachausgabe der Einstellungen.
     t.TonAn = !t.Sprachausgabe;
     befehle->TonUmschalten();
@@ -231,12 +235,8 @@ int main(int argc, char** argv) {
     start.Einrichten = [&](Startfensterdialog& s) {
         QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
                          [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
-        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis](int index) {
-            if (index == 2)
-                hinweis(&fenster, QStringLiteral("Das Laden gespeicherter Partien steht in dieser "
-                                                 "Version noch nicht zur Verfügung. Es wird offline "
-                                                 "gegen den Computer gespielt."));
-            else if (index >= 3)
+        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &hinweis](int index) {
+            if (index >= 3)
                 hinweis(&s, QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
                                            "Verfügung. Bitte spiele offline gegen den Computer."));
         });
