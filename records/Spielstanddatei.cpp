@@ -52,7 +52,8 @@ std::string Schreibfehler(const std::string& pfad, int fehler) {
 
 bool DateiLesen(const std::string& pfad, Bytes& inhalt, std::string& grund) {
     inhalt.clear();
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: eine benannte Pipe statt einer Datei hält das Öffnen nicht auf.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         grund = Grund(errno);
         return false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -243,7 +244,7 @@ std::string Fensterbefehle::DateiWaehlen(bool speichern) {
     if (gewaehlt.isEmpty()) return {};
     // Der Ordner der gewählten Datei wird der zuletzt benutzte.
     if (ordner_ != nullptr) *ordner_ = QFileInfo(gewaehlt).absolutePath().toStdString();
-    return gewaehlt.toStdString();
+    return QFile::encodeName(gewaehlt).toStdString();
 }
 
 std::string Fensterbefehle::LadedialogZeigen() {

@@ -404,6 +404,10 @@ TEST_F(SpielstanddateiTest, UngueltigeDateienLassenDenTischUnveraendert) {
     const std::string fehlt = ordner + "/fehlt.brixp";
     EXPECT_EQ(PartieLaden(*u, fehlt, false), "Die Datei " + fehlt + " ist keine gültige Datei oder ist veraltet.");
     EXPECT_EQ(PartieLaden(*u, ordner, false), "Die Datei " + ordner + " ist keine gültige Datei oder ist veraltet.");
+    // Eine benannte Pipe ohne Schreiber hält das Laden nicht auf.
+    const std::string pipe = ordner + "/pipe.brixp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(PartieLaden(*u, pipe, false), "Die Datei " + pipe + " ist keine gültige Datei oder ist veraltet.");
 }
 
 // Schreibfehler: die alte Datei bleibt unberührt, die Meldung nennt den Grund.

@@ -15,11 +15,14 @@
 
 #include "records/Spielstand.h"
 #include "records/Spielstanddatei.h"
+#include "flow/OhneFenster.h"
 #include "tests/ui/Fensterhilfen.h"
 #include "ui/BrixButton.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kommentardialog.h"
+#include "ui/Spieldialoge.h"
+#include "ui/Startfenster.h"
 
 namespace brix {
 namespace {
@@ -182,6 +185,74 @@ TEST_F(SpielstandImFenster, SpeichernMitKommentarUndAblehnungImReizen) {
     auto offen = [](QWidget* w) { return w != nullptr && w->isVisible(); };
     EXPECT_FALSE(offen(befehle->OffenerKommentar()));
     EXPECT_FALSE(offen(befehle->OffenerDateidialog()));
+}
+
+// Ein beendetes Spiel, ohne Fenster vom Computer gespielt und im
+// Ergebnisfenster gespeichert; die Punkte nach der Buchung.
+bool BeendetesSpielSpeichern(const std::string& pfad, int punkte[4]) {
+    for (std::uint64_t saat = 1; saat < 100; ++saat) {
+        auto tp = std::make_unique<Tisch>();
+        Tisch& x = *tp;
+        EinstellungenUebernehmen(Einstellungen::Vorgaben(), x);
+        x.Sprachausgabe = false;
+        x.LangsamSpielen = false;
+        Testuhr uhr;
+        Wartehilfe w(uhr, x.Programmende, true);
+        Zufall z(saat);
+        AnsichtOhneFenster a(x);
+        Ablaufkontext k{x, a, z, w, nullptr};
+        Spielablauf ablauf(k);
+        bool gespeichert = false;
+        a.Ergebnis = [&](const std::string&, const std::string&) {
+            gespeichert = x.Spiel.Alleinspieler >= 1 && ablauf.PartieSpeichernUnter(pfad).empty();
+            for (int s = 1; s <= 3; ++s) punkte[s] = x.Spieler[s].Punkte;
+            return Ergebniswahl::Beenden;
+        };
+        ablauf.Lauf();
+        if (gespeichert) return true;
+    }
+    return false;
+}
+
+// Im Startfenster "Partie laden" (Knopf 2, Taste "p"): der Dateidialog, dann das
+// Ergebnisfenster des gespeicherten Spiels noch einmal, ohne neue Buchung.
+TEST_F(SpielstandImFenster, StartfensterLaedtEinBeendetesSpiel) {
+    const std::string pfad = ordner + "/beendet.brixp";
+    int punkte[4] = {};
+    ASSERT_TRUE(BeendetesSpielSpeichern(pfad, punkte));
+    StartfensterImTisch start(*f, warten);
+    ablauf->Start = &start;
+    ablauf->Ladedialog = [this] { return befehle->LadedialogZeigen(); };
+    bool offlineGelesen = false;
+    start.OfflineGewaehlt = [&] { offlineGelesen = true; };
+    bool ergebnisGesehen = false, gewaehlt = false;
+    int punkteImErgebnis[4] = {};
+    Skript nutzer([&] {
+        if (QMessageBox* m = ansicht->OffeneMeldung(); m && m->isVisible()) {
+            QAbstractButton* b = m->button(QMessageBox::Yes);
+            QTimer::singleShot(0, m, [b, m] { (b ? b : m->button(QMessageBox::Ok))->click(); });
+            return;
+        }
+        if (Startfensterdialog* s = start.Offen(); s && s->isVisible() && !gewaehlt) {
+            gewaehlt = true;
+            QTimer::singleShot(0, s, [s] { QTest::mouseClick(s->Knopf(2), Qt::LeftButton); });
+            return;
+        }
+        if (DateiWaehlen(pfad)) return;
+        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnisGesehen) {
+            ergebnisGesehen = true;
+            for (int s = 1; s <= 3; ++s) punkteImErgebnis[s] = t.Spieler[s].Punkte;
+            QTimer::singleShot(0, e, [e] { QTest::mouseClick(e->cmdBeenden, Qt::LeftButton); });
+        }
+    });
+    ablauf->Lauf();
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_TRUE(offlineGelesen);
+    EXPECT_EQ(gezeigterTitel, QStringLiteral("Partie laden"));
+    EXPECT_TRUE(ergebnisGesehen);
+    EXPECT_EQ(t.Spielmodus, 1);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(punkteImErgebnis[s], punkte[s]) << "Sitz " << s;
+    EXPECT_EQ(t.Partie.SpielNr, 1);
 }
 
 }  // namespace
