@@ -61,9 +61,4 @@ void Kommentardialog::Begrenzen() {
     txtKommentar->moveCursor(QTextCursor::End);
 }
 
-void Kommentardialog::done(int r) {
-    fertig_ = true;
-    QDialog::done(r);
-}
-
 }  // namespace brix

@@ -23,8 +23,6 @@ public:
 
     // Der eingegebene Kommentar (höchstens 219 Zeichen).
     QString Kommentar() const;
-    // Beendet: angenommen (true) oder abgebrochen.
-    bool Fertig() const { return fertig_; }
 
     QLabel* labBitte = nullptr;
     QLabel* labKommentar = nullptr;
@@ -32,12 +30,8 @@ public:
     BrixButton* cmdSchliessen = nullptr;
     BrixButton* cmdAbbrechen = nullptr;
 
-protected:
-    void done(int r) override;
-
 private:
     void Begrenzen();
-    bool fertig_ = false;
 };
 
 }  // namespace brix
