@@ -427,6 +427,11 @@ void Spielablauf::NeuesSpielBeginnen() {
             }
         }
     }
+    // "Partie laden" im Startfenster: eine geladene Partie ersetzt das neue Spiel.
+    if (t_.Spielmodus == 2) {
+        t_.Spielmodus = 1;
+        if (GespeichertePartieLaden()) return;
+    }
     if (k_.Netz != nullptr && t_.Rolle != 0 && t_.Partie.SpielNr == 1 && !t_.Sitzungsaufbau) {
         if (k_.Netz->TischAufbauen()) {
             t_.Sitzungsaufbau = true;

@@ -42,6 +42,10 @@ public:
     // Protokoll meldet hier eine Aufgabe (FernGeschenkt, FernRestweg, FernAufgabe).
     std::function<void(int sitz)> VorFernkarte;
 
+    // Fragt nach der Spieldatei, wenn im Startfenster "Partie laden" gewählt
+    // wurde (das Tischfenster zeigt den Dateidialog); leer: abgebrochen.
+    std::function<std::string()> Ladedialog;
+
     // Beim Nachspielen: Karten entfernter Sitze müssen bedienen.
     bool StrengePruefung = false;
     // Ein Spiel, das nicht weitergehen kann (ungültige Karte, abgelehnter Zug):
@@ -73,6 +77,22 @@ public:
     void AutomatikUmschalten();
     void TippKlick();
     void NeuePartieMenue();
+
+    // Gespeicherte Partien (flow/Wiederherstellen.cpp). Speichern und Laden
+    // werden im Reizen, beim Skat und bei der Ansage (Phase 1 bis 3) mit einem
+    // Piepen abgelehnt und übergangen, solange eine Karte läuft.
+    enum class Spielstandzugang { Erlaubt, Abgelehnt, Uebergangen };
+    Spielstandzugang SpeichernMoeglich() const;
+    Spielstandzugang LadenMoeglich() const;
+    // Schreibt den Tisch in die Datei; leer bei Erfolg, sonst die Meldung (schon gezeigt).
+    std::string PartieSpeichernUnter(const std::string& pfad);
+    // Liest die Datei und zeichnet den Tisch neu; false (mit Meldung), wenn
+    // die Datei nicht taugt: der Tisch bleibt dann, wie er war.
+    bool PartieLadenUndZeigen(const std::string& pfad, bool namenBehalten = false);
+    // Zeichnet den Tisch aus dem geladenen Zustand neu und setzt das Spiel
+    // fort: mitten im Stich mit dem Zug des Anwenders, ein beendetes Spiel mit
+    // seinem Ergebnisfenster (ohne erneute Buchung).
+    void PartieRekonstruieren();
 
     // Nachrichten der Tischverbindung mit derselben Wirkung wie die Schritte am
     // eigenen Tisch: "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG".
@@ -142,6 +162,7 @@ private:
     // Der Computer spielt die Karten von Sitz 1 (Automatik oder ganz vom Computer gespielt).
     bool ComputerFuer1() const { return t_.Automatik || t_.Sitz1Computer; }
     void Prot(const std::string& zeile);
+    bool GespeichertePartieLaden();  // Startfenster "Partie laden"
 
     Ablaufkontext& k_;
     Tisch& t_;

@@ -3,6 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -10,12 +14,15 @@
 
 #include "core/Tisch.h"
 #include "flow/Spielablauf.h"
+#include "kontext/Warten.h"
+#include "records/Spielstand.h"
 #include "ui/BrixButton.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Optionsdialog.h"
 #include "ui/Startfenster.h"
+#include "ui/Kommentardialog.h"
 
 namespace brix {
 
@@ -169,8 +176,6 @@ std::vector<std::pair<QAction*, QString>> Fensterbefehle::Hinweistexte() const {
     const QString folgt = QStringLiteral(" in einer der nächsten Versionen.");
     return {
         {f_.mnuSpielstand, QStringLiteral("Die Spielliste folgt") + folgt},
-        {f_.mnuLaden, QStringLiteral("Das Laden gespeicherter Partien folgt") + folgt},
-        {f_.mnuSpeichern, QStringLiteral("Das Speichern von Partien folgt") + folgt},
         {f_.mnuRangliste, QStringLiteral("Die Ranglisten folgen") + folgt},
         {f_.mnuHomepage, QStringLiteral("Die Homepage von Brix-Skat folgt") + folgt},
         {f_.mnuForum, QStringLiteral("Das Forum von Brix-Skat folgt") + folgt},
@@ -292,6 +297,113 @@ void Fensterbefehle::LetzterStich() {
     stich_->show();
     stich_->raise();
     f_.DialogPlatzieren(stich_, layout::Dialogart::Sonstiger);
+}
+
+// --- Partie speichern und laden --------------------------------------------------------
+
+void Fensterbefehle::SpielstandVerbinden(Spielablauf& ablauf, Wartehilfe& warten, std::string& ordner) {
+    ablauf_ = &ablauf;
+    warten_ = &warten;
+    ordner_ = &ordner;
+    connect(f_.mnuSpeichern, &QAction::triggered, this, &Fensterbefehle::PartieSpeichernBefehl);
+    connect(f_.mnuLaden, &QAction::triggered, this, &Fensterbefehle::PartieLadenBefehl);
+}
+
+std::string Fensterbefehle::DateiWaehlen(bool speichern) {
+    const QString start = ordner_ != nullptr && !ordner_->empty() && QDir(QString::fromStdString(*ordner_)).exists()
+                              ? QString::fromStdString(*ordner_)
+                              : QDir::homePath();
+    auto* d = new QFileDialog(&f_, speichern ? QStringLiteral("Partie speichern unter") : QStringLiteral("Partie laden"),
+                              start, QStringLiteral("Skatpartie (*.brixp)"));
+    d->setObjectName(speichern ? QStringLiteral("dlgSpeichern") : QStringLiteral("dlgLaden"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setDefaultSuffix(QStringLiteral("brixp"));
+    // Vor dem Überschreiben fragt der Dialog selbst.
+    bool fertig = false;
+    QString gewaehlt;
+    connect(d, &QFileDialog::finished, this, [&fertig, &gewaehlt, d](int r) {
+        if (r == QDialog::Accepted && !d->selectedFiles().isEmpty()) gewaehlt = d->selectedFiles().constFirst();
+        fertig = true;
+    });
+    datei_ = d;
+    d->open();
+    warten_->WartenBis([&fertig] { return fertig; });
+    if (!fertig) {
+        // Programmende während der Dialog offen war.
+        disconnect(d, &QFileDialog::finished, this, nullptr);
+        d->close();
+        return {};
+    }
+    if (gewaehlt.isEmpty()) return {};
+    // Der Ordner der gewählten Datei wird der zuletzt benutzte.
+    if (ordner_ != nullptr) *ordner_ = QFileInfo(gewaehlt).absolutePath().toStdString();
+    return QFile::encodeName(gewaehlt).toStdString();
+}
+
+std::string Fensterbefehle::LadedialogZeigen() {
+    if (warten_ == nullptr || t_.Programmende) return {};
+    return DateiWaehlen(false);
+}
+
+void Fensterbefehle::PartieSpeichernBefehl() {
+    if (ablauf_ == nullptr || t_.Programmende || spielstandLaeuft_) return;
+    const auto zugang = ablauf_->SpeichernMoeglich();
+    if (zugang == Spielablauf::Spielstandzugang::Uebergangen) return;
+    if (zugang == Spielablauf::Spielstandzugang::Abgelehnt) {
+        QApplication::beep();
+        return;
+    }
+    spielstandLaeuft_ = true;
+    // 1. Der Kommentar.
+    auto* k = new Kommentardialog(&f_);
+    k->setAttribute(Qt::WA_DeleteOnClose);
+    k->setWindowModality(Qt::ApplicationModal);
+    kommentar_ = k;
+    bool fertig = false, angenommen = false;
+    QString kommentar;
+    connect(k, &QDialog::finished, this, [&, k](int r) {
+        angenommen = r == QDialog::Accepted;
+        kommentar = k->Kommentar();
+        fertig = true;
+    });
+    k->show();
+    f_.DialogPlatzieren(k, layout::Dialogart::Sonstiger);
+    warten_->WartenBis([&fertig] { return fertig; });
+    if (!fertig) {
+        disconnect(k, &QDialog::finished, this, nullptr);
+        k->close();
+    }
+    if (!fertig || !angenommen || t_.Programmende) {
+        spielstandLaeuft_ = false;
+        return;
+    }
+    // 2. Die Kommentarzeile, 3. die Datei, 4. speichern (Fehler zeigt der Ablauf).
+    t_.Partie.Meldung = Kommentarzeile(kommentar.toStdString(), version_.Haupt, version_.Neben, version_.Revision);
+    const std::string pfad = DateiWaehlen(true);
+    if (!pfad.empty() && !t_.Programmende) ablauf_->PartieSpeichernUnter(pfad);
+    spielstandLaeuft_ = false;
+}
+
+void Fensterbefehle::PartieLadenBefehl() {
+    if (ablauf_ == nullptr || t_.Programmende || spielstandLaeuft_) return;
+    const auto zugang = ablauf_->LadenMoeglich();
+    if (zugang == Spielablauf::Spielstandzugang::Uebergangen) return;
+    if (zugang == Spielablauf::Spielstandzugang::Abgelehnt) {
+        QApplication::beep();
+        return;
+    }
+    spielstandLaeuft_ = true;
+    const std::string pfad = DateiWaehlen(false);
+    spielstandLaeuft_ = false;
+    if (pfad.empty() || t_.Programmende) return;
+    // Der Zustand kann sich geändert haben, während der Dialog offen war.
+    if (ablauf_->LadenMoeglich() != Spielablauf::Spielstandzugang::Erlaubt) {
+        QApplication::beep();
+        return;
+    }
+    ablauf_->PartieLadenUndZeigen(pfad);
 }
 
 }  // namespace brix

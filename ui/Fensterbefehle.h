@@ -1,8 +1,9 @@
 // Die Befehle des Tischfensters, die nicht der Spielablauf ausführt: der
-// Tonschalter, das Fenster "Letzter Stich:", der Einstellungsdialog und ein
+// Tonschalter, das Fenster "Letzter Stich:", der Einstellungsdialog, Speichern
+// und Laden von Partien (Kommentardialog, Dateidialog, dann der Ablauf) und ein
 // kurzer Hinweis für jeden Befehl, dessen Fenster in dieser Version noch fehlt
-// (Spielliste, Laden, Speichern, Rangliste, Homepage, Forum). So tut jeder Befehl des
-// Menüpanels und der Symbolleiste etwas oder sagt, warum nicht.
+// (Spielliste, Rangliste, Homepage, Forum). So tut jeder Befehl des Menüpanels
+// und der Symbolleiste etwas oder sagt, warum nicht.
 //
 // Ein Befehl, dessen Fenster hinzukommt, verbindet sich selbst mit seiner
 // QAction und nimmt hier seinen Eintrag aus Hinweistexte().
@@ -24,6 +25,7 @@
 #include "settings/Einstellungen.h"
 #include "ui/Infofenster.h"
 #include "ui/Optionsdialog.h"
+#include "ui/Kommentardialog.h"
 
 class QAction;
 class QLabel;
@@ -33,6 +35,8 @@ namespace brix {
 
 class Hauptfenster;
 class Kartenbild;
+class Spielablauf;
+class Wartehilfe;
 class BrixButton;
 class Startfensterdialog;
 struct Tisch;
@@ -88,17 +92,30 @@ public:
     // Was der Dialog von anderen Teilen braucht (siehe Optionsdialog).
     std::function<int(int maske)> Bockregeln;
     std::function<void(int sitz, const std::string& ordner, int kanal, std::uint32_t lautstaerke)> Hoerprobe;
+    // "Partie &speichern unter..." und "Partie &laden..." (auch "Spiel
+    // &speichern..." des Ergebnisfensters, das denselben Menübefehl auslöst):
+    // gewartet wird mit der Wartehilfe, der zuletzt benutzte Ordner steht in
+    // ordner (die Einstellung "PartiePfad").
+    void SpielstandVerbinden(Spielablauf& ablauf, Wartehilfe& warten, std::string& ordner);
+    void PartieSpeichernBefehl();
+    void PartieLadenBefehl();
+    // Der Dateidialog "Partie laden"; der gewählte Pfad oder leer (abgebrochen).
+    std::string LadedialogZeigen();
 
     // Für Tests: was zuletzt geöffnet wurde.
     Optionsdialog* OffeneOptionen() const { return optionen_; }
     QMessageBox* OffenerHinweis() const { return hinweis_; }
     LetzterStichFenster* OffenesStichfenster() const { return stich_; }
     Infofenster* OffeneInfo() const { return info_; }
+    Kommentardialog* OffenerKommentar() const { return kommentar_; }
+    QDialog* OffenerDateidialog() const { return datei_; }
 
 private:
     void HinweisZeigen(const QString& text);
     void LetzterStich();
     void OptionenAnwenden(bool kartensatz);
+    // Zeigt den Dateidialog und wartet; der Pfad oder leer.
+    std::string DateiWaehlen(bool speichern);
 
     Hauptfenster& f_;
     Tisch& t_;
@@ -111,6 +128,12 @@ private:
     Einstellungen* e_ = nullptr;
     QSettings* speicher_ = nullptr;
     Startumgebung umgebung_;
+    QPointer<Kommentardialog> kommentar_;
+    QPointer<QDialog> datei_;
+    Spielablauf* ablauf_ = nullptr;
+    Wartehilfe* warten_ = nullptr;
+    std::string* ordner_ = nullptr;
+    bool spielstandLaeuft_ = false;
     Versionsangabe version_;
 };
 

@@ -403,10 +403,10 @@ int StartfensterImTisch::Zeigen() {
     f_.IconLetzterStichAktuallisieren();
     f_.setWindowTitle(QStringLiteral("Brix-Skat"));
     f_.GegnerBereicheZeigen(true);
-    // Laden, Internet und lokales Netz gibt es in diesem Programm noch nicht:
-    // es geht offline weiter.
-    if (modus >= 2) modus = 1;
-    if (modus == 1 && OfflineGewaehlt) OfflineGewaehlt();
+    // Internet und lokales Netz gibt es in diesem Programm noch nicht: es geht
+    // offline weiter. Eine geladene Partie wird offline fortgesetzt.
+    if (modus >= 3) modus = 1;
+    if ((modus == 1 || modus == 2) && OfflineGewaehlt) OfflineGewaehlt();
     return modus;
 }
 

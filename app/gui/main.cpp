@@ -211,10 +211,13 @@ int main(int argc, char** argv) {
     ansicht.AblaufSetzen(&ablauf);
     ton.EinstellungenSetzen(e);
     ansicht.TonausgabeSetzen(&ton);
-    // Tonschalter, "Letzter Stich:", die Einstellungen und die Hinweise der noch
-    // fehlenden Fenster.
+    // Tonschalter, "Letzter Stich:", die Einstellungen, Partien speichern und
+    // laden und die Hinweise der noch fehlenden Fenster.
     auto* befehle = new Fensterbefehle(fenster, Version);
     befehle->EinstellungenVerbinden(e, *speicher, umgebung);
+    befehle->SpielstandVerbinden(ablauf, warten, e.PartiePfad);
+    // "Partie laden" im Startfenster: der Ablauf fragt nach der Datei.
+    ablauf.Ladedialog = [befehle] { return befehle->LadedialogZeigen(); };
     // Der Tonschalter beginnt wie die Sprachausgabe der Einstellungen.
     t.TonAn = !t.Sprachausgabe;
     befehle->TonUmschalten();
@@ -249,12 +252,8 @@ int main(int argc, char** argv) {
         QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
                          [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
         befehle->StartfensterVerbinden(s);
-        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &fenster, &hinweis](int index) {
-            if (index == 2)
-                hinweis(&fenster, QStringLiteral("Das Laden gespeicherter Partien steht in dieser "
-                                                 "Version noch nicht zur Verfügung. Es wird offline "
-                                                 "gegen den Computer gespielt."));
-            else if (index >= 3 && index != 5)
+        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &hinweis](int index) {
+            if (index >= 3 && index != 5)
                 hinweis(&s, QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
                                            "Verfügung. Bitte spiele offline gegen den Computer."));
         });

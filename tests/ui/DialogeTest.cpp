@@ -5,6 +5,8 @@
 // des Tischfensters beendet den Lauf aus jedem Dialog heraus.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -193,6 +195,7 @@ protected:
     void SetUp() override {
         Fenstertisch::SetUp();
         befehle = new Fensterbefehle(*f, Versionsangabe{0, 1, 0});
+        befehle->SpielstandVerbinden(*ablauf, warten, partieOrdner);
         f->SchliessPruefungSetzen([this] {
             t.Programmende = true;
             return true;
@@ -230,6 +233,7 @@ protected:
     }
 
     Fensterbefehle* befehle = nullptr;
+    std::string partieOrdner;
 };
 
 }  // namespace
@@ -246,8 +250,6 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         const char* hinweis;
     };
     const Fall hinweise[] = {
-        {"Partie laden", 2, -1, "Das Laden gespeicherter Partien folgt in einer der nächsten Versionen."},
-        {"Partie speichern", 3, -1, "Das Speichern von Partien folgt in einer der nächsten Versionen."},
         {"Spielliste", 5, -1, "Die Spielliste folgt in einer der nächsten Versionen."},
         {"Rangliste", 6, -1, "Die Ranglisten folgen in einer der nächsten Versionen."},
         {"Homepage", 7, -1, "Die Homepage von Brix-Skat folgt in einer der nächsten Versionen."},
@@ -275,6 +277,25 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         Optionsdialog* o = befehle->OffeneOptionen();
         ASSERT_TRUE(o && o->isVisible()) << symbol;
         o->reject();
+    }
+    // "Partie laden" öffnet den Dateidialog, "Partie speichern" zuerst den
+    // Kommentardialog (beide hier abgebrochen; das Weitere in SpielstandFensterTest).
+    {
+        std::set<QString> gesehen;
+        Skript abbrechen([&] {
+            if (QDialog* d = befehle->OffenerDateidialog(); d && d->isVisible()) {
+                gesehen.insert(d->windowTitle());
+                QTimer::singleShot(0, d, [d] { d->reject(); });
+            }
+            if (QDialog* k = befehle->OffenerKommentar(); k && k->isVisible()) {
+                gesehen.insert(k->windowTitle());
+                QTimer::singleShot(0, k, [k] { k->reject(); });
+            }
+        });
+        PanelEintrag(2);
+        PanelEintrag(3);
+        EXPECT_EQ(gesehen, (std::set<QString>{QStringLiteral("Partie laden"),
+                                              QStringLiteral("Brix-Skat Spieldokumentation")}));
     }
 
     // "Info": das Informationsfenster (Eintrag 9 ist der Export der Spiele, eigener Test).
