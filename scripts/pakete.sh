@@ -12,6 +12,7 @@ BRIX_PAKETE=(
   espeak-ng sox
   ngircd
   xvfb xauth
+  poppler-utils
 )
 BRIX_PRUEFPAKETE=(
   clang libclang-rt-dev

@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTabWidget>
 
 #include "core/Tisch.h"
 #include "ui/BrixButton.h"
+#include "ui/Ergebnisfenster.h"
+#include "ui/Ergebnisreiter.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
@@ -136,6 +139,7 @@ Fensterbefehle::Fensterbefehle(Hauptfenster& f, const Versionsangabe& version)
         connect(befehl, &QAction::triggered, this, [this, text = text] { HinweisZeigen(text); });
     connect(f_.mnuTon, &QAction::triggered, this, &Fensterbefehle::TonUmschalten);
     connect(f_.mnuLetzterStich, &QAction::triggered, this, &Fensterbefehle::LetzterStich);
+    connect(f_.mnuSpielstand, &QAction::triggered, this, &Fensterbefehle::Spielstand);
     connect(f_.mnuInfo, &QAction::triggered, this, [this] {
         if (t_.Programmende) return;
         if (!info_) {
@@ -151,7 +155,6 @@ Fensterbefehle::Fensterbefehle(Hauptfenster& f, const Versionsangabe& version)
 std::vector<std::pair<QAction*, QString>> Fensterbefehle::Hinweistexte() const {
     const QString folgt = QStringLiteral(" in einer der nächsten Versionen.");
     return {
-        {f_.mnuSpielstand, QStringLiteral("Die Spielliste folgt") + folgt},
         {f_.mnuEinstellungen, QStringLiteral("Die Optionen folgen") + folgt},
         {f_.mnuLaden, QStringLiteral("Das Laden gespeicherter Partien folgt") + folgt},
         {f_.mnuSpeichern, QStringLiteral("Das Speichern von Partien folgt") + folgt},
@@ -166,7 +169,11 @@ void Fensterbefehle::HinweisZeigen(const QString& text) {
     if (hinweis_) hinweis_->close();
     // Ohne eigene Ereignisschleife und nicht modal: das Spiel wartet weiter,
     // der Hinweis schließt mit "OK".
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), text, QMessageBox::Ok, &f_);
+    // Aus einem Fenster mit Eingabesperre heraus (etwa "Spiel spe&ichern..." im
+    // Ergebnisfenster) gehört der Hinweis diesem Fenster, sonst käme man nicht an ihn.
+    QWidget* eltern = QApplication::activeWindow();
+    if (!eltern || (eltern != &f_ && eltern->parentWidget() != &f_)) eltern = &f_;
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("Hinweis"));
     box->setWindowModality(Qt::NonModal);
@@ -196,6 +203,20 @@ void Fensterbefehle::LetzterStich() {
     stich_->show();
     stich_->raise();
     f_.DialogPlatzieren(stich_, layout::Dialogart::Sonstiger);
+}
+
+Ergebnisfenster* Fensterbefehle::OffenerSpielstand() const { return spielstand_; }
+
+void Fensterbefehle::Spielstand() {
+    if (t_.Programmende) return;
+    if (spielstand_) spielstand_->close();
+    auto* e = new Ergebnisfenster(f_);
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->StatistikLeerenSetzen(StatistikLeeren);
+    spielstand_ = e;
+    e->Reiter->setCurrentWidget(e->reiterSpielliste);
+    e->show();
+    f_.DialogPlatzieren(e, layout::Dialogart::Sonstiger);
 }
 
 }  // namespace brix

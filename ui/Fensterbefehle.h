@@ -1,7 +1,8 @@
 // Die Befehle des Tischfensters, die nicht der Spielablauf ausführt: der
-// Tonschalter, das Fenster "Letzter Stich:" und ein kurzer Hinweis für jeden
-// Befehl, dessen Fenster in dieser Version noch fehlt (Spielliste, Optionen,
-// Laden, Speichern, Rangliste, Homepage, Forum). So tut jeder Befehl des
+// Tonschalter, das Fenster "Letzter Stich:", der Spielstand (das
+// Ergebnisfenster mitten im Spiel) und ein kurzer Hinweis für jeden Befehl,
+// dessen Fenster in dieser Version noch fehlt (Optionen, Laden, Speichern,
+// Rangliste, Homepage, Forum). So tut jeder Befehl des
 // Menüpanels und der Symbolleiste etwas oder sagt, warum nicht.
 //
 // Ein Befehl, dessen Fenster hinzukommt, verbindet sich selbst mit seiner
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@ namespace brix {
 class Hauptfenster;
 class Kartenbild;
 class BrixButton;
+class Ergebnisfenster;
 struct Tisch;
 
 // Das Fenster "Letzter Stich:": der letzte fertige Stich mit den drei Karten an
@@ -67,10 +70,16 @@ public:
     // Die Befehle ohne eigenes Fenster und ihr Hinweis.
     std::vector<std::pair<QAction*, QString>> Hinweistexte() const;
 
+    // "S&pielstand": das Ergebnisfenster mit der Spielliste.
+    void Spielstand();
+    // "Statistik &leeren" im Spielstand (vom Besitzer des Tisches eingesetzt).
+    std::function<void()> StatistikLeeren;
+
     // Für Tests: was zuletzt geöffnet wurde.
     QMessageBox* OffenerHinweis() const { return hinweis_; }
     LetzterStichFenster* OffenesStichfenster() const { return stich_; }
     Infofenster* OffeneInfo() const { return info_; }
+    Ergebnisfenster* OffenerSpielstand() const;
 
 private:
     void HinweisZeigen(const QString& text);
@@ -81,6 +90,7 @@ private:
     QPointer<QMessageBox> hinweis_;
     QPointer<LetzterStichFenster> stich_;
     QPointer<Infofenster> info_;
+    QPointer<Ergebnisfenster> spielstand_;
     Versionsangabe version_;
 };
 

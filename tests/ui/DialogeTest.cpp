@@ -29,6 +29,7 @@
 #include "settings/Einstellungen.h"
 #include "tests/core/TischFixture.h"
 #include "ui/BrixButton.h"
+#include "ui/Ergebnisfenster.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
@@ -215,12 +216,10 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         {"Partie laden", 2, -1, "Das Laden gespeicherter Partien folgt in einer der nächsten Versionen."},
         {"Partie speichern", 3, -1, "Das Speichern von Partien folgt in einer der nächsten Versionen."},
         {"Optionen", 4, -1, "Die Optionen folgen in einer der nächsten Versionen."},
-        {"Spielliste", 5, -1, "Die Spielliste folgt in einer der nächsten Versionen."},
         {"Rangliste", 6, -1, "Die Ranglisten folgen in einer der nächsten Versionen."},
         {"Homepage", 7, -1, "Die Homepage von Brix-Skat folgt in einer der nächsten Versionen."},
         {"Forum", 8, -1, "Das Forum von Brix-Skat folgt in einer der nächsten Versionen."},
         {"Symbol Optionen", 0, 1, "Die Optionen folgen in einer der nächsten Versionen."},
-        {"Symbol Spielliste", 0, 2, "Die Spielliste folgt in einer der nächsten Versionen."},
     };
     for (const Fall& c : hinweise) {
         if (c.panel > 0) PanelEintrag(c.panel);
@@ -232,6 +231,28 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         ASSERT_TRUE(h && h->isVisible()) << c.was;
         EXPECT_EQ(h->text(), QString::fromUtf8(c.hinweis)) << c.was;
         h->close();
+    }
+
+    // "Spielliste" (Eintrag 5 und Symbol 2): der Spielstand mit der Spielliste
+    // vorn, mitten im Spiel mit Stichen und Statistik und einem Knopf zum Schließen.
+    for (const bool symbol : {false, true}) {
+        if (symbol)
+            QTest::mouseClick(f->Symbol(2), Qt::LeftButton);
+        else
+            PanelEintrag(5);
+        Ergebnisfenster* e = befehle->OffenerSpielstand();
+        ASSERT_TRUE(e && e->isVisible()) << symbol;
+        EXPECT_EQ(e->windowTitle(), QStringLiteral("Brix-Skat"));
+        ASSERT_EQ(e->Reiter->count(), 3);
+        EXPECT_EQ(e->Reiter->tabText(0), QStringLiteral("S&pielliste"));
+        EXPECT_EQ(e->Reiter->tabText(1), QStringLiteral("S&tiche"));
+        EXPECT_EQ(e->Reiter->tabText(2), QStringLiteral("St&atistik"));
+        EXPECT_EQ(e->Reiter->currentIndex(), 0);
+        EXPECT_EQ(e->cmdWeiter, nullptr);
+        ASSERT_TRUE(e->cmdSchliessen && e->cmdSchliessen->isVisible());
+        QTest::mouseClick(e->cmdSchliessen, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(befehle->OffenerSpielstand() && befehle->OffenerSpielstand()->isVisible());
     }
 
     // "Info": das Informationsfenster (Eintrag 9 ist der Export der Spiele, eigener Test).
@@ -296,7 +317,7 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
     t.Spielende = false;
     bool ergebnis = false;
     Skript spieler([&] {
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
             ergebnis = true;
             Klicken(e->cmdWeiter);
         }
@@ -397,20 +418,34 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                                d->show();
                                return d;
                            }});
+    // Das Ergebnisfenster mit jedem seiner sechs Reiter vorn.
+    static const char* const ergebnisse[2][6] = {
+        {"Ergebnis", "Ergebnis Spielliste", "Ergebnis Stiche", "Ergebnis Statistik", "Ergebnis Verteilung",
+         "Ergebnis Protokoll"},
+        {"Ergebnis Serienende", "Serienende Spielliste", "Serienende Stiche", "Serienende Statistik",
+         "Serienende Verteilung", "Serienende Protokoll"}};
     for (bool ende : {false, true})
-        dialoge.push_back({ende ? "Ergebnis Serienende" : "Ergebnis", [&, ende]() -> QWidget* {
-                               auto* d = new Ergebnisdialog(
-                                   *f,
-                                   "Computer2 hat ihr Grand ouvert durch Spielaufgabe verloren!\n\n"
-                                   "Spielwert: -1080\n\n",
-                                   "Grand ouvert mit vier,\nSpiel fünf,\nHand sechs,\nSchneider sieben,\n"
-                                   "Schneider angesagt acht,\nSchwarz neun,\nSchwarz angesagt zehn,\n"
-                                   "Ouvert elf,\nverloren 22,\nBock 44 mal 24",
-                                   ende);
-                               d->setAttribute(Qt::WA_DeleteOnClose);
-                               d->show();
-                               return d;
-                           }});
+        for (int reiter = 0; reiter < 6; ++reiter)
+            dialoge.push_back({ergebnisse[ende][reiter], [&, ende, reiter]() -> QWidget* {
+                                   auto* d = new Ergebnisfenster(
+                                       *f,
+                                       "Computer2 hat ihr Grand ouvert durch Spielaufgabe verloren!\n\n"
+                                       "Spielwert: -1080\n\n",
+                                       "Grand ouvert mit vier,\nSpiel fünf,\nHand sechs,\nSchneider sieben,\n"
+                                       "Schneider angesagt acht,\nSchwarz neun,\nSchwarz angesagt zehn,\n"
+                                       "Ouvert elf,\nverloren 22,\nBock 44 mal 24",
+                                       "Ursprüngliche Verteilung: \r\nAnwender: Kreuz-Bube, Pik-Bube",
+                                       ende);
+                                   d->setAttribute(Qt::WA_DeleteOnClose);
+                                   EXPECT_EQ(d->Reiter->count(), 6);
+                                   d->Reiter->setCurrentIndex(reiter);
+                                   d->show();
+                                   return d;
+                               }});
+    dialoge.push_back({"Spielstand", [&]() -> QWidget* {
+                           f->mnuSpielstand->trigger();
+                           return befehle->OffenerSpielstand();
+                       }});
     dialoge.push_back({"Startfenster", [&]() -> QWidget* {
                            auto* d = new Startfensterdialog(f.get());
                            d->setAttribute(Qt::WA_DeleteOnClose);
@@ -569,7 +604,7 @@ TEST_P(Schliessen, BeendetDenLaufAusJedemDialog) {
             Klicken(a->cmdAnsagen);
             return;
         }
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
             schliessen(QStringLiteral("Ergebnis"));
             return;
         }
