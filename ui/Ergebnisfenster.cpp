@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "core/Tisch.h"
 #include "records/Spielliste.h"
@@ -265,7 +267,16 @@ void Ergebnisfenster::StatistikLeerenSetzen(std::function<void()> leeren, std::f
 }
 
 void Ergebnisfenster::GroesseAnpassen() {
-    // Das Fenster ist so groß wie sein Inhalt (der größte Reiter bestimmt).
+    // Die Tabellen zeigen so viele Zeilen, wie gut die Hälfte des
+    // Tischfensters fasst (mindestens gut zehn); der Rest lässt sich rollen.
+    // Das Fenster ist dann so groß wie sein Inhalt (der größte Reiter bestimmt).
+    const int hoehe = std::max(280, f_.height() * 55 / 100);
+    for (QTableWidget* t : {reiterSpielliste ? reiterSpielliste->Tabelle : nullptr,
+                            reiterStatistik ? reiterStatistik->Tabelle : nullptr}) {
+        if (!t) continue;
+        const int inhalt = t->rowCount() * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth();
+        t->setMinimumHeight(std::min(inhalt, hoehe));
+    }
     adjustSize();
 }
 

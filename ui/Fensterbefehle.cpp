@@ -171,8 +171,9 @@ void Fensterbefehle::HinweisZeigen(const QString& text) {
     // der Hinweis schließt mit "OK".
     // Aus einem Fenster mit Eingabesperre heraus (etwa "Spiel spe&ichern..." im
     // Ergebnisfenster) gehört der Hinweis diesem Fenster, sonst käme man nicht an ihn.
-    QWidget* eltern = QApplication::activeWindow();
-    if (!eltern || (eltern != &f_ && eltern->parentWidget() != &f_)) eltern = &f_;
+    QWidget* eltern = &f_;
+    for (Ergebnisfenster* e : f_.findChildren<Ergebnisfenster*>(Qt::FindDirectChildrenOnly))
+        if (e->isVisible()) eltern = e;
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("Hinweis"));

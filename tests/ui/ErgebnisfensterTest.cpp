@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -576,4 +577,31 @@ TEST_F(Ergebnis, DruckeAlsPdfMitNamenSummenUndStichen) {
             EXPECT_FALSE(QFile::exists(falsch));
         },
         "Kopf", protokoll);
+}
+
+// "Spiel spe&ichern..." ist der Befehl des Tischfensters; sein Hinweis lässt
+// sich trotz der Eingabesperre des Ergebnisfensters wegklicken. Nach einem
+// eingepassten Spiel (nicht im Kartenspiel) fehlt der Knopf.
+TEST_F(Ergebnis, SpielSpeichernRuftDenBefehlDesTischfensters) {
+    auto* befehle = new Fensterbefehle(*f, Versionsangabe{0, 1, 0});
+    GrandKreuzDameAusgespielt();
+    t.Partie.SpielNr = 1;
+    QSignalSpy gespeichert(f->mnuSpeichern, &QAction::triggered);
+    Oeffnen([&](Ergebnisfenster* e) {
+        ASSERT_TRUE(e->cmdSpeichern->isVisible());
+        EXPECT_EQ(e->cmdSpeichern->text(), QStringLiteral("Spiel spe&ichern..."));
+        QTest::mouseClick(e->cmdSpeichern, Qt::LeftButton);
+        EXPECT_EQ(gespeichert.count(), 1);
+        QMessageBox* h = befehle->OffenerHinweis();
+        ASSERT_TRUE(h && h->isVisible());
+        QTest::mouseClick(h->button(QMessageBox::Ok), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(befehle->OffenerHinweis() && befehle->OffenerHinweis()->isVisible());
+    });
+    t.Phase = 1;
+    t.Spiel.Alleinspieler = 0;
+    Oeffnen([&](Ergebnisfenster* e) {
+        EXPECT_FALSE(e->cmdSpeichern->isVisible());
+        EXPECT_EQ(Reiter(e), (QStringList{"&Spiel", "S&pielliste", "St&atistik", "&Verteilung"}));
+    });
 }
