@@ -262,6 +262,8 @@ void Ergebnisfenster::SpielreiterBauen(const std::string& kopf, const std::strin
 
 void Ergebnisfenster::StatistikLeerenSetzen(std::function<void()> leeren, std::function<bool()> bestaetigen) {
     if (!reiterStatistik) return;
+    // Ohne jemanden, der die Zähler leert, bliebe der Knopf wirkungslos.
+    reiterStatistik->cmdLeeren->setEnabled(static_cast<bool>(leeren));
     reiterStatistik->StatistikLeeren = std::move(leeren);
     reiterStatistik->LeerenBestaetigen = std::move(bestaetigen);
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -381,6 +384,7 @@ Statistikreiter::Statistikreiter(Tisch& t, QWidget* eltern) : Druckreiter(eltern
     Tabelle = Ansichtstabelle(StatistikZeilen + 1, 5, this);
     Tabelle->setObjectName(QStringLiteral("grdStatistik"));
     cmdLeeren = Knopf(QStringLiteral("Statistik &leeren"), this, "cmdLeeren");
+    cmdLeeren->setEnabled(false);  // bis der Besitzer das Leeren einsetzt
     connect(cmdLeeren, &QAbstractButton::clicked, this, &Statistikreiter::Leeren);
     Fuellen();
     auto* lay = new QVBoxLayout(this);
@@ -498,13 +502,18 @@ Verteilungsreiter::Verteilungsreiter(Hauptfenster& f, QWidget* eltern) : QWidget
     const int art = k.Spiel.Spielart >= SpielKaro && k.Spiel.Spielart <= GrandOuvert ? k.Spiel.Spielart : Grand;
     KartenFuerSpielart(k, art);
 
+    // Die Karten liegen auf einem Feld fester Größe mitten im Reiter.
+    auto* feld = new QWidget(this);
+    feld->setFixedSize(690, 300);
+    auto* mitte = new QGridLayout(this);
+    mitte->addWidget(feld, 0, 0, Qt::AlignCenter);
     const QSize gross(46, 68);
     const int schritt = 30;
     const QString titel[5] = {{}, QStringLiteral("Deine Karten"), Name(t, 2), Name(t, 3), QStringLiteral("Im Skat")};
     // Oben die beiden Gegner, in der Mitte der Skat, unten der Anwender.
     const QPoint ecke[5] = {{}, {170, 200}, {0, 0}, {350, 0}, {290, 100}};
     for (int h = 1; h <= 4; ++h) {
-        labHalter[h] = new QLabel(titel[h], this);
+        labHalter[h] = new QLabel(titel[h], feld);
         labHalter[h]->setObjectName(QStringLiteral("labHalter%1").arg(h));
         labHalter[h]->setFont(Schrift(this, 12, true));
         labHalter[h]->setStyleSheet(QStringLiteral("color: #fff8e0;"));
@@ -520,7 +529,7 @@ Verteilungsreiter::Verteilungsreiter(Hauptfenster& f, QWidget* eltern) : QWidget
                 if (k.Karten[c].Ursprung == ImSkat) karten.push_back(c);
         }
         for (int i = 1; i <= 10; ++i) {
-            auto* b = new Kartenbild(this);
+            auto* b = new Kartenbild(feld);
             b->setObjectName(QStringLiteral("imgVerteilung%1_%2").arg(h).arg(i));
             b->setGeometry(QRect(QPoint(ecke[h].x() + 10 + (i - 1) * schritt, ecke[h].y() + 26), gross));
             b->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -534,7 +543,6 @@ Verteilungsreiter::Verteilungsreiter(Hauptfenster& f, QWidget* eltern) : QWidget
             }
         }
     }
-    setMinimumSize(680, 300);
 }
 
 void Verteilungsreiter::paintEvent(QPaintEvent*) {

@@ -120,7 +120,8 @@ public:
     BrixButton* cmdLeeren = nullptr;  // "Statistik &leeren"
     // Die Rückfrage "Statistik wirklich löschen?"; ohne Eintrag ein Meldungsfenster.
     std::function<bool()> LeerenBestaetigen;
-    // Setzt die Zähler zurück und schreibt sie (der Besitzer des Fensters).
+    // Setzt die Zähler zurück und schreibt sie (der Besitzer des Fensters;
+    // Ergebnisfenster::StatistikLeerenSetzen gibt ihn weiter und gibt den Knopf frei).
     std::function<void()> StatistikLeeren;
 
 protected:

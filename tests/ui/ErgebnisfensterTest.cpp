@@ -400,6 +400,7 @@ TEST_F(Ergebnis, StatistikZeigtUndLeertNachRueckfrage) {
 
         // "Nein" lässt alles, "Ja" leert und zeichnet neu.
         e->Reiter->setCurrentWidget(r);
+        ASSERT_TRUE(r->cmdLeeren->isEnabled());
         for (const QMessageBox::StandardButton antwort : {QMessageBox::No, QMessageBox::Yes}) {
             QString frage;
             Skript rueckfrage([&] {
