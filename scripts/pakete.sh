@@ -12,6 +12,7 @@ BRIX_PAKETE=(
   espeak-ng sox  # die Stimmen und Geräusche des Baus (scripts/stimmen_erzeugen.sh)
   ngircd
   xvfb xauth
+  poppler-utils
 )
 BRIX_PRUEFPAKETE=(
   clang libclang-rt-dev

@@ -43,7 +43,7 @@ protected:
                 // Nur die jüngste Sperre wirkt, und nur solange ihr Fenster zu sehen ist.
                 if (Stapel().isEmpty() || Stapel().last() != this || !frei_->isVisible()) break;
                 auto* w = qobject_cast<QWidget*>(o);
-                if (w && w->window() != frei_) return true;
+                if (w && !Erlaubt(w->window())) return true;
                 break;
             }
             default:
@@ -53,6 +53,16 @@ protected:
     }
 
 private:
+    // Das Fenster selbst und die Fenster, die es öffnet (Dateiwahl,
+    // Druckerdialog, Rückfragen mit ihm als Eltern), dazu ein modaler Dialog,
+    // den ein Befehl aus ihm heraus öffnet.
+    bool Erlaubt(QWidget* fenster) const {
+        if (fenster == frei_ || fenster == QApplication::activeModalWidget()) return true;
+        for (QWidget* e = fenster->parentWidget(); e; e = e->window()->parentWidget())
+            if (e->window() == frei_) return true;
+        return false;
+    }
+
     static QList<Eingabesperre*>& Stapel() {
         static QList<Eingabesperre*> s;
         return s;

@@ -11,12 +11,15 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
+#include <QTabWidget>
 
 #include "core/Tisch.h"
 #include "flow/Spielablauf.h"
 #include "kontext/Warten.h"
 #include "records/Spielstand.h"
 #include "ui/BrixButton.h"
+#include "ui/Ergebnisfenster.h"
+#include "ui/Ergebnisreiter.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
@@ -160,6 +163,7 @@ Fensterbefehle::Fensterbefehle(Hauptfenster& f, const Versionsangabe& version)
         const bool offline = t_.Spielmodus == 1 || (t_.IstComputer[2] && t_.IstComputer[3]);
         if (offline && t_.AmSpiel == 1 && t_.Rolle == 0) OptionenOeffnen(2);
     });
+    connect(f_.mnuSpielstand, &QAction::triggered, this, &Fensterbefehle::Spielstand);
     connect(f_.mnuInfo, &QAction::triggered, this, [this] {
         if (t_.Programmende) return;
         if (!info_) {
@@ -175,7 +179,6 @@ Fensterbefehle::Fensterbefehle(Hauptfenster& f, const Versionsangabe& version)
 std::vector<std::pair<QAction*, QString>> Fensterbefehle::Hinweistexte() const {
     const QString folgt = QStringLiteral(" in einer der nächsten Versionen.");
     return {
-        {f_.mnuSpielstand, QStringLiteral("Die Spielliste folgt") + folgt},
         {f_.mnuRangliste, QStringLiteral("Die Ranglisten folgen") + folgt},
         {f_.mnuHomepage, QStringLiteral("Die Homepage von Brix-Skat folgt") + folgt},
         {f_.mnuForum, QStringLiteral("Das Forum von Brix-Skat folgt") + folgt},
@@ -187,7 +190,12 @@ void Fensterbefehle::HinweisZeigen(const QString& text) {
     if (hinweis_) hinweis_->close();
     // Ohne eigene Ereignisschleife und nicht modal: das Spiel wartet weiter,
     // der Hinweis schließt mit "OK".
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), text, QMessageBox::Ok, &f_);
+    // Aus einem Fenster mit Eingabesperre heraus (etwa "Spiel spe&ichern..." im
+    // Ergebnisfenster) gehört der Hinweis diesem Fenster, sonst käme man nicht an ihn.
+    QWidget* eltern = &f_;
+    for (Ergebnisfenster* e : f_.findChildren<Ergebnisfenster*>(Qt::FindDirectChildrenOnly))
+        if (e->isVisible()) eltern = e;
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("Hinweis"));
     box->setWindowModality(Qt::NonModal);
@@ -404,6 +412,18 @@ void Fensterbefehle::PartieLadenBefehl() {
         return;
     }
     ablauf_->PartieLadenUndZeigen(pfad);
+Ergebnisfenster* Fensterbefehle::OffenerSpielstand() const { return spielstand_; }
+
+void Fensterbefehle::Spielstand() {
+    if (t_.Programmende) return;
+    if (spielstand_) spielstand_->close();
+    auto* e = new Ergebnisfenster(f_);
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->StatistikLeerenSetzen(StatistikLeeren);
+    spielstand_ = e;
+    e->Reiter->setCurrentWidget(e->reiterSpielliste);
+    e->show();
+    f_.DialogPlatzieren(e, layout::Dialogart::Sonstiger);
 }
 
 }  // namespace brix

@@ -1,9 +1,10 @@
 // Die Befehle des Tischfensters, die nicht der Spielablauf ausführt: der
-// Tonschalter, das Fenster "Letzter Stich:", der Einstellungsdialog, Speichern
-// und Laden von Partien (Kommentardialog, Dateidialog, dann der Ablauf) und ein
+// Tonschalter, das Fenster "Letzter Stich:", der Spielstand (das
+// Ergebnisfenster mitten im Spiel), der Einstellungsdialog, Speichern und
+// Laden von Partien (Kommentardialog, Dateidialog, dann der Ablauf) und ein
 // kurzer Hinweis für jeden Befehl, dessen Fenster in dieser Version noch fehlt
-// (Spielliste, Rangliste, Homepage, Forum). So tut jeder Befehl des Menüpanels
-// und der Symbolleiste etwas oder sagt, warum nicht.
+// (Rangliste, Homepage, Forum). So tut jeder Befehl des Menüpanels und der
+// Symbolleiste etwas oder sagt, warum nicht.
 //
 // Ein Befehl, dessen Fenster hinzukommt, verbindet sich selbst mit seiner
 // QAction und nimmt hier seinen Eintrag aus Hinweistexte().
@@ -39,6 +40,7 @@ class Spielablauf;
 class Wartehilfe;
 class BrixButton;
 class Startfensterdialog;
+class Ergebnisfenster;
 struct Tisch;
 
 // Das Fenster "Letzter Stich:": der letzte fertige Stich mit den drei Karten an
@@ -101,6 +103,10 @@ public:
     void PartieLadenBefehl();
     // Der Dateidialog "Partie laden"; der gewählte Pfad oder leer (abgebrochen).
     std::string LadedialogZeigen();
+    // "S&pielstand": das Ergebnisfenster mit der Spielliste.
+    void Spielstand();
+    // "Statistik &leeren" im Spielstand (vom Besitzer des Tisches eingesetzt).
+    std::function<void()> StatistikLeeren;
 
     // Für Tests: was zuletzt geöffnet wurde.
     Optionsdialog* OffeneOptionen() const { return optionen_; }
@@ -109,6 +115,7 @@ public:
     Infofenster* OffeneInfo() const { return info_; }
     Kommentardialog* OffenerKommentar() const { return kommentar_; }
     QDialog* OffenerDateidialog() const { return datei_; }
+    Ergebnisfenster* OffenerSpielstand() const;
 
 private:
     void HinweisZeigen(const QString& text);
@@ -134,6 +141,7 @@ private:
     Wartehilfe* warten_ = nullptr;
     std::string* ordner_ = nullptr;
     bool spielstandLaeuft_ = false;
+    QPointer<Ergebnisfenster> spielstand_;
     Versionsangabe version_;
 };
 

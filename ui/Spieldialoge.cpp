@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTabWidget>
 #include <QTimer>
 #include <QBoxLayout>
 
@@ -19,7 +18,6 @@
 #include "bidding/Spielansage.h"
 #include "core/Spielwert.h"
 #include "core/Tisch.h"
-#include "records/Spielliste.h"
 #include "ui/BrixButton.h"
 #include "ui/Dialogmass.h"
 #include "ui/Eingabesperre.h"
@@ -1096,188 +1094,6 @@ void Aufgabedialog::closeEvent(QCloseEvent* e) {
         beantwortet_ = true;
     }
     e->accept();
-}
-
-// --- Ergebnisfenster -----------------------------------------------------------
-
-Ergebnisdialog::Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const std::string& aufschluesselung,
-                               bool serieZuEnde)
-    : QDialog(&f), f_(f) {
-    setObjectName(QStringLiteral("formErgebnis"));
-    Tisch& t = f.TischZustand();
-    setWindowTitle(serieZuEnde ? QStringLiteral("Partie beendet")
-                               : QStringLiteral("%1. Spiel beendet").arg(t.Partie.SpielNr));
-    // Nicht modal, damit das Tischfenster sich jederzeit schließen lässt; die
-    // Sperre hält die Eingaben vom Tisch fern.
-    new Eingabesperre(this);
-    Reiter = new QTabWidget(this);
-    auto* seite = new QWidget;
-    seite->setObjectName(QStringLiteral("reiterSpiel"));
-    Reiter->addTab(seite, QStringLiteral("&Spiel"));
-
-    auto text = [seite](int px, bool fett) {
-        auto* l = new QLabel(seite);
-        QFont fo = l->font();
-        fo.setPixelSize(px);
-        fo.setBold(fett);
-        l->setFont(fo);
-        l->setWordWrap(true);
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return l;
-    };
-    // Kopf ohne die angehängten Leerzeilen; der Wert, der in die Spielliste
-    // geht, heißt hier ausdrücklich so.
-    QString k = Q(kopf);
-    while (k.endsWith(QLatin1Char('\n'))) k.chop(1);
-    k.replace(QStringLiteral("\nSpielwert: "), QStringLiteral("\nGebuchter Spielwert: "));
-    labKopf = text(14, true);
-    labKopf->setObjectName(QStringLiteral("labKopf"));
-    labKopf->setText(k);
-    labAufschluesselung = text(12, false);
-    labAufschluesselung->setObjectName(QStringLiteral("labAufschluesselung"));
-    labAufschluesselung->setText(Q(aufschluesselung));
-    labZahlen = text(12, false);
-    labZahlen->setObjectName(QStringLiteral("labZahlen"));
-    labZahlen->setTextFormat(Qt::RichText);
-    labZahlen->setWordWrap(false);
-    // Breit genug für die Kopfzeilen, ohne sie in ein zu schmales Feld zu zwängen.
-    for (QLabel* l : {labKopf, labAufschluesselung}) l->setMinimumWidth(std::max(300, l->sizeHint().width()));
-
-    auto* skat = text(12, true);
-    skat->setText(QStringLiteral("Skat:"));
-    skat->setWordWrap(false);
-    skat->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* karten = new QWidget(seite);
-    karten->setFixedSize(2 * 62 + 6, 92);
-    for (int i = 1; i <= 2; ++i) {
-        imgSkat[i] = new Kartenbild(karten);
-        imgSkat[i]->setGeometry((i - 1) * 68, 0, 62, 92);
-        imgSkat[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int c = t.Skat[i];
-        if (c >= 1 && c <= 32) {
-            imgSkat[i]->KarteSetzen(c);
-            imgSkat[i]->BildSetzen(f.Motive().Vorderseite(f.Optionen().Stil, c, QSize(62, 92)));
-        } else {
-            imgSkat[i]->hide();
-        }
-    }
-
-    const int a = t.Spiel.Alleinspieler;
-    if (a >= 1 && a <= 3) {  // auch nach einer Aufgabe: Augen und Stiche, wie gezählt
-        int augen = 0, stiche = 0;
-        for (int s = 1; s <= 3; ++s)
-            if (s != a) {
-                augen += t.Spieler[s].Augen;
-                stiche += t.Spieler[s].Stiche;
-            }
-        const QString name = Q(t.Spieler[a].Name).trimmed().toHtmlEscaped();
-        const QString zelle = QStringLiteral("<td style=\"padding-right:14px\">%1</td>");
-        auto reihe = [&](const QString& wer, int au, int st) {
-            return QStringLiteral("<tr>") + zelle.arg(wer) + zelle.arg(QStringLiteral("Augen %1").arg(au)) +
-                   zelle.arg(QStringLiteral("Stiche %1").arg(st)) + QStringLiteral("</tr>");
-        };
-        labZahlen->setText(QStringLiteral("<table>") + reihe(name + QStringLiteral(":"), t.Spieler[a].Augen,
-                                                             t.Spieler[a].Stiche) +
-                           reihe(QStringLiteral("Gegner:"), augen, stiche) + QStringLiteral("</table>"));
-    } else {
-        labZahlen->hide();
-    }
-
-    // Links Kopf, Aufschlüsselung und Zahlen, rechts der Skat; das Fenster ist
-    // so groß wie sein Inhalt.
-    auto* links = new QVBoxLayout;
-    links->addWidget(labKopf);
-    links->addSpacing(6);
-    links->addWidget(labAufschluesselung);
-    links->addSpacing(10);
-    links->addWidget(labZahlen);
-    links->addStretch(1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(skat);
-    rechts->addWidget(karten);
-    rechts->addStretch(1);
-    auto* zeile = new QHBoxLayout(seite);
-    zeile->setSpacing(24);
-    zeile->addLayout(links, 1);
-    zeile->addLayout(rechts);
-
-    cmdWeiter = new BrixButton(serieZuEnde ? QStringLiteral("&Neue Partie") : QStringLiteral("&Nächstes Spiel"), this);
-    cmdWeiter->setObjectName(QStringLiteral("cmdWeiter"));
-    // "&Nochmals ..." trüge dieselbe Taste wie "&Nächstes Spiel"/"&Neue Partie".
-    cmdNochmals = new BrixButton(QStringLiteral("N&ochmals mit der gleichen Verteilung spielen "), this);
-    cmdNochmals->setObjectName(QStringLiteral("cmdNochmals"));
-    cmdNochmals->setVisible(t.Rolle == 0);
-    cmdBeenden = new BrixButton(QStringLiteral("&Beenden"), this);
-    cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
-    for (BrixButton* b : {cmdWeiter, cmdNochmals, cmdBeenden}) {
-        QFont fo = b->font();
-        fo.setPixelSize(12);
-        fo.setBold(true);
-        b->setFont(fo);
-        b->setMinimumSize(std::max(110, b->sizeHint().width()), 30);
-    }
-    cmdWeiter->setMinimumWidth(std::max(150, cmdWeiter->sizeHint().width()));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(cmdNochmals);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(cmdBeenden);
-    knoepfe->addWidget(cmdWeiter);
-    auto* ganz = new QVBoxLayout(this);
-    ganz->setContentsMargins(8, 8, 8, 8);
-    ganz->addWidget(Reiter);
-    ganz->addLayout(knoepfe);
-    ganz->setSizeConstraint(QLayout::SetFixedSize);
-
-    cmdWeiter->VorgabeSetzen(true);
-    connect(cmdWeiter, &QAbstractButton::clicked, this, [this, serieZuEnde] {
-        Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);
-    });
-    connect(cmdNochmals, &QAbstractButton::clicked, this, [this] { Waehlen(Ergebniswahl::Wiederholen); });
-    connect(cmdBeenden, &QAbstractButton::clicked, this, [this] {
-        const bool ja = BeendenBestaetigen ? BeendenBestaetigen()
-                                           : QMessageBox::question(this, QStringLiteral("Brix-Skat"),
-                                                                   QStringLiteral("Soll Brix-Skat jetzt beendet werden?"),
-                                                                   QMessageBox::Yes | QMessageBox::No) ==
-                                                 QMessageBox::Yes;
-        if (ja) Waehlen(Ergebniswahl::Beenden);
-    });
-    adjustSize();
-    DialogMitTischSkalieren(*this, f);
-}
-
-void Ergebnisdialog::Waehlen(Ergebniswahl w) {
-    if (entschieden_) return;
-    wahl_ = w;
-    entschieden_ = true;
-    hide();
-}
-
-void Ergebnisdialog::closeEvent(QCloseEvent* e) {
-    // Schließen über den Rahmen: weiter wie "&Nächstes Spiel".
-    if (!entschieden_) {
-        wahl_ = cmdWeiter->text() == QStringLiteral("&Neue Partie") ? Ergebniswahl::NeuePartie
-                                                                    : Ergebniswahl::NaechstesSpiel;
-        entschieden_ = true;
-    }
-    e->accept();
-}
-
-void Ergebnisdialog::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !entschieden_) {
-        cmdWeiter->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void Ergebnisdialog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
 }
 
 }  // namespace brix

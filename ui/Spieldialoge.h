@@ -1,6 +1,7 @@
 // Die Dialoge des Spiels über dem Tischfenster: der Reizdialog formReizen,
 // die Skatfrage formskatjn, das Drücken formblinde, die Spielansage
-// formSpieltaufe und das Ergebnisfenster mit dem Reiter "&Spiel".
+// formSpieltaufe und die Rückfrage vor der Aufgabe (das Ergebnisfenster steht in
+// ui/Ergebnisfenster.h).
 //
 // Jeder Dialog zeigt nur und nimmt Eingaben an; was daraus folgt (Reizwerte,
 // Prüfung der Ansage, Buchung), entscheidet der Spielablauf. Die Tischansicht
@@ -23,7 +24,6 @@ class QLabel;
 class QListWidget;
 class QTimer;
 class QCheckBox;
-class QTabWidget;
 
 namespace brix {
 
@@ -265,39 +265,6 @@ protected:
 private:
     bool beantwortet_ = false;
     AufgabeAntwort antwort_;
-};
-
-// Das Ergebnisfenster nach einem Spiel, hier mit dem Reiter "&Spiel".
-class Ergebnisdialog : public QDialog {
-    Q_OBJECT
-
-public:
-    Ergebnisdialog(Hauptfenster& f, const std::string& kopf, const std::string& aufschluesselung,
-                    bool serieZuEnde);
-    bool Entschieden() const { return entschieden_; }
-    Ergebniswahl Wahl() const { return wahl_; }
-    // "&Beenden" fragt nach; die Frage beantwortet diese Funktion (Tests).
-    std::function<bool()> BeendenBestaetigen;
-
-    BrixButton* cmdWeiter = nullptr;      // "&Nächstes Spiel" / "&Neue Partie"
-    BrixButton* cmdNochmals = nullptr;    // "N&ochmals mit der gleichen Verteilung spielen "
-    BrixButton* cmdBeenden = nullptr;     // "&Beenden"
-    QTabWidget* Reiter = nullptr;
-    QLabel* labKopf = nullptr;
-    QLabel* labAufschluesselung = nullptr;
-    QLabel* labZahlen = nullptr;
-    Feld<Kartenbild*, 1, 2> imgSkat{};
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    void Waehlen(Ergebniswahl w);
-    Hauptfenster& f_;
-    bool entschieden_ = false;
-    Ergebniswahl wahl_ = Ergebniswahl::NaechstesSpiel;
 };
 
 }  // namespace brix

@@ -11,6 +11,7 @@
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
 #include "ui/Eingabesperre.h"
+#include "ui/Ergebnisfenster.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
 #include "ui/Kartenbild.h"
@@ -330,13 +331,16 @@ AufgabeAntwort Tischansicht::AufgabeBestaetigen(const AufgabeDialogTexte& d) {
 }
 
 Ergebniswahl Tischansicht::Ergebnisfenster(const std::string& kopf, const std::string& aufschluesselung,
-                                           const std::string&) {
+                                           const std::string& protokoll) {
     if (t_.Programmende) return Ergebniswahl::Beenden;
     f_.KartenAnspielbarMachen(true, true);
-    auto* dlg = new Ergebnisdialog(f_, kopf, aufschluesselung, PartieZuEnde(t_));
+    // Das Protokoll des Tisches, sobald der Ablauf es dort führt.
+    auto* dlg = new brix::Ergebnisfenster(f_, kopf, aufschluesselung, t_.Protokoll.empty() ? protokoll : t_.Protokoll,
+                                          PartieZuEnde(t_));
     dlg->BeendenBestaetigen = [this] {
         return Frage("Soll Brix-Skat jetzt beendet werden?", "Brix-Skat");
     };
+    dlg->StatistikLeerenSetzen(StatistikLeeren, [this] { return Frage("Statistik wirklich löschen?", "Brix-Skat"); });
     ergebnis_ = dlg;
     dlg->show();
     f_.DialogPlatzieren(dlg, layout::Dialogart::Sonstiger);

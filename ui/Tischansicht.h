@@ -14,6 +14,7 @@
 
 #include "kontext/Anbindungen.h"
 #include "kontext/Ansicht.h"
+#include "ui/Ergebnisfenster.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 
@@ -29,7 +30,7 @@ class Reizdialog;
 class Skatfrage;
 class Drueckdialog;
 class Ansagedialog;
-class Ergebnisdialog;
+class Ergebnisfenster;
 class Startfensterdialog;
 class Tonausgabe;
 
@@ -92,10 +93,14 @@ public:
     Skatfrage* Skatfenster() { return skat_; }
     Drueckdialog* Drueckfenster() { return drueck_; }
     Ansagedialog* Ansagefenster() { return ansage_; }
-    Ergebnisdialog* OffenesErgebnis() { return ergebnis_; }
+    brix::Ergebnisfenster* OffenesErgebnis() { return ergebnis_; }
     QMessageBox* OffeneMeldung() { return meldung_; }
     int Piepser() const { return piepser_; }
     bool WartetAufStichklick() const { return stichWartet_; }
+
+    // "Statistik &leeren" im Ergebnisfenster: setzt die Zähler zurück und
+    // schreibt sie (vom Besitzer des Tisches eingesetzt).
+    std::function<void()> StatistikLeeren;
 
     // Wird nach jedem geöffneten Dialog aufgerufen (Bildschirmfotos).
     std::function<void(QWidget*)> DialogGeoeffnet;
@@ -114,7 +119,7 @@ private:
     Skatfrage* skat_;
     Drueckdialog* drueck_;
     Ansagedialog* ansage_;
-    QPointer<Ergebnisdialog> ergebnis_;
+    QPointer<brix::Ergebnisfenster> ergebnis_;
     QPointer<QMessageBox> meldung_;
     int piepser_ = 0;
     bool stichWartet_ = false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "core/Stichregeln.h"
@@ -12,6 +13,7 @@
 #include "ui/BrixButton.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
+#include "ui/Ergebnisfenster.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -100,8 +102,15 @@ void Bildschirmfotos::Schritt() {
         Foto(QStringLiteral("5-ansage"));
         if (!s->cmdAnsagen->isEnabled()) s->SymbolWaehlen(Grand);
         klick(s->cmdAnsagen);
-    } else if (Ergebnisdialog* e = a_.OffenesErgebnis(); e && e->isVisible()) {
+    } else if (Ergebnisfenster* e = a_.OffenesErgebnis(); e && e->isVisible()) {
         Foto(QStringLiteral("7-ergebnis"));
+        // Jeder Reiter des Ergebnisfensters ein Bild.
+        for (int i = 1; i < e->Reiter->count(); ++i) {
+            e->Reiter->setCurrentIndex(i);
+            QString reiter = e->Reiter->tabText(i);
+            reiter.remove(QLatin1Char('&'));
+            Foto(QStringLiteral("7-ergebnis-%1-").arg(i) + reiter.toLower());
+        }
         uhr_->stop();
         if (!angehalten_) f.close();
     } else if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft && !t.Automatik) {

@@ -34,6 +34,7 @@
 #include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
 #include "ui/Dialogmass.h"
+#include "ui/Ergebnisfenster.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
@@ -250,11 +251,9 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         const char* hinweis;
     };
     const Fall hinweise[] = {
-        {"Spielliste", 5, -1, "Die Spielliste folgt in einer der nächsten Versionen."},
         {"Rangliste", 6, -1, "Die Ranglisten folgen in einer der nächsten Versionen."},
         {"Homepage", 7, -1, "Die Homepage von Brix-Skat folgt in einer der nächsten Versionen."},
         {"Forum", 8, -1, "Das Forum von Brix-Skat folgt in einer der nächsten Versionen."},
-        {"Symbol Spielliste", 0, 2, "Die Spielliste folgt in einer der nächsten Versionen."},
     };
     for (const Fall& c : hinweise) {
         if (c.panel > 0) PanelEintrag(c.panel);
@@ -296,6 +295,27 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
         PanelEintrag(3);
         EXPECT_EQ(gesehen, (std::set<QString>{QStringLiteral("Partie laden"),
                                               QStringLiteral("Brix-Skat Spieldokumentation")}));
+    }
+    // "Spielliste" (Eintrag 5 und Symbol 2): der Spielstand mit der Spielliste
+    // vorn, mitten im Spiel mit Stichen und Statistik und einem Knopf zum Schließen.
+    for (const bool symbol : {false, true}) {
+        if (symbol)
+            QTest::mouseClick(f->Symbol(2), Qt::LeftButton);
+        else
+            PanelEintrag(5);
+        Ergebnisfenster* e = befehle->OffenerSpielstand();
+        ASSERT_TRUE(e && e->isVisible()) << symbol;
+        EXPECT_EQ(e->windowTitle(), QStringLiteral("Brix-Skat"));
+        ASSERT_EQ(e->Reiter->count(), 3);
+        EXPECT_EQ(e->Reiter->tabText(0), QStringLiteral("S&pielliste"));
+        EXPECT_EQ(e->Reiter->tabText(1), QStringLiteral("S&tiche"));
+        EXPECT_EQ(e->Reiter->tabText(2), QStringLiteral("St&atistik"));
+        EXPECT_EQ(e->Reiter->currentIndex(), 0);
+        EXPECT_EQ(e->cmdWeiter, nullptr);
+        ASSERT_TRUE(e->cmdSchliessen && e->cmdSchliessen->isVisible());
+        QTest::mouseClick(e->cmdSchliessen, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(befehle->OffenerSpielstand() && befehle->OffenerSpielstand()->isVisible());
     }
 
     // "Info": das Informationsfenster (Eintrag 9 ist der Export der Spiele, eigener Test).
@@ -360,7 +380,7 @@ TEST_F(Fenstertest, JederBefehlTutEtwasOderSagtWarum) {
     t.Spielende = false;
     bool ergebnis = false;
     Skript spieler([&] {
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
             ergebnis = true;
             Klicken(e->cmdWeiter);
         }
@@ -470,20 +490,34 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                                d->show();
                                return d;
                            }});
+    // Das Ergebnisfenster mit jedem seiner sechs Reiter vorn.
+    static const char* const ergebnisse[2][6] = {
+        {"Ergebnis", "Ergebnis Spielliste", "Ergebnis Stiche", "Ergebnis Statistik", "Ergebnis Verteilung",
+         "Ergebnis Protokoll"},
+        {"Ergebnis Serienende", "Serienende Spielliste", "Serienende Stiche", "Serienende Statistik",
+         "Serienende Verteilung", "Serienende Protokoll"}};
     for (bool ende : {false, true})
-        dialoge.push_back({ende ? "Ergebnis Serienende" : "Ergebnis", [&, ende]() -> QWidget* {
-                               auto* d = new Ergebnisdialog(
-                                   *f,
-                                   "Computer2 hat ihr Grand ouvert durch Spielaufgabe verloren!\n\n"
-                                   "Spielwert: -1080\n\n",
-                                   "Grand ouvert mit vier,\nSpiel fünf,\nHand sechs,\nSchneider sieben,\n"
-                                   "Schneider angesagt acht,\nSchwarz neun,\nSchwarz angesagt zehn,\n"
-                                   "Ouvert elf,\nverloren 22,\nBock 44 mal 24",
-                                   ende);
-                               d->setAttribute(Qt::WA_DeleteOnClose);
-                               d->show();
-                               return d;
-                           }});
+        for (int reiter = 0; reiter < 6; ++reiter)
+            dialoge.push_back({ergebnisse[ende][reiter], [&, ende, reiter]() -> QWidget* {
+                                   auto* d = new Ergebnisfenster(
+                                       *f,
+                                       "Computer2 hat ihr Grand ouvert durch Spielaufgabe verloren!\n\n"
+                                       "Spielwert: -1080\n\n",
+                                       "Grand ouvert mit vier,\nSpiel fünf,\nHand sechs,\nSchneider sieben,\n"
+                                       "Schneider angesagt acht,\nSchwarz neun,\nSchwarz angesagt zehn,\n"
+                                       "Ouvert elf,\nverloren 22,\nBock 44 mal 24",
+                                       "Ursprüngliche Verteilung: \r\nAnwender: Kreuz-Bube, Pik-Bube",
+                                       ende);
+                                   d->setAttribute(Qt::WA_DeleteOnClose);
+                                   EXPECT_EQ(d->Reiter->count(), 6);
+                                   d->Reiter->setCurrentIndex(reiter);
+                                   d->show();
+                                   return d;
+                               }});
+    dialoge.push_back({"Spielstand", [&]() -> QWidget* {
+                           f->mnuSpielstand->trigger();
+                           return befehle->OffenerSpielstand();
+                       }});
     dialoge.push_back({"Bockrunde nach", [&]() -> QWidget* {
                            auto* d = new Bockdialog(f.get(), 79, false);
                            d->setAttribute(Qt::WA_DeleteOnClose);
@@ -578,7 +612,7 @@ TEST_F(Fenstertest, OffeneDialogeWachsenMitDemFenster) {
     Reizdialog* reizen = ansicht->Reizfenster();
     reizen->Zeigen(d);
     auto* ergebnis =
-        new Ergebnisdialog(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei", false);
+        new Ergebnisfenster(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei", "", false);
     ergebnis->setAttribute(Qt::WA_DeleteOnClose);
     ergebnis->show();
     QCoreApplication::processEvents();
@@ -729,7 +763,7 @@ TEST_P(Schliessen, BeendetDenLaufAusJedemDialog) {
             Klicken(a->cmdAnsagen);
             return;
         }
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
             schliessen(QStringLiteral("Ergebnis"));
             return;
         }

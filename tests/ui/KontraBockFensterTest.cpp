@@ -98,7 +98,7 @@ TEST_F(KontraImFenster, KlickAufKontraImEchtenSpiel) {
             Klicken(r->cmdAbbrechen);  // passen
             return;
         }
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
             if (!ergebnis) {
                 ergebnis = true;
                 aufschluesselung = e->labAufschluesselung->text();

@@ -24,6 +24,7 @@
 #include "settings/Einstellungen.h"
 #include "tests/core/TischFixture.h"
 #include "ui/BrixButton.h"
+#include "ui/Ergebnisfenster.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
@@ -504,7 +505,7 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
             Klicken(a->cmdAnsagen);
             return;
         }
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible()) {
             if (!ergebnisGesehen) {
                 ergebnisGesehen = true;
                 kopf = e->labKopf->text();
@@ -748,7 +749,7 @@ TEST_F(SpielImFenster, AutomatischWeiterspielenBisZumErgebnis) {
     ansicht->MenueSetzen(Menue::Automatik, true, true, "Au&tomatisch weiterspielen");
     bool ergebnis = false;
     Skript nutzer([&] {
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnis) {
             ergebnis = true;
             EXPECT_TRUE(t.Spielende);
             Klicken(e->cmdWeiter);

@@ -239,7 +239,7 @@ TEST_F(SpielstandImFenster, StartfensterLaedtEinBeendetesSpiel) {
             return;
         }
         if (DateiWaehlen(pfad)) return;
-        if (Ergebnisdialog* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnisGesehen) {
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !ergebnisGesehen) {
             ergebnisGesehen = true;
             for (int s = 1; s <= 3; ++s) punkteImErgebnis[s] = t.Spieler[s].Punkte;
             QTimer::singleShot(0, e, [e] { QTest::mouseClick(e->cmdBeenden, Qt::LeftButton); });
