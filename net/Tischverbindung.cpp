@@ -949,7 +949,10 @@ void Tischverbindung::VerbindungVerloren(int platz) {
         // Das laufende Spiel bucht noch unter dem Namen dessen, der es begann; der
         // Computer heißt ab dem nächsten Spiel so (ComputernamenSetzen). Ein
         // Neuzugang hat noch nicht mitgespielt und verliert den Namen gleich.
-        if (neuzugang || !t_.Sitzungsaufbau) t_.Spieler[platz].Name = "Computer" + std::to_string(platz - 1);
+        if (neuzugang || !t_.Sitzungsaufbau) {
+            t_.Spieler[platz].Name = "Computer" + std::to_string(platz - 1);
+            AnAlle("NAME" + std::to_string(platz), t_.Spieler[platz].Name, platz, true);
+        }
         if (spielte) AnAlle("COMPUTER", Ziffer(platz), platz, true);
         return;
     }

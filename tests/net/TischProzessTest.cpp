@@ -119,9 +119,8 @@ TEST_F(TischProzess, DreiProgrammeSpielenEineSerieUndBuchenGleich) {
     ASSERT_EQ(b.size(), 24u) << wirt.aus;  // acht Runden am Tisch
     EXPECT_EQ(gast1.Buchungen(), b);
     EXPECT_EQ(gast2.Buchungen(), b);
-    // Drei Anwender mit demselben Namen aus den Vorgaben: die Gäste wurden umbenannt,
-    // und in der Buchung stehen drei verschiedene Namen.
-    EXPECT_NE(b.back().find("Serie"), 0u);
+    EXPECT_EQ(b.front().rfind("Spiel 1: ", 0), 0u);
+    EXPECT_EQ(b.back().rfind("Spiel 24: ", 0), 0u);
 }
 
 TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
@@ -139,7 +138,9 @@ TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
     const auto b = wirt.Buchungen();
     ASSERT_EQ(b.size(), 24u) << wirt.aus;
     EXPECT_NE(b.back().find(" Computer"), std::string::npos) << b.back();
-    gast1.Ende();
+    // Der andere Gast rechnet den Computersitz selbst, aus demselben Stand: dieselben Buchungen.
+    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
+    EXPECT_EQ(gast1.Buchungen(), b);
 }
 
 // Ein roher Gast meldet sich an und schickt dann Unsinn: Zeilen ohne Rahmen,
