@@ -93,7 +93,7 @@ bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
     }
     connect(datenServer_, &QTcpServer::newConnection, this, &Tischverbindung::NeueDatenverbindung);
     connect(chatServer_, &QTcpServer::newConnection, this, &Tischverbindung::NeueChatverbindung);
-    keepAlive_->start(1000);
+    keepAlive_->start(400);
     Protokoll("Warte an Ports TCP " + std::to_string(port) + "-" + std::to_string(port + 2) + ".");
     return true;
 }
@@ -214,7 +214,7 @@ bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std
     Verbinden(p.Chat, 1, false);
     p.PingAktiv = true;
     p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
-    keepAlive_->start(1000);
+    keepAlive_->start(400);
     Protokoll("Verbunden");
     AnPlatz(1, "MITSPIELEN", Trimmen(t_.Spieler[1].Name));
     w_.WartenBis([&] { return angenommen_ || abgewiesen_ || abgelaufen || !DatenVerbunden(1); });
@@ -512,16 +512,18 @@ bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
         Ablehnen(platz, zug + "kein Reizwert");
         return false;
     }
+    for (int i = 1; i <= 63; ++i) {
+        if (t_.Reiztabelle[i][platz] == 0) {
+            Ablehnen(platz, zug + "hat schon gepasst");
+            return false;
+        }
+    }
     if (t_.Phase != 1 || t_.Spielende) {
         Ablehnen(platz, zug + "es wird nicht gereizt");
         return false;
     }
     int hoechster = 0;
     for (int i = 1; i <= 63; ++i) {
-        if (t_.Reiztabelle[i][platz] == 0) {
-            Ablehnen(platz, zug + "hat schon gepasst");
-            return false;
-        }
         for (int s = 1; s <= 3; ++s)
             if (t_.Reiztabelle[i][s] == 1) hoechster = std::max(hoechster, Reizwerte()[i]);
     }
@@ -812,7 +814,6 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     };
     if (punkt == "SERVERBEREIT") {
         SignaleZuruecksetzen();
-        ComputernamenSetzen();
         // Neuzugänge spielen ab diesem Spiel mit.
         for (int s = 2; s <= 3; ++s) {
             Platz& p = plaetze_[static_cast<std::size_t>(s)];
@@ -825,6 +826,8 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
             if (!t_.IstComputer[s]) AnAlle("NEUERSPIELER", Ziffer(s), s, false);
         alleMenschen(&Platz::Bereit);
         zuruecksetzen(&Platz::Bereit);
+        // Erst jetzt: alle Gäste haben das letzte Spiel gebucht.
+        ComputernamenSetzen();
         AnAlle("SERVERBEREIT", "x", 0, false);
         Verteilung v{};
         for (int c = 1; c <= 32; ++c) v[static_cast<std::size_t>(c - 1)] = t_.Karten[c].Besitzer;
