@@ -46,7 +46,7 @@ void OnlineRegelnAnwenden(Tisch& t, bool funSkat) {
 
 Tischverbindung::Tischverbindung(Tisch& t, Wartehilfe& w, Zufall& z,
                                  std::function<void(const std::string&)> protokoll)
-    : t_(t), w_(w), z_(z), protokoll_(std::move(protokoll)) {
+    : Programmversion(BRIX_PROGRAMMVERSION), t_(t), w_(w), z_(z), protokoll_(std::move(protokoll)) {
     nachholen_ = new QTimer(this);
     nachholen_->setSingleShot(true);
     connect(nachholen_, &QTimer::timeout, this, [this] {
@@ -356,15 +356,20 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
             Ablehnen(platz, "leerer Name");
             return Ausgang::Erledigt;
         }
-        for (int s = 1; s <= 3; ++s) {
-            if (s != platz && GleicherName(t_.Spieler[s].Name, name)) {
-                AnPlatz(platz, "NAMEDOPPELT", name);
-                return Ausgang::Erledigt;
-            }
+        const int anderer = platz == 2 ? 3 : 2;
+        const Platz& q = plaetze_[static_cast<std::size_t>(anderer)];
+        bool doppelt = q.Angemeldet && GleicherName(q.Name, name);
+        for (int s = 1; s <= 3; ++s) doppelt = doppelt || (s != platz && GleicherName(t_.Spieler[s].Name, name));
+        if (doppelt) {
+            AnPlatz(platz, "NAMEDOPPELT", name);
+            return Ausgang::Erledigt;
         }
         if (!p.Neuzugang) return Ausgang::Erledigt;
-        t_.Spieler[platz].Name = name;
+        p.Name = name;
         p.Angemeldet = true;
+        // Vor dem ersten Spiel sitzt er gleich mit Namen am Tisch; sonst ab dem
+        // nächsten Spiel, wenn er mitspielt (so buchen alle das laufende Spiel gleich).
+        if (!t_.Sitzungsaufbau) t_.Spieler[platz].Name = name;
         for (int s = 1; s <= 3; ++s) {
             if (s == platz) continue;
             AnPlatz(platz, "NAME" + std::to_string(s), Trimmen(t_.Spieler[s].Name));
@@ -374,9 +379,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         ChatAn(platz, "<" + gastgeber + "> Willkommen in der Skat-Runde");
         if (t_.Sitzungsaufbau) ChatAn(platz, "<" + gastgeber + "> Ab dem nächsten Spiel bist Du dabei.");
         Protokoll(name + " ist angemeldet!");
-        const int anderer = platz == 2 ? 3 : 2;
-        if (!t_.IstComputer[anderer] || plaetze_[static_cast<std::size_t>(anderer)].Neuzugang) {
-            AnPlatz(anderer, "NAME" + std::to_string(platz), name);
+        if (!t_.IstComputer[anderer] || q.Neuzugang) {
+            if (!t_.Sitzungsaufbau) AnPlatz(anderer, "NAME" + std::to_string(platz), name);
             ChatAn(anderer, name + " ist angemeldet!");
         }
         return Ausgang::Erledigt;
@@ -653,6 +657,24 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             if (d == std::string_view::npos) break;
             rest.remove_prefix(d + 1);
         }
+    } else if (b == "SEEGERFABIAN") {
+        // Je Gastgeber-Sitz drei Zähler zu vier Ziffern.
+        if (w.size() == 36) {
+            for (int h = 1; h <= 3; ++h) {
+                int z[3] = {0, 0, 0};
+                bool gut = true;
+                for (int i = 0; i < 3; ++i) {
+                    const auto v = ZahlLesen(std::string_view(w).substr(static_cast<std::size_t>((h - 1) * 12 + i * 4), 4), 0, 9999);
+                    gut = gut && v.has_value();
+                    z[i] = v.value_or(0);
+                }
+                if (!gut) break;
+                SpielerDaten& sp = t_.Spieler[Lokal(h)];
+                sp.SerieGewonnen = z[0];
+                sp.SerieVerloren = z[1];
+                sp.SerieGegner = z[2];
+            }
+        }
     } else if (b == "VERTEILUNG") {
         verteilung_ = VerteilungLesen(w);
         if (!verteilung_) Protokoll("Ungültige Verteilung vom Gastgeber");
@@ -775,12 +797,9 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
     } else if (befehl == "KONTRA" || befehl == "RE") {
         raus(befehl, "WERT1");
     } else if (befehl == "PARTIENR" || befehl == "PUNKTE") {
-        // Nur für Neuzugänge: sie bekommen den Stand der Serie.
-        if (!Gastgeber()) return;
-        std::string p = wert;
-        std::replace(p.begin(), p.end(), ',', ':');
-        for (int s = 2; s <= 3; ++s)
-            if (plaetze_[static_cast<std::size_t>(s)].Neuzugang) AnPlatz(s, befehl, p);
+        // Den Stand der Serie bekommt ein Neuzugang, wenn er mitzuspielen beginnt
+        // (Gleichlauf "SERVERBEREIT"): erst dann steht fest, ab welchem Spiel.
+        return;
     } else if (befehl == "SERVERSPIELTWEITER") {
         if (Gastgeber()) AnAlle(befehl, wert, 0, true);
     } else {
@@ -814,20 +833,41 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     };
     if (punkt == "SERVERBEREIT") {
         SignaleZuruecksetzen();
-        // Neuzugänge spielen ab diesem Spiel mit.
+        // Auch angemeldete Neuzugänge: sie beginnen mit diesem Spiel.
+        w_.WartenBis([&] {
+            for (int s = 2; s <= 3; ++s) {
+                const Platz& p = plaetze_[static_cast<std::size_t>(s)];
+                const bool neu = p.Neuzugang && p.Angemeldet && DatenVerbunden(s);
+                if ((!t_.IstComputer[s] || neu) && !p.Bereit) return false;
+            }
+            return true;
+        });
+        // Erst jetzt: alle Gäste haben das letzte Spiel gebucht.
+        ComputernamenSetzen();
+        // Neuzugänge, die bereit sind, spielen ab diesem Spiel mit: sie bekommen den
+        // Stand der Serie, die anderen ihren Namen.
         for (int s = 2; s <= 3; ++s) {
             Platz& p = plaetze_[static_cast<std::size_t>(s)];
-            if (p.Neuzugang && p.Angemeldet && DatenVerbunden(s)) {
-                p.Neuzugang = false;
-                t_.IstComputer[s] = false;
-            }
+            if (!p.Neuzugang || !p.Angemeldet || !p.Bereit || !DatenVerbunden(s)) continue;
+            p.Neuzugang = false;
+            t_.IstComputer[s] = false;
+            t_.Spieler[s].Name = p.Name;
+            AnPlatz(s, "PARTIENR", std::to_string(t_.Partie.SpielNr));
+            AnPlatz(s, "PUNKTE", std::to_string(t_.Spieler[1].Punkte) + ":" + std::to_string(t_.Spieler[2].Punkte) +
+                                     ":" + std::to_string(t_.Spieler[3].Punkte));
+            std::string sf;
+            for (int h = 1; h <= 3; ++h)
+                for (int z : {t_.Spieler[h].SerieGewonnen, t_.Spieler[h].SerieVerloren, t_.Spieler[h].SerieGegner}) {
+                    char vier[8];
+                    std::snprintf(vier, sizeof vier, "%04d", z < 0 ? 0 : z > 9999 ? 9999 : z);
+                    sf += vier;
+                }
+            AnPlatz(s, "SEEGERFABIAN", sf);
+            AnAlle("NAME" + std::to_string(s), p.Name, s, false);
         }
         for (int s = 2; s <= 3; ++s)
             if (!t_.IstComputer[s]) AnAlle("NEUERSPIELER", Ziffer(s), s, false);
-        alleMenschen(&Platz::Bereit);
         zuruecksetzen(&Platz::Bereit);
-        // Erst jetzt: alle Gäste haben das letzte Spiel gebucht.
-        ComputernamenSetzen();
         AnAlle("SERVERBEREIT", "x", 0, false);
         Verteilung v{};
         for (int c = 1; c <= 32; ++c) v[static_cast<std::size_t>(c - 1)] = t_.Karten[c].Besitzer;

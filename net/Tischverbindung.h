@@ -51,7 +51,7 @@ public:
 
     // Für "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG" entfernter Sitze.
     Spielablauf* Ablauf = nullptr;
-    std::string Programmversion = "1";
+    std::string Programmversion;  // Vorgabe: die Version dieses Baus
 
     // Gastgeber: hört auf port (Daten) und port + 1 (Chat); false mit Fehlertext.
     bool Eroeffnen(std::uint16_t port, std::string& fehler);
@@ -90,6 +90,7 @@ private:
         bool Neuzugang = false;
         bool Angenommen = false;  // Gastgeber: hat "MITSPIELEN" geschickt und wurde angenommen
         bool Angemeldet = false;  // Gastgeber: hat seinen Namen genannt
+        std::string Name;         // Gastgeber: der Name, unter dem er mitspielen wird
         bool Bereit = false, BereitReizen = false, BereitSkattausch = false;
         int Verstoesse = 0;
         std::int64_t PingFrist = 0;

@@ -143,6 +143,29 @@ TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
     EXPECT_EQ(gast1.Buchungen(), b);
 }
 
+// Wer sich während der Serie anmeldet, spielt ab dem nächsten Spiel mit und
+// bekommt den Stand: von da an bucht er dieselben Zeilen wie der Gastgeber.
+TEST_F(TischProzess, EinNeuzugangSpieltAbDemNaechstenSpielMitDemStandDerSerie) {
+    Programm wirt(Gastgeber(port_, 1, 41));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast1(Gast(port_, 42));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 2:")) << wirt.Fehler();
+    Programm spaet(Gast(port_, 43));
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
+    ASSERT_EQ(spaet.Ende(), 0) << spaet.Fehler();
+    const auto b = wirt.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast1.Buchungen(), b);
+    const auto s = spaet.Buchungen();
+    ASSERT_FALSE(s.empty()) << spaet.Fehler();
+    ASSERT_LT(s.size(), b.size());  // das erste Spiel hat er nicht mitgespielt
+    EXPECT_EQ(s, std::vector<std::string>(b.end() - static_cast<std::ptrdiff_t>(s.size()), b.end()));
+    // Vorher saß dort der Computer, danach der Neue.
+    EXPECT_NE(b.front().find("Computer2"), std::string::npos) << b.front();
+    EXPECT_EQ(b.back().find("Computer2"), std::string::npos) << b.back();
+}
+
 // Ein roher Gast meldet sich an und schickt dann Unsinn: Zeilen ohne Rahmen,
 // eine halbe Zeile, eine Karte außer der Reihe, ein Gebot außerhalb des Reizens
 // und zuletzt eine überlange Zeile. Abgelehnt, getrennt; der Tisch spielt weiter.
