@@ -308,7 +308,7 @@ void Tischverbindung::Abarbeiten(int platz) {
         if (a == Ausgang::Spaeter) {
             // Der Zug kommt, bevor der eigene Ablauf so weit ist: bleibt stehen und wird
             // gleich wieder geprüft; dahinter wartet alles von diesem Platz.
-            if (!nachholen_->isActive()) nachholen_->start(50);
+            if (!nachholen_->isActive()) nachholen_->start(10);
             return;
         }
         Platz& q = plaetze_[static_cast<std::size_t>(platz)];

@@ -143,6 +143,24 @@ TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
     EXPECT_EQ(gast1.Buchungen(), b);
 }
 
+// Stirbt der Gastgeber, spielt jeder Gast an seinem eigenen Tisch mit
+// Computerspielern weiter und beendet die Serie.
+TEST_F(TischProzess, StirbtDerGastgeberSpielenDieGaesteAllein) {
+    Programm wirt(Gastgeber(port_, 2, 51));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast1(Gast(port_, 52));
+    ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler();
+    Programm gast2(Gast(port_, 53));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1:")) << wirt.Fehler();
+    wirt.p.kill();
+    wirt.p.waitForFinished(kHoechstens);
+    for (Programm* g : {&gast1, &gast2}) {
+        ASSERT_EQ(g->Ende(), 0) << g->Fehler();
+        EXPECT_EQ(g->Buchungen().size(), 24u) << g->aus;
+        EXPECT_NE(g->Fehler().find("wurde unterbrochen!"), std::string::npos);
+    }
+}
+
 // Wer sich während der Serie anmeldet, spielt ab dem nächsten Spiel mit und
 // bekommt den Stand: von da an bucht er dieselben Zeilen wie der Gastgeber.
 TEST_F(TischProzess, EinNeuzugangSpieltAbDemNaechstenSpielMitDemStandDerSerie) {
