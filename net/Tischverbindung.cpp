@@ -219,8 +219,9 @@ bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std
     AnPlatz(1, "MITSPIELEN", Trimmen(t_.Spieler[1].Name));
     w_.WartenBis([&] { return angenommen_ || abgewiesen_ || abgelaufen || !DatenVerbunden(1); });
     if (!angenommen_) {
-        if (fehler.empty())
-            fehler = abgewiesen_ ? fehler : "Der Rechner " + adresse.toStdString() + " hat nicht geantwortet.";
+        fehler = abgewiesen_ ? meldung_
+                             : "Der Rechner " + adresse.toStdString() + " konnte nicht erreicht werden! (IP: " +
+                                   adresse.toStdString() + " Port: " + std::to_string(port) + ")";
         AlleVerbindungenTrennen();
         return false;
     }
@@ -615,7 +616,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         }
     } else if (b == "NEIN") {
         abgewiesen_ = true;
-        Protokoll("Du wurdest von " + w + " nicht akzeptiert!");
+        meldung_ = "Du wurdest von " + w + " nicht akzeptiert!";
+        AlleVerbindungenTrennen();
     } else if (b == "FUNSKAT") {
         funSkat_ = true;
     } else if (b == "NAMEDOPPELT") {

@@ -143,6 +143,7 @@ private:
 
     // Gast: was vom Gastgeber kam.
     bool angenommen_ = false, abgewiesen_ = false;
+    std::string meldung_;  // warum die Anmeldung scheiterte
     bool signalServerBereit_ = false, signalReizbeginn_ = false, signalServerBereitReizen_ = false,
          signalServerBereitSkattausch_ = false, signalGeber_ = false;
     std::optional<Verteilung> verteilung_;
