@@ -563,6 +563,13 @@ Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachric
             Ablehnen(platz, zug + "ungültig");
             return Ausgang::Erledigt;
         }
+        // Nur eine Spielart, die zu Hand oder Skataufnahme und zum Reizwert passt.
+        const bool hand = !skatAufnehmen_;
+        const int reiz = std::max(18, t_.Spiel.Reizwert);
+        if (!AngeboteneSpielarten(hand, reiz)[static_cast<std::size_t>(*art)]) {
+            Ablehnen(platz, zug + "diese Spielart gibt es hier nicht");
+            return Ausgang::Erledigt;
+        }
         ansage_ = TaufeAntwort{};
         ansage_.Spielart = *art;
     } else if (b == "SCHNEIDER" || b == "SCHWARZ" || b == "OFFEN") {
