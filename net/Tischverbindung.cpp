@@ -241,6 +241,7 @@ void Tischverbindung::AlleVerbindungenTrennen() {
         p = Platz{};
     }
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
+    ersatz_ = 0;
     keepAlive_->stop();
 }
 
@@ -344,7 +345,13 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         p.Angenommen = true;
         const std::string name = Kuerzen(w, NameLaengeNetz);
         Protokoll(name + " möchte an Deinem Tisch mitspielen: angenommen auf Platz " + std::to_string(platz) + ".");
-        AnPlatz(platz, "JAALSERSATZSERVER", std::to_string(platz));
+        // Der erste Angenommene wird Ersatzserver, falls der Gastgeber wegfällt.
+        if (ersatz_ == 0) {
+            ersatz_ = platz;
+            AnPlatz(platz, "JAALSERSATZSERVER", std::to_string(platz));
+        } else {
+            AnPlatz(platz, "JAAKZEPTIERT", std::to_string(platz));
+        }
         return Ausgang::Erledigt;
     }
     if (!p.Angenommen) {
@@ -384,6 +391,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
             if (!t_.Sitzungsaufbau) AnPlatz(anderer, "NAME" + std::to_string(platz), name);
             ChatAn(anderer, name + " ist angemeldet!");
         }
+        ErsatzMelden();
         return Ausgang::Erledigt;
     }
     if (b == "GESCHLECHT") {
@@ -614,6 +622,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         if (const auto e = ZahlLesen(w, 2, 3)) {
             eigener_ = *e;
             t_.IstComputer[Lokal(1)] = false;
+            if (b == "JAALSERSATZSERVER") binErsatzServer_ = true;
+            if (b == "JAAKZEPTIERT") binErsatzServer_ = false;
             if (b != "POSITIONEN" && !angenommen_) {
                 angenommen_ = true;
                 AnPlatz(1, "NAME", Trimmen(t_.Spieler[1].Name));
@@ -625,6 +635,14 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         abgewiesen_ = true;
         meldung_ = "Du wurdest von " + w + " nicht akzeptiert!";
         AlleVerbindungenTrennen();
+    } else if (b == "ERSATZSERVER") {
+        // Sitzziffer des Ersatzservers, dahinter seine Adresse.
+        const int s = sitz(w);
+        if (s > 0) {
+            ersatzServer_ = s;
+            if (w.size() > 1) ersatzServerIP_ = w.substr(1);
+            binErsatzServer_ = s == 1;
+        }
     } else if (b == "FUNSKAT") {
         funSkat_ = true;
     } else if (b == "NAMEDOPPELT") {
@@ -1006,6 +1024,13 @@ void Tischverbindung::VerbindungVerloren(int platz) {
             AnAlle("NAME" + std::to_string(platz), t_.Spieler[platz].Name, platz, true);
         }
         if (spielte) AnAlle("COMPUTER", Ziffer(platz), platz, true);
+        if (platz == ersatz_) {
+            // Der andere Gast wird Ersatzserver, wenn er da ist.
+            const int anderer = platz == 2 ? 3 : 2;
+            const Platz& q = plaetze_[static_cast<std::size_t>(anderer)];
+            ersatz_ = DatenVerbunden(anderer) && (!t_.IstComputer[anderer] || q.Neuzugang) ? anderer : 0;
+            ErsatzMelden();
+        }
         return;
     }
     // Der Gastgeber ist weg: ohne Ersatzserver spielt dieses Programm allein
@@ -1027,6 +1052,15 @@ void Tischverbindung::ComputernamenSetzen() {
         t_.Spieler[s].Name = "Computer" + std::to_string(s - 1);
         if (eigener_ == 1) AnAlle("NAME" + std::to_string(s), t_.Spieler[s].Name, s, true);
     }
+}
+
+void Tischverbindung::ErsatzMelden() {
+    if (ersatz_ < 2 || ersatz_ > 3 || !DatenVerbunden(ersatz_)) return;
+    const QHostAddress a = plaetze_[static_cast<std::size_t>(ersatz_)].Daten->peerAddress();
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    const std::string ip = (v4 ? QHostAddress(ip4) : a).toString().toStdString();
+    AnAlle("ERSATZSERVER", Ziffer(ersatz_) + ip, 0, true);
 }
 
 void Tischverbindung::KeepAlive() {

@@ -81,6 +81,9 @@ public:
     int Abgelehnt() const { return abgelehnt_; }
     // Der eigene Sitz in der Zählung des Gastgebers (Gastgeber: 1).
     int EigenerSitz() const { return eigener_; }
+    // Gast: der lokale Sitz des Ersatzservers (0: keiner) und ob er es selbst ist.
+    int ErsatzServer() const { return ersatzServer_; }
+    bool BinErsatzServer() const { return binErsatzServer_; }
 
 private:
     struct Platz {
@@ -120,6 +123,8 @@ private:
     void PlatzFreigeben(int platz);
     // Verlassene Plätze heißen ab dem nächsten Spiel "Computer1"/"Computer2".
     void ComputernamenSetzen();
+    // Gastgeber: sagt allen Gästen, wer Ersatzserver ist (Sitzziffer und Adresse).
+    void ErsatzMelden();
     void KeepAlive();
     void SignaleZuruecksetzen();
     int Lokal(int gastgeberSitz) const { return LokalerSitz(gastgeberSitz, eigener_); }
@@ -140,6 +145,11 @@ private:
     int eigener_ = 1;                  // eigener Gastgeber-Sitz (Gast: 2 oder 3)
     int abgelehnt_ = 0;
     bool funSkat_ = false;
+    // Ersatzserver: beim Gastgeber der Platz, beim Gast der lokale Sitz (0: keiner).
+    int ersatz_ = 0;
+    int ersatzServer_ = 0;
+    std::string ersatzServerIP_;
+    bool binErsatzServer_ = false;
 
     // Gast: was vom Gastgeber kam.
     bool angenommen_ = false, abgewiesen_ = false;

@@ -183,6 +183,39 @@ TEST(Gastgeber, LehntUngueltigeZuegeAbUndGibtDenPlatzNachDreiVerstoessenDemCompu
     EXPECT_NE(gast.daten.state(), QAbstractSocket::ConnectedState);
 }
 
+// Der erste angenommene Gast wird Ersatzserver, der zweite nur angenommen; beide
+// erfahren Sitz und Adresse des Ersatzservers. Geht der Ersatzserver, wird es der andere.
+TEST(Gastgeber, BestimmtDenErsatzserverUndErsetztIhnBeimAbgang) {
+    Gastgeberseite g;
+    std::string fehler;
+    ASSERT_TRUE(g.netz.Eroeffnen(g.port, fehler)) << fehler;
+    RoherGast a, b;
+    std::string vonA, vonB;
+    ASSERT_TRUE(a.Verbinden(g.port));
+    QObject::connect(&a.daten, &QTcpSocket::readyRead, [&] { vonA += a.daten.readAll().toStdString(); });
+    a.Senden("MITSPIELEN", "Anna");
+    a.Senden("NAME", "Anna");
+    ASSERT_TRUE(g.netz.AufGaesteWarten(1));
+    ASSERT_TRUE(b.Verbinden(g.port));
+    QObject::connect(&b.daten, &QTcpSocket::readyRead, [&] { vonB += b.daten.readAll().toStdString(); });
+    b.Senden("MITSPIELEN", "Bert");
+    b.Senden("NAME", "Bert");
+    ASSERT_TRUE(g.netz.AufGaesteWarten(2));
+    const auto da = [](const std::string& ein, const std::string& zeile) {
+        return ein.find(zeile + "\r\n") != std::string::npos;
+    };
+    ASSERT_TRUE(g.warten.WartenBis([&] {
+        return da(vonA, ":SP100ERSATZSERVER:2127.0.0.1") && da(vonB, ":SP100ERSATZSERVER:2127.0.0.1");
+    })) << vonA << "\n" << vonB;
+    EXPECT_TRUE(da(vonA, ":SP100JAALSERSATZSERVER:2")) << vonA;
+    EXPECT_TRUE(da(vonB, ":SP100JAAKZEPTIERT:3")) << vonB;
+    // Anna geht: Bert wird Ersatzserver, und Platz 2 heißt wieder "Computer1".
+    a.daten.disconnectFromHost();
+    ASSERT_TRUE(g.warten.WartenBis([&] { return da(vonB, ":SP100ERSATZSERVER:3127.0.0.1"); })) << vonB;
+    EXPECT_TRUE(da(vonB, ":SP100NAME2:Computer1")) << vonB;
+    EXPECT_EQ(g.netz.AngemeldeteGaeste(), 1);
+}
+
 // Keep-alive: nach 30 Sekunden Stille ein "~PING~"; ein "~PONG~" setzt zurück;
 // wer zwei Pings nicht beantwortet, ist beim dritten Termin getrennt.
 TEST(Gastgeber, KeepAliveTrenntErstNachZweiUnbeantwortetenPings) {
