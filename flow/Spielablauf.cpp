@@ -667,6 +667,9 @@ bool Spielablauf::AnsageDesAnwenders() {
             k_.Netz->Senden("SCHNEIDER", t_.Spiel.SchneiderAngesagt ? "-1" : "0");
             k_.Netz->Senden("SCHWARZ", t_.Spiel.SchwarzAngesagt ? "-1" : "0");
             k_.Netz->Senden("OFFEN", t_.Spiel.Ouvert ? "-1" : "0");
+            // Mit aufgenommenem Skat folgen die zwei gedrückten Karten.
+            if (!hand && t_.Skat[1] >= 1 && t_.Skat[2] >= 1)
+                k_.Netz->Senden("SKAT", std::to_string(t_.Skat[1]) + "," + std::to_string(t_.Skat[2]));
         }
         return true;
     }

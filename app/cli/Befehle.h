@@ -49,3 +49,20 @@ ArenaErgebnis Arena(const ArenaAuftrag& auftrag);
 std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer);
 
 }  // namespace brix::cli
+
+namespace brix::cli {
+
+// tisch: --eroeffnen [--port P] [--gaeste N] oder --mitspielen ADRESSE[:P].
+struct TischAuftrag {
+    bool Eroeffnen = true;
+    std::string Adresse;
+    int Port = 0;    // 0: die Einstellung "brixServerPort"
+    int Gaeste = 2;  // der Gastgeber beginnt, wenn so viele angemeldet sind
+    std::uint64_t Saat = 0;
+    bool SaatGesetzt = false;
+};
+
+// Rückgabe: 0 Serie zu Ende, 1 keine Verbindung, 3 Spiel abgebrochen.
+int TischSpielen(const TischAuftrag& auftrag);
+
+}  // namespace brix::cli

@@ -2,6 +2,7 @@
 //   selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI]
 //   replay-iss DATEI
 //   arena --games N [--seed S] --a CONFIG --b CONFIG [--iss DATEI]
+//   tisch --eroeffnen [--port P] [--gaeste N] [--seed S] | --mitspielen ADRESSE[:P] [--seed S]
 //
 // Rückgabewerte: 0 fertig, 1 eine Datei ließ sich nicht lesen oder schreiben,
 // 2 ungültiger Aufruf.
@@ -28,6 +29,13 @@ int Hilfe() {
                  "  brix-skat-cli selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI]\n"
                  "  brix-skat-cli replay-iss DATEI\n"
                  "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG [--iss DATEI]\n"
+                 "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--seed S]\n"
+                 "  brix-skat-cli tisch --mitspielen ADRESSE[:P] [--seed S]\n"
+                 "\n"
+                 "tisch: ein Platz an einem Tisch im Netz; den eigenen Platz spielt der\n"
+                 "Computerspieler, nach jedem Spiel steht die gebuchte Zeile auf der Ausgabe.\n"
+                 "Der Gastgeber beginnt, wenn N Gäste (Vorgabe 2) angemeldet sind; Port und\n"
+                 "Name kommen aus den Einstellungen (\"brixServerPort\", Vorgabe 7001).\n"
                  "\n"
                  "--iss DATEI: jedes gespielte Spiel als eine Protokollzeile des Skatservers in\n"
                  "DATEI (Geben, Reizen, Skat, Ansage, jede Karte, Ergebnis); replay-iss liest sie.\n"
@@ -253,6 +261,48 @@ int main(int argc, char** argv) {
         if (datei && !datei->Fertig()) return NichtGeschrieben(iss);
         std::fputs(e.Ausgabe.c_str(), stdout);
         return 0;
+    }
+    if (befehl == "tisch") {
+        brix::cli::TischAuftrag a;
+        bool rolle = false;
+        for (int i = 2; i < argc; ++i) {
+            const std::string o = argv[i];
+            if (o == "--eroeffnen" && !rolle) {
+                a.Eroeffnen = rolle = true;
+            } else if (o == "--mitspielen" && !rolle && i + 1 < argc) {
+                a.Eroeffnen = false;
+                rolle = true;
+                std::string ziel = argv[++i];
+                const std::size_t d = ziel.rfind(':');
+                if (d != std::string::npos) {
+                    // Ohne gültige Portnummer bleibt es beim Port der Einstellungen.
+                    if (const auto p = Zahl<int>(ziel.substr(d + 1).c_str(), 1, 65534)) a.Port = *p;
+                    ziel.erase(d);
+                }
+                a.Adresse = ziel.empty() ? "127.0.0.1" : ziel;
+            } else if ((o == "--port" || o == "--gaeste" || o == "--seed") && i + 1 < argc) {
+                const char* w = argv[++i];
+                if (o == "--port") {
+                    const auto n = Zahl<int>(w, 1, 65534);
+                    if (!n) return UngueltigeZahl(o, w, "1 bis 65534");
+                    a.Port = *n;
+                } else if (o == "--gaeste") {
+                    const auto n = Zahl<int>(w, 0, 2);
+                    if (!n) return UngueltigeZahl(o, w, "0 bis 2");
+                    a.Gaeste = *n;
+                } else {
+                    const auto n = Zahl<std::uint64_t>(w, 0, UINT64_MAX);
+                    if (!n) return UngueltigeZahl(o, w, "0 bis " + std::to_string(UINT64_MAX));
+                    a.Saat = *n;
+                    a.SaatGesetzt = true;
+                }
+            } else {
+                std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", brix::IssZitat(o, 40).c_str());
+                return Hilfe();
+            }
+        }
+        if (!rolle) return Hilfe();
+        return brix::cli::TischSpielen(a);
     }
     if (befehl == "replay-iss") {
         if (argc != 3) return Hilfe();

@@ -12,6 +12,7 @@
 // Rückgabewerte: 0 beendet, 1 Kartenmotive fehlen, 2 falsche Befehlszeile,
 // 3 keine Anzeige (weder X11 noch Wayland).
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -144,8 +145,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    // 1. Nur eine Instanz.
-    Einzelinstanz instanz;
+    // 1. Nur eine Instanz je Einstellungsordner: wer einen eigenen Ordner hat
+    // (XDG_CONFIG_HOME), ist ein anderer Anwender und darf daneben spielen.
+    Einzelinstanz instanz(QStringLiteral("brix-skat.lock"),
+                          QFileInfo(EinstellungsspeicherOeffnen()->fileName()).absolutePath());
     if (!instanz.Erste()) {
         QMessageBox::information(nullptr, QStringLiteral("Brix-Skat"),
                                  QStringLiteral("Brix-Skat ist bereits gestartet!"));

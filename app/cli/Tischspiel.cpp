@@ -1,0 +1,113 @@
+// tisch: ein Platz an einem Tisch im Netz, ohne Fenster. Den Platz des
+// Anwenders spielt der Computerspieler über die fensterlose Ansicht; nach
+// jedem Spiel steht die gebuchte Zeile auf der Standardausgabe, in der
+// Sitzfolge des Gastgebers, damit alle Programme am Tisch dieselben Zeilen schreiben.
+#include "app/cli/Befehle.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "flow/OhneFenster.h"
+#include "flow/Spielablauf.h"
+#include "net/Tischverbindung.h"
+#include "records/Spielliste.h"
+#include "settings/Einstellungen.h"
+
+#include <QSettings>
+
+namespace brix::cli {
+
+namespace {
+
+std::string GebuchteZeile(const Tisch& t, int eigener) {
+    std::string z = "Spiel " + std::to_string(t.Partie.SpielNr) + ": ";
+    const int a = t.Spiel.Alleinspieler;
+    if (a < 1 || a > 3) {
+        z += "eingepasst";
+    } else {
+        const int art = t.Spiel.Spielart >= 1 && t.Spiel.Spielart <= 10 ? t.Spiel.Spielart : 0;
+        const std::string spiel = art > 0 ? t.Namen.Spielname[art] : std::string("?");
+        const bool hand = t.Spiel.Hand && spiel.find("Hand") == std::string::npos;
+        z += Trimmen(t.Spieler[a].Name) + " " + spiel + (hand ? " Hand" : "") + " " +
+             std::to_string(t.Spiel.GebuchterSpielwert);
+    }
+    z += " |";
+    for (int h = 1; h <= 3; ++h) {
+        const int s = LokalerSitz(h, eigener);
+        z += " " + Trimmen(t.Spieler[s].Name) + " " + std::to_string(t.Spieler[s].Punkte);
+    }
+    return z;
+}
+
+}  // namespace
+
+int TischSpielen(const TischAuftrag& auftrag) {
+    int argc = 1;
+    char name[] = "brix-skat-cli";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    auto tisch = std::make_unique<Tisch>();
+    Tisch& t = *tisch;
+    auto speicher = EinstellungsspeicherOeffnen();
+    const Einstellungen e = EinstellungenLesen(*speicher);
+    EinstellungenUebernehmen(e, t);
+    t.Sitz1Computer = false;  // der Anwender, dessen Dialoge der Computerspieler beantwortet
+    t.Automatik = false;
+    t.Spielmodus = 4;
+    OnlineRegelnAnwenden(t, false);
+
+    Systemuhr uhr;
+    // Pausen (Sprechblasen, Stiche zeigen) entfallen; auf die anderen Programme wird wirklich gewartet.
+    Wartehilfe warten(uhr, t.Programmende, true);
+    Zufall zufall = auftrag.SaatGesetzt ? Zufall(auftrag.Saat) : Zufall();
+    AnsichtOhneFenster ansicht(t);
+    Tischverbindung netz(t, warten, zufall, [](const std::string& zeile) {
+        std::fprintf(stderr, "%s\n", zeile.c_str());
+        std::fflush(stderr);
+    });
+    Ablaufkontext k{t, ansicht, zufall, warten, &netz, &netz};
+    Spielablauf ablauf(k);
+    netz.Ablauf = &ablauf;
+
+    const int port = auftrag.Port > 0 ? auftrag.Port : e.ServerPort;
+    std::string fehler;
+    if (auftrag.Eroeffnen) {
+        if (!netz.Eroeffnen(static_cast<std::uint16_t>(port), fehler)) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
+            return 1;
+        }
+        std::printf("Tisch eröffnet: Port %d\n", port);
+        std::fflush(stdout);
+        if (!netz.AufGaesteWarten(auftrag.Gaeste)) return 1;
+    } else {
+        if (!netz.Mitspielen(QString::fromStdString(auftrag.Adresse), static_cast<std::uint16_t>(port),
+                             60000, fehler)) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
+            return 1;
+        }
+        std::printf("Am Tisch: Platz %d\n", netz.EigenerSitz());
+        std::fflush(stdout);
+    }
+
+    ablauf.NachDemSpiel = [&](const Tisch& x) {
+        std::printf("%s\n", GebuchteZeile(x, netz.EigenerSitz()).c_str());
+        std::fflush(stdout);
+    };
+    ansicht.Ergebnis = [&](const std::string&, const std::string&) {
+        return PartieZuEnde(t) ? Ergebniswahl::Beenden : Ergebniswahl::NaechstesSpiel;
+    };
+    ablauf.Lauf();
+    netz.AlleVerbindungenTrennen();
+    if (ablauf.Abgebrochen) {
+        std::fprintf(stderr, "Spiel abgebrochen: %s\n", ablauf.Abbruchgrund.c_str());
+        return 3;
+    }
+    std::printf("Serie beendet\n");
+    return 0;
+}
+
+}  // namespace brix::cli

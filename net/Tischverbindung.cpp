@@ -1,0 +1,1082 @@
+#include "net/Tischverbindung.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "ai/Computerspieler.h"
+#include "bidding/Reizen.h"
+#include "bidding/Spielansage.h"
+#include "core/Spielwert.h"
+#include "core/Stichregeln.h"
+#include "flow/Spielablauf.h"
+
+namespace brix {
+
+namespace {
+
+// Höchstens n Zeichen (UTF-8) eines Namens.
+std::string Kuerzen(const std::string& text, int n) {
+    return QString::fromStdString(text).left(n).toStdString();
+}
+
+bool GleicherName(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).trimmed().compare(QString::fromStdString(b).trimmed(),
+                                                       Qt::CaseInsensitive) == 0;
+}
+
+std::string Ziffer(int n) { return std::string(1, static_cast<char>('0' + n)); }
+
+}  // namespace
+
+void OnlineRegelnAnwenden(Tisch& t, bool funSkat) {
+    t.HandVerlorenDoppelt = true;
+    t.Partie.Runden = 8;
+    t.Partie.ZufallGeber = true;
+    t.KontraReErlaubt = funSkat;
+    t.Bockrunden = funSkat;
+    if (funSkat) t.BockOption = 111;
+    t.KeineSpielabkuerzungen = false;
+    t.Mausklick = false;
+    t.Anfaengermodus = false;
+}
+
+Tischverbindung::Tischverbindung(Tisch& t, Wartehilfe& w, Zufall& z,
+                                 std::function<void(const std::string&)> protokoll)
+    : Programmversion(BRIX_PROGRAMMVERSION), t_(t), w_(w), z_(z), protokoll_(std::move(protokoll)) {
+    nachholen_ = new QTimer(this);
+    nachholen_->setSingleShot(true);
+    connect(nachholen_, &QTimer::timeout, this, [this] {
+        for (int p = 1; p <= 3; ++p) Abarbeiten(p);
+    });
+    keepAlive_ = new QTimer(this);
+    connect(keepAlive_, &QTimer::timeout, this, &Tischverbindung::KeepAlive);
+}
+
+Tischverbindung::~Tischverbindung() {
+    for (Platz& p : plaetze_) {
+        if (p.Daten != nullptr) p.Daten->disconnect(this);
+        if (p.Chat != nullptr) p.Chat->disconnect(this);
+    }
+}
+
+bool Tischverbindung::DatenVerbunden(int platz) const {
+    const QTcpSocket* s = plaetze_[static_cast<std::size_t>(platz)].Daten;
+    return s != nullptr && s->state() == QAbstractSocket::ConnectedState;
+}
+
+// --- Gastgeber: Tisch eröffnen, Gäste annehmen ------------------------------------
+
+bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
+    t_.Rolle = 1;
+    eigener_ = 1;
+    t_.IstComputer[1] = false;
+    for (int s = 2; s <= 3; ++s) {
+        t_.IstComputer[s] = true;
+        plaetze_[static_cast<std::size_t>(s)] = Platz{};
+        t_.Spieler[s].Name = "Computer" + std::to_string(s - 1);
+    }
+    datenServer_ = new QTcpServer(this);
+    chatServer_ = new QTcpServer(this);
+    const auto melden = [&](QTcpServer* s, int p) {
+        fehler = "Fehler " + std::to_string(static_cast<int>(s->serverError())) + ": " +
+                 s->errorString().toStdString() + "\nIP: 0.0.0.0\nPort: " + std::to_string(p);
+        return false;
+    };
+    if (!datenServer_->listen(QHostAddress::Any, port)) return melden(datenServer_, port);
+    if (port == 65535 || !chatServer_->listen(QHostAddress::Any, static_cast<quint16>(port + 1))) {
+        datenServer_->close();
+        return melden(chatServer_, port + 1);
+    }
+    connect(datenServer_, &QTcpServer::newConnection, this, &Tischverbindung::NeueDatenverbindung);
+    connect(chatServer_, &QTcpServer::newConnection, this, &Tischverbindung::NeueChatverbindung);
+    keepAlive_->start(400);
+    Protokoll("Warte an Ports TCP " + std::to_string(port) + "-" + std::to_string(port + 2) + ".");
+    return true;
+}
+
+int Tischverbindung::AngemeldeteGaeste() const {
+    int n = 0;
+    for (int s = 2; s <= 3; ++s) n += plaetze_[static_cast<std::size_t>(s)].Angemeldet ? 1 : 0;
+    return n;
+}
+
+bool Tischverbindung::AufGaesteWarten(int anzahl) {
+    return w_.WartenBis([&] { return AngemeldeteGaeste() >= anzahl; });
+}
+
+void Tischverbindung::Verbinden(QTcpSocket* s, int platz, bool daten) {
+    // Kurze Zeilen sofort senden, nicht auf weitere warten.
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (daten) {
+        connect(s, &QTcpSocket::readyRead, this, [this, platz] { DatenLesen(platz); });
+        connect(s, &QTcpSocket::disconnected, this, [this, platz, s] {
+            if (plaetze_[static_cast<std::size_t>(platz)].Daten == s) VerbindungVerloren(platz);
+        });
+    } else {
+        connect(s, &QTcpSocket::readyRead, this, [this, platz] { ChatLesen(platz); });
+    }
+}
+
+void Tischverbindung::NeueDatenverbindung() {
+    while (QTcpSocket* s = datenServer_->nextPendingConnection()) {
+        int platz = 0;
+        for (int k = 2; k <= 3 && platz == 0; ++k) {
+            const Platz& p = plaetze_[static_cast<std::size_t>(k)];
+            if (t_.IstComputer[k] && !p.Neuzugang && p.Daten == nullptr) platz = k;
+        }
+        if (platz == 0) {
+            Protokoll("Verbindung abgewiesen: der Tisch ist voll.");
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
+        Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+        p = Platz{};
+        p.Daten = s;
+        s->setParent(this);
+        p.Neuzugang = true;
+        p.PingAktiv = true;
+        p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+        Verbinden(s, platz, true);
+        Protokoll("Datenverbindung auf Platz " + std::to_string(platz) + " von " +
+                  s->peerAddress().toString().toStdString());
+        if (s->bytesAvailable() > 0) DatenLesen(platz);
+    }
+}
+
+void Tischverbindung::NeueChatverbindung() {
+    while (QTcpSocket* s = chatServer_->nextPendingConnection()) {
+        int platz = 0;
+        for (int k = 2; k <= 3 && platz == 0; ++k) {
+            const Platz& p = plaetze_[static_cast<std::size_t>(k)];
+            if (p.Daten != nullptr && p.Chat == nullptr) platz = k;
+        }
+        if (platz == 0) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
+        plaetze_[static_cast<std::size_t>(platz)].Chat = s;
+        s->setParent(this);
+        Verbinden(s, platz, false);
+        if (s->bytesAvailable() > 0) ChatLesen(platz);
+    }
+}
+
+// --- Gast: am Tisch mitspielen -------------------------------------------------------
+
+bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std::int64_t fristMs,
+                                 std::string& fehler) {
+    t_.Rolle = 2;
+    for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
+    t_.IstComputer[1] = false;
+    bool abgelaufen = false;
+    QTimer frist;
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, this, [&] { abgelaufen = true; });
+    frist.start(static_cast<int>(fristMs));
+
+    Platz& p = plaetze_[1];
+    p = Platz{};
+    const auto verbinden = [&](quint16 zielport) -> QTcpSocket* {
+        auto* s = new QTcpSocket(this);
+        bool fehlschlag = false;
+        connect(s, &QTcpSocket::errorOccurred, this, [&fehlschlag](QAbstractSocket::SocketError) { fehlschlag = true; });
+        s->connectToHost(adresse, zielport);
+        w_.WartenBis([&] { return s->state() == QAbstractSocket::ConnectedState || fehlschlag || abgelaufen; });
+        s->disconnect(this);
+        if (s->state() != QAbstractSocket::ConnectedState) {
+            if (fehlschlag && !abgelaufen)
+                fehler = "Bei der Anmeldung ist folgender Fehler aufgetreten:\nNummer: " +
+                         std::to_string(static_cast<int>(s->error())) + " - " + s->errorString().toStdString();
+            else
+                fehler = "Der Rechner " + adresse.toStdString() + " konnte nicht erreicht werden! (IP: " +
+                         adresse.toStdString() + " Port: " + std::to_string(zielport) + ")";
+            s->abort();
+            s->deleteLater();
+            return nullptr;
+        }
+        return s;
+    };
+    Protokoll("Verbinde mit " + adresse.toStdString());
+    p.Daten = verbinden(port);
+    if (p.Daten == nullptr) return false;
+    Verbinden(p.Daten, 1, true);
+    p.Chat = verbinden(static_cast<quint16>(port + 1));
+    if (p.Chat == nullptr) {
+        AlleVerbindungenTrennen();
+        return false;
+    }
+    Verbinden(p.Chat, 1, false);
+    p.PingAktiv = true;
+    p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+    keepAlive_->start(400);
+    Protokoll("Verbunden");
+    AnPlatz(1, "MITSPIELEN", Trimmen(t_.Spieler[1].Name));
+    w_.WartenBis([&] { return angenommen_ || abgewiesen_ || abgelaufen || !DatenVerbunden(1); });
+    if (!angenommen_) {
+        fehler = abgewiesen_ ? meldung_
+                             : "Der Rechner " + adresse.toStdString() + " konnte nicht erreicht werden! (IP: " +
+                                   adresse.toStdString() + " Port: " + std::to_string(port) + ")";
+        AlleVerbindungenTrennen();
+        return false;
+    }
+    return true;
+}
+
+void Tischverbindung::AlleVerbindungenTrennen() {
+    for (int k = 1; k <= 3; ++k) {
+        Platz& p = plaetze_[static_cast<std::size_t>(k)];
+        for (QTcpSocket* s : {p.Daten, p.Chat}) {
+            if (s == nullptr) continue;
+            s->disconnect(this);
+            s->flush();
+            s->disconnectFromHost();
+            s->deleteLater();
+        }
+        p = Platz{};
+    }
+    for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
+    ersatz_ = 0;
+    keepAlive_->stop();
+}
+
+// --- Empfangen ---------------------------------------------------------------------
+
+void Tischverbindung::DatenLesen(int platz) {
+    Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    if (p.Daten == nullptr) return;
+    const QByteArray daten = p.Daten->readAll();
+    // Daten eines Computersitzes, der kein Neuzugang ist, gelten nicht.
+    if (Gastgeber() && t_.IstComputer[platz] && !p.Neuzugang) return;
+    if (!p.DatenPuffer.Anhaengen(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
+        Protokoll("Platz " + std::to_string(platz) + ": Zeile über " + std::to_string(ZeilenGrenze) +
+                  " Bytes, Verbindung getrennt.");
+        VerbindungVerloren(platz);
+        return;
+    }
+    p.PingVerpasst = 0;
+    p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+    Abarbeiten(platz);
+}
+
+void Tischverbindung::ChatLesen(int platz) {
+    Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    if (p.Chat == nullptr) return;
+    const QByteArray daten = p.Chat->readAll();
+    if (!p.ChatPuffer.Anhaengen(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
+        Protokoll("Platz " + std::to_string(platz) + ": Chatzeile zu lang, Verbindung getrennt.");
+        VerbindungVerloren(platz);
+        return;
+    }
+    p.PingVerpasst = 0;
+    p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+    while (auto zeile = p.ChatPuffer.ErsteZeile()) {
+        p.ChatPuffer.ErsteEntfernen();
+        if (zeile->find("~PING~") != std::string::npos) {
+            ChatAn(platz, "~PONG~");
+        } else if (zeile->find("~PONG~") != std::string::npos) {
+            // PingVerpasst ist schon zurückgesetzt.
+        } else {
+            const std::string text = AusCp1252(*zeile);
+            Protokoll("Chat: " + text);
+            if (Gastgeber()) {
+                const int anderer = platz == 2 ? 3 : 2;
+                if (!t_.IstComputer[anderer] || plaetze_[static_cast<std::size_t>(anderer)].Neuzugang)
+                    ChatAn(anderer, text);
+            }
+        }
+        if (plaetze_[static_cast<std::size_t>(platz)].Chat == nullptr) return;
+    }
+}
+
+void Tischverbindung::Abarbeiten(int platz) {
+    for (;;) {
+        Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+        if (p.Daten == nullptr) return;
+        const auto zeile = p.DatenPuffer.ErsteZeile();
+        if (!zeile) return;
+        const auto n = ZeileLesen(*zeile);
+        if (!n) {
+            // Nicht gerahmt oder unbekannt: still verworfen.
+            p.DatenPuffer.ErsteEntfernen();
+            continue;
+        }
+        const Ausgang a = Gastgeber() ? BeimGastgeber(platz, *n) : BeimGast(*n);
+        if (a == Ausgang::Spaeter) {
+            // Der Zug kommt, bevor der eigene Ablauf so weit ist: bleibt stehen und wird
+            // gleich wieder geprüft; dahinter wartet alles von diesem Platz.
+            if (!nachholen_->isActive()) nachholen_->start(10);
+            return;
+        }
+        Platz& q = plaetze_[static_cast<std::size_t>(platz)];
+        if (q.Daten == nullptr) return;  // beim Abarbeiten getrennt
+        q.DatenPuffer.ErsteEntfernen();
+    }
+}
+
+void Tischverbindung::Ablehnen(int platz, const std::string& grund) {
+    ++abgelehnt_;
+    Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    ++p.Verstoesse;
+    Protokoll("Abgelehnt von Platz " + std::to_string(platz) + " (" + Trimmen(t_.Spieler[platz].Name) +
+              "): " + grund);
+    if (p.Verstoesse >= HoechsteVerstoesse) {
+        Protokoll("Zu viele ungültige Nachrichten: der Computer übernimmt Platz " + std::to_string(platz) + ".");
+        VerbindungVerloren(platz);
+    }
+}
+
+Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachricht& n) {
+    Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    const std::string& b = n.Befehl;
+    const std::string& w = n.Parameter;
+    if (b == "PING") {
+        AnPlatz(platz, "PONG", "");
+        return Ausgang::Erledigt;
+    }
+    if (b == "PONG") return Ausgang::Erledigt;
+    if (b == "MITSPIELEN") {
+        if (p.Angenommen) return Ausgang::Erledigt;
+        p.Angenommen = true;
+        const std::string name = Kuerzen(w, NameLaengeNetz);
+        Protokoll(name + " möchte an Deinem Tisch mitspielen: angenommen auf Platz " + std::to_string(platz) + ".");
+        // Der erste Angenommene wird Ersatzserver, falls der Gastgeber wegfällt.
+        if (ersatz_ == 0) {
+            ersatz_ = platz;
+            AnPlatz(platz, "JAALSERSATZSERVER", std::to_string(platz));
+        } else {
+            AnPlatz(platz, "JAAKZEPTIERT", std::to_string(platz));
+        }
+        return Ausgang::Erledigt;
+    }
+    if (!p.Angenommen) {
+        Ablehnen(platz, b + " vor der Anmeldung");
+        return Ausgang::Erledigt;
+    }
+    if (b == "NAME") {
+        const std::string name = Kuerzen(w, NameLaengeNetz);
+        if (Trimmen(name).empty()) {
+            Ablehnen(platz, "leerer Name");
+            return Ausgang::Erledigt;
+        }
+        const int anderer = platz == 2 ? 3 : 2;
+        const Platz& q = plaetze_[static_cast<std::size_t>(anderer)];
+        bool doppelt = q.Angemeldet && GleicherName(q.Name, name);
+        for (int s = 1; s <= 3; ++s) doppelt = doppelt || (s != platz && GleicherName(t_.Spieler[s].Name, name));
+        if (doppelt) {
+            AnPlatz(platz, "NAMEDOPPELT", name);
+            return Ausgang::Erledigt;
+        }
+        if (!p.Neuzugang) return Ausgang::Erledigt;
+        p.Name = name;
+        p.Angemeldet = true;
+        // Vor dem ersten Spiel sitzt er gleich mit Namen am Tisch; sonst ab dem
+        // nächsten Spiel, wenn er mitspielt (so buchen alle das laufende Spiel gleich).
+        if (!t_.Sitzungsaufbau) t_.Spieler[platz].Name = name;
+        for (int s = 1; s <= 3; ++s) {
+            if (s == platz) continue;
+            AnPlatz(platz, "NAME" + std::to_string(s), Trimmen(t_.Spieler[s].Name));
+            AnPlatz(platz, "GESCHLECHT", Ziffer(s) + (t_.Spieler[s].Maennlich ? "True" : "False"));
+        }
+        const std::string gastgeber = Trimmen(t_.Spieler[1].Name);
+        ChatAn(platz, "<" + gastgeber + "> Willkommen in der Skat-Runde");
+        if (t_.Sitzungsaufbau) ChatAn(platz, "<" + gastgeber + "> Ab dem nächsten Spiel bist Du dabei.");
+        Protokoll(name + " ist angemeldet!");
+        if (!t_.IstComputer[anderer] || q.Neuzugang) {
+            if (!t_.Sitzungsaufbau) AnPlatz(anderer, "NAME" + std::to_string(platz), name);
+            ChatAn(anderer, name + " ist angemeldet!");
+        }
+        ErsatzMelden();
+        return Ausgang::Erledigt;
+    }
+    if (b == "GESCHLECHT") {
+        if (w != "True" && w != "False") {
+            Ablehnen(platz, "GESCHLECHT " + w);
+            return Ausgang::Erledigt;
+        }
+        t_.Spieler[platz].Maennlich = w == "True";
+        AnAlle("GESCHLECHT", Ziffer(platz) + w, platz, true);
+        return Ausgang::Erledigt;
+    }
+    if (b == "VERSIONSNR") {
+        if (w != Programmversion) {
+            AnPlatz(platz, "FALSCHEVERSION", Programmversion);
+            if (QTcpSocket* s = p.Daten) s->flush();
+            Protokoll("Die von " + Trimmen(t_.Spieler[platz].Name) + " verwendete Version " + w +
+                      " ist nicht kompatibel zu der von Dir verwendeten Version " + Programmversion + "!");
+            VerbindungVerloren(platz);
+        }
+        return Ausgang::Erledigt;
+    }
+    if (b == "CLIENTBEREIT") {
+        p.Bereit = true;
+        return Ausgang::Erledigt;
+    }
+    if (b == "CLIENTBEREITREIZEN") {
+        p.BereitReizen = true;
+        return Ausgang::Erledigt;
+    }
+    if (b == "CLIENTBEREITSKATTAUSCH") {
+        p.BereitSkattausch = true;
+        return Ausgang::Erledigt;
+    }
+    // Ab hier Züge im Spiel: nur von einem Platz, der mitspielt.
+    if (t_.IstComputer[platz]) {
+        Ablehnen(platz, b + " von einem Platz, der nicht mitspielt");
+        return Ausgang::Erledigt;
+    }
+    if (b == "KARTE") return KarteVomGast(platz, w);
+    if (b == "REIZE" || b == "PASSE") {
+        if (t_.Phase == 0 && !t_.Spielende) return Ausgang::Spaeter;
+        ReizVomGast(platz, n);
+        return Ausgang::Erledigt;
+    }
+    if (b == "NEHMESKATAUF" || b == "TRUMPF" || b == "SCHNEIDER" || b == "SCHWARZ" || b == "OFFEN" ||
+        b == "SKAT")
+        return AnsageVomGast(platz, n);
+    if (b == "AUFGABE" || b == "AUFGELEGT" || b == "RESTWEG" || b == "GESCHENKT") {
+        const bool alleinspieler = t_.Spiel.Alleinspieler == platz;
+        const bool imSpiel = t_.Phase == 4 && !t_.Spielende && Ablauf != nullptr;
+        const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
+        const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
+        if (!imSpiel || !diesesSpiel || (b == "GESCHENKT") == alleinspieler) {
+            Ablehnen(platz, b + " " + w);
+            return Ausgang::Erledigt;
+        }
+        AnAlle(b, b == "AUFGABE" ? Ziffer(platz) : w, platz, false);
+        if (b == "AUFGABE") Ablauf->FernAufgabe();
+        if (b == "AUFGELEGT") Ablauf->FernAufgelegt(platz);
+        if (b == "RESTWEG") Ablauf->FernRestweg();
+        if (b == "GESCHENKT") Ablauf->FernGeschenkt();
+        return Ausgang::Erledigt;
+    }
+    if (b == "KONTRA" || b == "RE") {
+        // Kontra und Re gibt es am Tisch nur mit der Hausregel; angewandt werden sie hier noch nicht.
+        Ablehnen(platz, b + " wird an diesem Tisch nicht gespielt");
+        return Ausgang::Erledigt;
+    }
+    if (b == "TSPBEREIT") return Ausgang::Erledigt;
+    // Was nur der Gastgeber schickt, darf ein Gast nicht schicken.
+    Ablehnen(platz, b + " kommt nur vom Gastgeber");
+    return Ausgang::Erledigt;
+}
+
+Tischverbindung::Ausgang Tischverbindung::KarteVomGast(int platz, const std::string& p) {
+    if (p.empty()) {
+        Ablehnen(platz, "KARTE ohne Parameter");
+        return Ausgang::Erledigt;
+    }
+    // Ein Gast spricht nur für seinen eigenen Platz.
+    std::string q = p;
+    q[0] = static_cast<char>('0' + platz);
+    const auto z = KarteLesen(q);
+    if (!z) {
+        Ablehnen(platz, "KARTE " + p);
+        return Ausgang::Erledigt;
+    }
+    const int nr = t_.Spiel.Stich;
+    const std::string zug = "KARTE " + p + ": ";
+    if (t_.Spielende || t_.Phase <= 1 || t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben) {
+        Ablehnen(platz, zug + "kein Kartenspiel im Gang");
+        return Ausgang::Erledigt;
+    }
+    if (t_.Phase < 4) {
+        if (z->Stich == 1) return Ausgang::Spaeter;  // die Ansage wird noch verkündet
+        Ablehnen(platz, zug + "falscher Stich");
+        return Ausgang::Erledigt;
+    }
+    if (z->Stich == nr + 1 && nr < 10) return Ausgang::Spaeter;  // der Stich wird noch eingesammelt
+    if (z->Stich != nr) {
+        Ablehnen(platz, zug + "falscher Stich (jetzt " + std::to_string(nr) + ")");
+        return Ausgang::Erledigt;
+    }
+    const Stich& st = t_.Stiche[nr];
+    if (st.Ausspieler < 1 || st.Ausspieler > 3) return Ausgang::Spaeter;
+    const int stelle = (platz - st.Ausspieler + 3) % 3 + 1;  // 1 spielt aus
+    if (t_.GespielteKarten[nr][platz] != 0 || st.Naechste > stelle) {
+        Ablehnen(platz, zug + "hat in diesem Stich schon gespielt");
+        return Ausgang::Erledigt;
+    }
+    if (st.Naechste < stelle || t_.AmSpiel != platz) return Ausgang::Spaeter;  // noch nicht am Zug
+    const int c = z->Karte;
+    if (t_.Karten[c].Besitzer != platz || t_.Karten[c].Zustand != ZustandHand) {
+        Ablehnen(platz, zug + "die Karte ist nicht in seiner Hand");
+        return Ausgang::Erledigt;
+    }
+    if (!KarteErlaubt(t_, platz, c)) {
+        Ablehnen(platz, zug + "muss bedienen");
+        return Ausgang::Erledigt;
+    }
+    AnAlle("KARTE", KarteSchreiben(*z), platz, false);
+    t_.GespielteKarten[nr][platz] = c;
+    return Ausgang::Erledigt;
+}
+
+bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
+    const bool passen = n.Befehl == "PASSE";
+    const auto r = ReizLesen(n.Parameter, false, passen);
+    const std::string zug = n.Befehl + " " + n.Parameter + ": ";
+    if (!r) {
+        Ablehnen(platz, zug + "kein Reizwert");
+        return false;
+    }
+    for (int i = 1; i <= 63; ++i) {
+        if (t_.Reiztabelle[i][platz] == 0) {
+            Ablehnen(platz, zug + "hat schon gepasst");
+            return false;
+        }
+    }
+    if (t_.Phase != 1 || t_.Spielende) {
+        Ablehnen(platz, zug + "es wird nicht gereizt");
+        return false;
+    }
+    int hoechster = 0;
+    for (int i = 1; i <= 63; ++i) {
+        for (int s = 1; s <= 3; ++s)
+            if (t_.Reiztabelle[i][s] == 1) hoechster = std::max(hoechster, Reizwerte()[i]);
+    }
+    if (!passen && (r->Wert < t_.Reizung.Wert || r->Wert < hoechster)) {
+        Ablehnen(platz, zug + "unter dem Wert auf dem Tisch");
+        return false;
+    }
+    const int index = std::max(1, LeiterIndex(r->Wert));
+    AnAlle(n.Befehl, ReizSchreiben({platz, r->Wert}), platz, false);
+    t_.Reiztabelle[index][platz] = passen ? 0 : 1;
+    return true;
+}
+
+Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachricht& n) {
+    const std::string& b = n.Befehl;
+    const std::string zug = b + " " + n.Parameter + ": ";
+    if (t_.Phase <= 1 && !t_.Spielende && t_.Spiel.Alleinspieler == 0) return Ausgang::Spaeter;
+    if (t_.Spielende || t_.Phase >= 4 || t_.Spiel.Alleinspieler != platz) {
+        Ablehnen(platz, zug + "nicht der Alleinspieler am Zug");
+        return Ausgang::Erledigt;
+    }
+    if (b == "NEHMESKATAUF") {
+        if (signalSkatEntscheidung_ || (n.Parameter != "Ja" && n.Parameter != "Nein")) {
+            Ablehnen(platz, zug + "ungültig");
+            return Ausgang::Erledigt;
+        }
+        skatAufnehmen_ = n.Parameter == "Ja";
+        signalSkatEntscheidung_ = true;
+    } else if (b == "TRUMPF") {
+        const auto art = ZahlLesen(n.Parameter, 1, 10);
+        if (!art || !signalSkatEntscheidung_ || signalAnsage_) {
+            Ablehnen(platz, zug + "ungültig");
+            return Ausgang::Erledigt;
+        }
+        // Nur eine Spielart, die zu Hand oder Skataufnahme und zum Reizwert passt.
+        const bool hand = !skatAufnehmen_;
+        const int reiz = std::max(18, t_.Spiel.Reizwert);
+        if (!AngeboteneSpielarten(hand, reiz)[static_cast<std::size_t>(*art)]) {
+            Ablehnen(platz, zug + "diese Spielart gibt es hier nicht");
+            return Ausgang::Erledigt;
+        }
+        ansage_ = TaufeAntwort{};
+        ansage_.Spielart = *art;
+    } else if (b == "SCHNEIDER" || b == "SCHWARZ" || b == "OFFEN") {
+        if (ansage_.Spielart == 0 || signalAnsage_) {
+            Ablehnen(platz, zug + "ohne Spielart");
+            return Ausgang::Erledigt;
+        }
+        const bool gesetzt = AnsageGesetzt(n.Parameter);
+        if (b == "SCHNEIDER") ansage_.SchneiderAngesagt = gesetzt;
+        if (b == "SCHWARZ") ansage_.SchwarzAngesagt = gesetzt;
+        if (b == "OFFEN") {
+            ansage_.Ouvert = gesetzt;
+            signalAnsage_ = true;
+        }
+    } else {  // SKAT
+        const auto k = SkatLesen(n.Parameter);
+        const auto haelt = [&](int c) {
+            return t_.Karten[c].Besitzer == platz || t_.Karten[c].Besitzer == ImSkat;
+        };
+        if (!k || !skatAufnehmen_ || signalSkat_ || !haelt((*k)[0]) || !haelt((*k)[1])) {
+            Ablehnen(platz, zug + "ungültiger Skat");
+            return Ausgang::Erledigt;
+        }
+        skat_ = *k;
+        signalSkat_ = true;
+    }
+    AnAlle(b, n.Parameter, platz, false);
+    return Ausgang::Erledigt;
+}
+
+Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
+    const std::string& b = n.Befehl;
+    const std::string& w = n.Parameter;
+    // Eine Sitzziffer vom Gastgeber als lokaler Sitz (0: ungültig).
+    const auto sitz = [&](std::string_view z) {
+        const auto h = ZahlLesen(z.substr(0, std::min<std::size_t>(z.size(), 1)), 1, 3);
+        return h ? Lokal(*h) : 0;
+    };
+    if (b == "PING") {
+        AnPlatz(1, "PONG", "");
+    } else if (b == "JAAKZEPTIERT" || b == "JAALSERSATZSERVER" || b == "POSITIONEN") {
+        if (const auto e = ZahlLesen(w, 2, 3)) {
+            eigener_ = *e;
+            t_.IstComputer[Lokal(1)] = false;
+            if (b == "JAALSERSATZSERVER") binErsatzServer_ = true;
+            if (b == "JAAKZEPTIERT") binErsatzServer_ = false;
+            if (b != "POSITIONEN" && !angenommen_) {
+                angenommen_ = true;
+                AnPlatz(1, "NAME", Trimmen(t_.Spieler[1].Name));
+                AnPlatz(1, "GESCHLECHT", t_.Spieler[1].Maennlich ? "True" : "False");
+                AnPlatz(1, "VERSIONSNR", Programmversion);
+            }
+        }
+    } else if (b == "NEIN") {
+        abgewiesen_ = true;
+        meldung_ = "Du wurdest von " + w + " nicht akzeptiert!";
+        AlleVerbindungenTrennen();
+    } else if (b == "ERSATZSERVER") {
+        // Sitzziffer des Ersatzservers, dahinter seine Adresse.
+        const int s = sitz(w);
+        if (s > 0) {
+            ersatzServer_ = s;
+            if (w.size() > 1) ersatzServerIP_ = w.substr(1);
+            binErsatzServer_ = s == 1;
+        }
+    } else if (b == "FUNSKAT") {
+        funSkat_ = true;
+    } else if (b == "NAMEDOPPELT") {
+        // Ohne Fenster gibt es niemanden zu fragen: eine Ziffer macht den Namen eindeutig.
+        static const char kZiffern[] = "23456789";
+        std::string name = Kuerzen(Trimmen(t_.Spieler[1].Name), NameLaengeNetz - 2);
+        const char letzte = name.empty() ? ' ' : name.back();
+        const char* pos = std::find(kZiffern, kZiffern + 8, letzte);
+        if (pos != kZiffern + 8 && pos + 1 != kZiffern + 8) name.back() = *(pos + 1);
+        else name += '2';
+        Protokoll("Der Name " + Trimmen(t_.Spieler[1].Name) + " ist schon vergeben! Neuer Name: " + name);
+        t_.Spieler[1].Name = name;
+        AnPlatz(1, "NAME", name);
+    } else if (b == "NAME1" || b == "NAME2" || b == "NAME3") {
+        const int s = Lokal(b[4] - '0');
+        if (s != 1) t_.Spieler[s].Name = Kuerzen(w, NameLaengeNetz);
+    } else if (b == "GESCHLECHT") {
+        const int s = sitz(w);
+        if (s > 1 && (w.substr(1) == "True" || w.substr(1) == "False")) t_.Spieler[s].Maennlich = w.substr(1) == "True";
+    } else if (b == "FALSCHEVERSION") {
+        Protokoll("Die von Dir verwendete Version " + Programmversion +
+                  " ist nicht kompatibel mit der vom Server verwendeten Version " + w + "!");
+    } else if (b == "NEUERSPIELER" || b == "COMPUTER") {
+        const int s = sitz(w);
+        if (s > 1) t_.IstComputer[s] = b == "COMPUTER";
+    } else if (b == "SERVERBEREIT") {
+        signalServerBereit_ = true;
+    } else if (b == "PARTIENR") {
+        if (const auto nr = ZahlLesen(w, 1, 9999)) lfdSpiel_ = *nr;
+    } else if (b == "PUNKTE") {
+        // "a:b:c" für die Gastgeber-Sitze 1..3.
+        std::string_view rest = w;
+        for (int h = 1; h <= 3; ++h) {
+            const std::size_t d = rest.find(':');
+            std::string teil(rest.substr(0, d));
+            const bool minus = !teil.empty() && teil[0] == '-';
+            if (const auto v = ZahlLesen(std::string_view(teil).substr(minus ? 1 : 0), 0, 1000000))
+                t_.Spieler[Lokal(h)].Punkte = minus ? -*v : *v;
+            if (d == std::string_view::npos) break;
+            rest.remove_prefix(d + 1);
+        }
+    } else if (b == "SEEGERFABIAN") {
+        // Je Gastgeber-Sitz drei Zähler zu vier Ziffern.
+        if (w.size() == 36) {
+            for (int h = 1; h <= 3; ++h) {
+                int z[3] = {0, 0, 0};
+                bool gut = true;
+                for (int i = 0; i < 3; ++i) {
+                    const auto v = ZahlLesen(std::string_view(w).substr(static_cast<std::size_t>((h - 1) * 12 + i * 4), 4), 0, 9999);
+                    gut = gut && v.has_value();
+                    z[i] = v.value_or(0);
+                }
+                if (!gut) break;
+                SpielerDaten& sp = t_.Spieler[Lokal(h)];
+                sp.SerieGewonnen = z[0];
+                sp.SerieVerloren = z[1];
+                sp.SerieGegner = z[2];
+            }
+        }
+    } else if (b == "VERTEILUNG") {
+        verteilung_ = VerteilungLesen(w);
+        if (!verteilung_) Protokoll("Ungültige Verteilung vom Gastgeber");
+    } else if (b == "VORHANDSTICH1") {
+        vorhand_ = sitz(w);
+    } else if (b == "GEBER") {
+        geber_ = sitz(w);
+        signalGeber_ = true;
+    } else if (b == "ERSTERGEBER") {
+        erstergeber_ = w;
+    } else if (b == "LFDSPIEL") {
+        if (const auto nr = ZahlLesen(w, 1, 9999)) lfdSpiel_ = *nr;
+    } else if (b == "EGEBER") {
+        signalReizbeginn_ = true;
+    } else if (b == "SERVERBEREITREIZEN") {
+        signalServerBereitReizen_ = true;
+    } else if (b == "SERVERBEREITSKATTAUSCH") {
+        signalServerBereitSkattausch_ = true;
+    } else if (b == "REIZE" || b == "PASSE") {
+        if (const auto r = ReizLesen(w, true, b == "PASSE")) {
+            const int s = Lokal(r->Sitz);
+            if (s != 1) t_.Reiztabelle[std::max(1, LeiterIndex(r->Wert))][s] = b == "PASSE" ? 0 : 1;
+        }
+    } else if (b == "NEHMESKATAUF") {
+        skatAufnehmen_ = w == "Ja";
+        signalSkatEntscheidung_ = true;
+    } else if (b == "TRUMPF") {
+        ansage_ = TaufeAntwort{};
+        ansage_.Spielart = ZahlLesen(w, 1, 10).value_or(0);
+    } else if (b == "SCHNEIDER") {
+        ansage_.SchneiderAngesagt = AnsageGesetzt(w);
+    } else if (b == "SCHWARZ") {
+        ansage_.SchwarzAngesagt = AnsageGesetzt(w);
+    } else if (b == "OFFEN") {
+        ansage_.Ouvert = AnsageGesetzt(w);
+        signalAnsage_ = true;
+    } else if (b == "SKAT") {
+        if (const auto k = SkatLesen(w)) {
+            skat_ = *k;
+            signalSkat_ = true;
+        }
+    } else if (b == "KARTE") {
+        if (const auto z = KarteLesen(w)) {
+            const int s = Lokal(z->Sitz);
+            if (s != 1) t_.GespielteKarten[z->Stich][s] = z->Karte;
+        }
+    } else if (b == "AUFGABE" || b == "AUFGELEGT" || b == "RESTWEG" || b == "GESCHENKT") {
+        const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
+        const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
+        if (Ablauf != nullptr && diesesSpiel && t_.Spiel.Alleinspieler >= 1) {
+            if (b == "AUFGABE") Ablauf->FernAufgabe();
+            if (b == "AUFGELEGT") Ablauf->FernAufgelegt(t_.Spiel.Alleinspieler);
+            if (b == "RESTWEG") Ablauf->FernRestweg();
+            if (b == "GESCHENKT") Ablauf->FernGeschenkt();
+        }
+    }
+    // Alles andere (Bilder, Foyer, Ersatzserver, Turnier) gehört zu späteren Teilen.
+    return Ausgang::Erledigt;
+}
+
+// --- Senden ------------------------------------------------------------------------
+
+void Tischverbindung::AnPlatz(int platz, const std::string& befehl, const std::string& p) {
+    if (platz < 1 || platz > 3 || !DatenVerbunden(platz)) return;
+    const std::string zeile = ZeileBauen(befehl, p);
+    plaetze_[static_cast<std::size_t>(platz)].Daten->write(zeile.data(), static_cast<qint64>(zeile.size()));
+}
+
+void Tischverbindung::AnAlle(const std::string& befehl, const std::string& p, int ausser, bool mitNeuzugang) {
+    for (int s = 2; s <= 3; ++s) {
+        if (s == ausser) continue;
+        const Platz& q = plaetze_[static_cast<std::size_t>(s)];
+        if (!t_.IstComputer[s] || (mitNeuzugang && q.Neuzugang)) AnPlatz(s, befehl, p);
+    }
+}
+
+void Tischverbindung::ChatAn(int platz, const std::string& zeile) {
+    if (platz < 1 || platz > 3) return;
+    QTcpSocket* s = plaetze_[static_cast<std::size_t>(platz)].Chat;
+    if (s == nullptr || s->state() != QAbstractSocket::ConnectedState) return;
+    std::string z = zeile;
+    std::replace(z.begin(), z.end(), '\r', ' ');
+    std::replace(z.begin(), z.end(), '\n', ' ');
+    const std::string bytes = NachCp1252(z) + "\r\n";
+    s->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void Tischverbindung::Senden(const std::string& befehl, const std::string& wert) {
+    if (t_.Rolle == 0) return;
+    const auto raus = [&](const std::string& b, const std::string& p) {
+        if (Gastgeber())
+            AnAlle(b, p, 0, false);
+        else
+            AnPlatz(1, b, p);
+    };
+    const std::size_t komma = wert.find(',');
+    if (befehl == "KARTE") {
+        // Der Ablauf nennt Platz und Stich; auf der Leitung steht der Kartenindex.
+        const auto platz = ZahlLesen(wert.substr(0, komma), 1, 12);
+        const auto nr = komma == std::string::npos ? std::nullopt : ZahlLesen(wert.substr(komma + 1), 1, 10);
+        if (!platz || !nr) return;
+        const int c = t_.Spieler[1].Blatt[*platz];
+        if (c < 1 || c > 32) return;
+        raus("KARTE", KarteSchreiben({1, *nr, c}));
+    } else if (befehl == "REIZE" || befehl == "PASSE") {
+        const auto v = ZahlLesen(wert, 0, 264);
+        if (!v) return;
+        raus(befehl, ReizSchreiben({Gastgeber() ? 1 : 0, *v < 17 ? 17 : *v}));
+    } else if (befehl == "SCHNEIDER" || befehl == "SCHWARZ" || befehl == "OFFEN") {
+        raus(befehl, AnsageText(wert == "-1" || wert == " True" || wert == " -1"));
+    } else if (befehl == "SKAT") {
+        const auto a = ZahlLesen(wert.substr(0, komma), 1, 32);
+        const auto b = komma == std::string::npos ? std::nullopt : ZahlLesen(wert.substr(komma + 1), 1, 32);
+        if (!a || !b) return;
+        raus("SKAT", SkatSchreiben(*a, *b, z_.Zahl(1, 20)));
+    } else if (befehl == "GESCHENKT") {
+        std::string p = wert;
+        if (komma != std::string::npos) p[komma] = ':';
+        raus(befehl, p);
+    } else if (befehl == "KONTRA" || befehl == "RE") {
+        raus(befehl, "WERT1");
+    } else if (befehl == "PARTIENR" || befehl == "PUNKTE") {
+        // Den Stand der Serie bekommt ein Neuzugang, wenn er mitzuspielen beginnt
+        // (Gleichlauf "SERVERBEREIT"): erst dann steht fest, ab welchem Spiel.
+        return;
+    } else if (befehl == "SERVERSPIELTWEITER") {
+        if (Gastgeber()) AnAlle(befehl, wert, 0, true);
+    } else {
+        raus(befehl, wert);
+    }
+}
+
+// --- Gleichlaufpunkte ------------------------------------------------------------------
+
+void Tischverbindung::SignaleZuruecksetzen() {
+    signalSkatEntscheidung_ = signalSkat_ = signalAnsage_ = false;
+    skatAufnehmen_ = false;
+    skat_ = {};
+    ansage_ = TaufeAntwort{};
+}
+
+void Tischverbindung::Gleichlauf(const std::string& punkt) {
+    const auto alleMenschen = [&](bool Platz::*flag) {
+        return w_.WartenBis([&] {
+            for (int s = 2; s <= 3; ++s)
+                if (!t_.IstComputer[s] && !(plaetze_[static_cast<std::size_t>(s)].*flag)) return false;
+            return true;
+        });
+    };
+    const auto zuruecksetzen = [&](bool Platz::*flag) {
+        for (int s = 2; s <= 3; ++s) plaetze_[static_cast<std::size_t>(s)].*flag = false;
+    };
+    const auto vomGastgeber = [&](bool& signal) {
+        w_.WartenBis([&] { return signal || t_.IstComputer[Lokal(1)] || !DatenVerbunden(1); });
+        signal = false;
+    };
+    if (punkt == "SERVERBEREIT") {
+        SignaleZuruecksetzen();
+        // Auch angemeldete Neuzugänge: sie beginnen mit diesem Spiel.
+        w_.WartenBis([&] {
+            for (int s = 2; s <= 3; ++s) {
+                const Platz& p = plaetze_[static_cast<std::size_t>(s)];
+                const bool neu = p.Neuzugang && p.Angemeldet && DatenVerbunden(s);
+                if ((!t_.IstComputer[s] || neu) && !p.Bereit) return false;
+            }
+            return true;
+        });
+        // Erst jetzt: alle Gäste haben das letzte Spiel gebucht.
+        ComputernamenSetzen();
+        // Neuzugänge, die bereit sind, spielen ab diesem Spiel mit: sie bekommen den
+        // Stand der Serie, die anderen ihren Namen.
+        for (int s = 2; s <= 3; ++s) {
+            Platz& p = plaetze_[static_cast<std::size_t>(s)];
+            if (!p.Neuzugang || !p.Angemeldet || !p.Bereit || !DatenVerbunden(s)) continue;
+            p.Neuzugang = false;
+            t_.IstComputer[s] = false;
+            t_.Spieler[s].Name = p.Name;
+            AnPlatz(s, "PARTIENR", std::to_string(t_.Partie.SpielNr));
+            AnPlatz(s, "PUNKTE", std::to_string(t_.Spieler[1].Punkte) + ":" + std::to_string(t_.Spieler[2].Punkte) +
+                                     ":" + std::to_string(t_.Spieler[3].Punkte));
+            std::string sf;
+            for (int h = 1; h <= 3; ++h)
+                for (int z : {t_.Spieler[h].SerieGewonnen, t_.Spieler[h].SerieVerloren, t_.Spieler[h].SerieGegner}) {
+                    char vier[8];
+                    std::snprintf(vier, sizeof vier, "%04d", z < 0 ? 0 : z > 9999 ? 9999 : z);
+                    sf += vier;
+                }
+            AnPlatz(s, "SEEGERFABIAN", sf);
+            AnAlle("NAME" + std::to_string(s), p.Name, s, false);
+        }
+        for (int s = 2; s <= 3; ++s)
+            if (!t_.IstComputer[s]) AnAlle("NEUERSPIELER", Ziffer(s), s, false);
+        zuruecksetzen(&Platz::Bereit);
+        AnAlle("SERVERBEREIT", "x", 0, false);
+        Verteilung v{};
+        for (int c = 1; c <= 32; ++c) v[static_cast<std::size_t>(c - 1)] = t_.Karten[c].Besitzer;
+        std::array<char, 32> maske{};
+        for (char& m : maske) m = static_cast<char>('A' + z_.Zahl(0, 21));
+        AnAlle("VERTEILUNG", VerteilungSchreiben(v, maske), 0, false);
+        AnAlle("VORHANDSTICH1", Ziffer(t_.Stiche[1].Ausspieler), 0, false);
+        AnAlle("GEBER", Ziffer(t_.Spiel.Geber), 0, false);
+        std::string erster;
+        for (int s = 1; s <= 3; ++s) erster += Ziffer(t_.Spieler[s].Geberfolge == 1 ? 1 : 0);
+        AnAlle("ERSTERGEBER", erster, 0, false);
+        AnAlle("LFDSPIEL", std::to_string(t_.Partie.SpielNr), 0, false);
+    } else if (punkt == "CLIENTBEREIT") {
+        SignaleZuruecksetzen();
+        AnPlatz(1, "CLIENTBEREIT", "");
+        vomGastgeber(signalServerBereit_);
+    } else if (punkt == "SERVERBEREITREIZ") {
+        AnAlle("EGEBER", Ziffer(t_.Spiel.Geber), 0, false);
+    } else if (punkt == "CLIENTBEREITREIZ") {
+        vomGastgeber(signalReizbeginn_);
+    } else if (punkt == "SERVERBEREITREIZEN") {
+        alleMenschen(&Platz::BereitReizen);
+        zuruecksetzen(&Platz::BereitReizen);
+        AnAlle("SERVERBEREITREIZEN", "x", 0, false);
+    } else if (punkt == "CLIENTBEREITREIZEN") {
+        AnPlatz(1, "CLIENTBEREITREIZEN", "");
+        vomGastgeber(signalServerBereitReizen_);
+    } else if (punkt == "SERVERBEREITSKATTAUSCH") {
+        alleMenschen(&Platz::BereitSkattausch);
+        zuruecksetzen(&Platz::BereitSkattausch);
+        AnAlle("SERVERBEREITSKATTAUSCH", "x", 0, false);
+    } else if (punkt == "CLIENTBEREITSKATTAUSCH") {
+        AnPlatz(1, "CLIENTBEREITSKATTAUSCH", "x");
+        vomGastgeber(signalServerBereitSkattausch_);
+    }
+}
+
+bool Tischverbindung::VerteilungEmpfangen() {
+    w_.WartenBis([&] { return signalGeber_ || !DatenVerbunden(1); });
+    const bool da = signalGeber_ && verteilung_.has_value() && geber_ >= 1 && vorhand_ >= 1;
+    signalGeber_ = false;
+    if (!da) return false;
+    OnlineRegelnAnwenden(t_, funSkat_);
+    for (int c = 1; c <= 32; ++c) {
+        const int h = (*verteilung_)[static_cast<std::size_t>(c - 1)];
+        t_.Karten[c].Besitzer = h == ImSkat ? ImSkat : Lokal(h);
+    }
+    verteilung_.reset();
+    t_.Spiel.Geber = geber_;
+    t_.Spiel.Stich = 1;
+    t_.Stiche[1].Ausspieler = vorhand_;
+    PositionenSetzen(t_);
+    if (erstergeber_.size() == 3)
+        for (int h = 1; h <= 3; ++h)
+            if (erstergeber_[static_cast<std::size_t>(h - 1)] == '1') {
+                for (int i = 0, s = Lokal(h); i < 3; ++i, s = NaechsterSitz(s)) t_.Spieler[s].Geberfolge = i + 1;
+            }
+    if (lfdSpiel_ >= 1) t_.Partie.SpielNr = lfdSpiel_;
+    return true;
+}
+
+bool Tischverbindung::TischAufbauen() { return Gastgeber() || DatenVerbunden(1); }
+
+// --- Entscheidungen eines entfernten Alleinspielers -----------------------------------
+
+bool Tischverbindung::SkatAufnehmen(int sitz) {
+    w_.WartenBis([&] { return signalSkatEntscheidung_ || t_.IstComputer[sitz] || t_.Programmende; });
+    if (!signalSkatEntscheidung_) return t_.Spiel.Hand ? false : brix::SkatAufnehmen(t_, sitz);
+    return skatAufnehmen_;
+}
+
+std::array<int, 2> Tischverbindung::Gedrueckt(int sitz) {
+    w_.WartenBis([&] { return signalSkat_ || t_.IstComputer[sitz] || t_.Programmende; });
+    if (!signalSkat_) {
+        // Der Computer übernimmt den Platz: er drückt selbst.
+        Druecken(t_, sitz);
+        std::array<int, 2> g{};
+        int n = 0;
+        for (int c = 1; c <= 32 && n < 2; ++c)
+            if (t_.Karten[c].Besitzer == ImSkat) g[static_cast<std::size_t>(n++)] = c;
+        return g;
+    }
+    return skat_;
+}
+
+TaufeAntwort Tischverbindung::Ansage(int sitz) {
+    w_.WartenBis([&] { return signalAnsage_ || t_.IstComputer[sitz] || t_.Programmende; });
+    if (!signalAnsage_) {
+        const brix::Ansage c = AnsageErmitteln(t_, sitz);
+        TaufeAntwort an;
+        an.Spielart = c.Spielart;
+        an.SchneiderAngesagt = c.SchneiderAngesagt;
+        an.SchwarzAngesagt = c.SchwarzAngesagt;
+        an.Ouvert = c.Ouvert;
+        return an;
+    }
+    return ansage_;
+}
+
+// --- Verlorene Verbindungen und Keep-alive -------------------------------------------
+
+void Tischverbindung::PlatzFreigeben(int platz) {
+    Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    for (QTcpSocket* s : {p.Daten, p.Chat}) {
+        if (s == nullptr) continue;
+        s->disconnect(this);
+        s->abort();
+        s->deleteLater();
+    }
+    p = Platz{};
+}
+
+void Tischverbindung::VerbindungVerloren(int platz) {
+    if (platz < 1 || platz > 3) return;
+    if (Gastgeber()) {
+        const std::string name = Trimmen(t_.Spieler[platz].Name);
+        const bool spielte = !t_.IstComputer[platz];
+        const bool neuzugang = plaetze_[static_cast<std::size_t>(platz)].Neuzugang;
+        PlatzFreigeben(platz);
+        t_.IstComputer[platz] = true;
+        if (name.rfind("Computer", 0) != 0) Protokoll("Die Verbindung zu " + name + " wurde getrennt!");
+        // Das laufende Spiel bucht noch unter dem Namen dessen, der es begann; der
+        // Computer heißt ab dem nächsten Spiel so (ComputernamenSetzen). Ein
+        // Neuzugang hat noch nicht mitgespielt und verliert den Namen gleich.
+        if (neuzugang || !t_.Sitzungsaufbau) {
+            t_.Spieler[platz].Name = "Computer" + std::to_string(platz - 1);
+            AnAlle("NAME" + std::to_string(platz), t_.Spieler[platz].Name, platz, true);
+        }
+        if (spielte) AnAlle("COMPUTER", Ziffer(platz), platz, true);
+        if (platz == ersatz_) {
+            // Der andere Gast wird Ersatzserver, wenn er da ist.
+            const int anderer = platz == 2 ? 3 : 2;
+            const Platz& q = plaetze_[static_cast<std::size_t>(anderer)];
+            ersatz_ = DatenVerbunden(anderer) && (!t_.IstComputer[anderer] || q.Neuzugang) ? anderer : 0;
+            ErsatzMelden();
+        }
+        return;
+    }
+    // Der Gastgeber ist weg: ohne Ersatzserver spielt dieses Programm allein
+    // mit Computerspielern weiter.
+    // Die Sitzzählung des Gastgebers (eigener_) bleibt, damit Buchungen vergleichbar bleiben.
+    const int gastgeber = Lokal(1);
+    const std::string name = Trimmen(t_.Spieler[gastgeber].Name);
+    PlatzFreigeben(1);
+    keepAlive_->stop();
+    Protokoll("Die Verbindung zu " + name + " wurde unterbrochen!");
+    for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
+    t_.Rolle = 1;
+}
+
+void Tischverbindung::ComputernamenSetzen() {
+    for (int s = 2; s <= 3; ++s) {
+        const Platz& p = plaetze_[static_cast<std::size_t>(s)];
+        if (!t_.IstComputer[s] || p.Neuzugang || t_.Spieler[s].Name.rfind("Computer", 0) == 0) continue;
+        t_.Spieler[s].Name = "Computer" + std::to_string(s - 1);
+        if (eigener_ == 1) AnAlle("NAME" + std::to_string(s), t_.Spieler[s].Name, s, true);
+    }
+}
+
+void Tischverbindung::ErsatzMelden() {
+    if (ersatz_ < 2 || ersatz_ > 3 || !DatenVerbunden(ersatz_)) return;
+    const QHostAddress a = plaetze_[static_cast<std::size_t>(ersatz_)].Daten->peerAddress();
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    const std::string ip = (v4 ? QHostAddress(ip4) : a).toString().toStdString();
+    AnAlle("ERSATZSERVER", Ziffer(ersatz_) + ip, 0, true);
+}
+
+void Tischverbindung::KeepAlive() {
+    const std::int64_t jetzt = w_.Zeitgeber().Millisekunden();
+    for (int k = 1; k <= 3; ++k) {
+        Platz& p = plaetze_[static_cast<std::size_t>(k)];
+        if (!p.PingAktiv || jetzt <= p.PingFrist) continue;
+        if (p.PingVerpasst > 1) {
+            Protokoll("Timeout! Keine Verbindung zu " + Trimmen(t_.Spieler[Gastgeber() ? k : Lokal(1)].Name) + "!");
+            VerbindungVerloren(k);
+            continue;
+        }
+        ChatAn(k, "~PING~");
+        ++p.PingVerpasst;
+        p.PingFrist = jetzt + PingAbstand;
+    }
+}
+
+}  // namespace brix

@@ -1,0 +1,170 @@
+// Die Tischverbindung auf Qt Network: der Gastgeber hört auf dem Datenport P
+// und dem Chatport P + 1 und nimmt bis zu zwei Gäste an (Plätze 2 und 3); ein
+// Gast verbindet sich mit beiden Ports. Alles läuft auf dem einen Faden über
+// die Ereignisschleife; wo der Ablauf wartet, wartet er mit der Wartehilfe.
+//
+// Der Gastgeber ist die Instanz, die entscheidet: jede Karte, jedes Gebot,
+// jede Skat- und Spielansage eines Gastes wird geprüft (am Zug, in der Hand,
+// bedient, gültiger Reizwert ...). Was nicht passt, wird abgelehnt und nicht
+// angewandt; nach wiederholten Verstößen übernimmt der Computerspieler den Platz.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/Tisch.h"
+#include "kontext/Anbindungen.h"
+#include "kontext/Warten.h"
+#include "kontext/Zufall.h"
+#include "net/Tischnachrichten.h"
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+namespace brix {
+
+class Spielablauf;
+
+// So viele abgelehnte Züge verträgt ein Gast; danach spielt der Computer für ihn.
+inline constexpr int HoechsteVerstoesse = 3;
+// Namen am Tisch haben höchstens so viele Zeichen.
+inline constexpr int NameLaengeNetz = 15;
+// Keep-alive: ein Ping nach 30 Sekunden Stille, nach zwei unbeantworteten ist die Verbindung tot.
+inline constexpr std::int64_t PingAbstand = 30000;
+
+// Die Regeln, die am Tisch gelten (der Gastgeber beim Start, ein Gast mit "GEBER").
+void OnlineRegelnAnwenden(Tisch& t, bool funSkat);
+
+class Tischverbindung final : public QObject, public Tischanbindung, public Fernsitze {
+    Q_OBJECT
+public:
+    // protokoll nimmt Zeilen für das Protokoll des Programms (Ablehnungen, Verbindungen).
+    Tischverbindung(Tisch& t, Wartehilfe& w, Zufall& z, std::function<void(const std::string&)> protokoll);
+    ~Tischverbindung() override;
+
+    // Für "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG" entfernter Sitze.
+    Spielablauf* Ablauf = nullptr;
+    std::string Programmversion;  // Vorgabe: die Version dieses Baus
+
+    // Gastgeber: hört auf port (Daten) und port + 1 (Chat); false mit Fehlertext.
+    bool Eroeffnen(std::uint16_t port, std::string& fehler);
+    // Gastgeber: wartet, bis anzahl Gäste angemeldet sind (false: Programmende).
+    bool AufGaesteWarten(int anzahl);
+    int AngemeldeteGaeste() const;
+
+    // Gast: verbindet Daten- und Chatport und meldet sich an; wartet höchstens
+    // fristMs auf die Verbindung und dann auf die Annahme. false mit Fehlertext.
+    bool Mitspielen(const QString& adresse, std::uint16_t port, std::int64_t fristMs, std::string& fehler);
+
+    // Trennt alle Verbindungen; die Plätze 2 und 3 werden Computersitze.
+    void AlleVerbindungenTrennen();
+
+    // Tischanbindung
+    void Gleichlauf(const std::string& punkt) override;
+    void Senden(const std::string& befehl, const std::string& wert) override;
+    bool VerteilungEmpfangen() override;
+    bool TischAufbauen() override;
+
+    // Fernsitze
+    bool SkatAufnehmen(int sitz) override;
+    std::array<int, 2> Gedrueckt(int sitz) override;
+    TaufeAntwort Ansage(int sitz) override;
+
+    // Zahl der abgelehnten Nachrichten (für Tests und das Protokoll).
+    int Abgelehnt() const { return abgelehnt_; }
+    // Der eigene Sitz in der Zählung des Gastgebers (Gastgeber: 1).
+    int EigenerSitz() const { return eigener_; }
+    // Gast: der lokale Sitz des Ersatzservers (0: keiner) und ob er es selbst ist.
+    int ErsatzServer() const { return ersatzServer_; }
+    bool BinErsatzServer() const { return binErsatzServer_; }
+
+private:
+    struct Platz {
+        QTcpSocket* Daten = nullptr;
+        QTcpSocket* Chat = nullptr;
+        Zeilenpuffer DatenPuffer, ChatPuffer;
+        bool Neuzugang = false;
+        bool Angenommen = false;  // Gastgeber: hat "MITSPIELEN" geschickt und wurde angenommen
+        bool Angemeldet = false;  // Gastgeber: hat seinen Namen genannt
+        std::string Name;         // Gastgeber: der Name, unter dem er mitspielen wird
+        bool Bereit = false, BereitReizen = false, BereitSkattausch = false;
+        int Verstoesse = 0;
+        std::int64_t PingFrist = 0;
+        int PingVerpasst = 0;
+        bool PingAktiv = false;
+    };
+    enum class Ausgang { Erledigt, Spaeter };
+
+    bool Gastgeber() const { return t_.Rolle == 1; }
+    bool DatenVerbunden(int platz) const;
+    void Verbinden(QTcpSocket* s, int platz, bool daten);
+    void NeueDatenverbindung();
+    void NeueChatverbindung();
+    void DatenLesen(int platz);
+    void ChatLesen(int platz);
+    void Abarbeiten(int platz);
+    Ausgang BeimGastgeber(int platz, const Nachricht& n);
+    Ausgang BeimGast(const Nachricht& n);
+    Ausgang KarteVomGast(int platz, const std::string& p);
+    bool ReizVomGast(int platz, const Nachricht& n);
+    Ausgang AnsageVomGast(int platz, const Nachricht& n);
+    void Ablehnen(int platz, const std::string& grund);
+    void AnPlatz(int platz, const std::string& befehl, const std::string& p);
+    void AnAlle(const std::string& befehl, const std::string& p, int ausser, bool mitNeuzugang);
+    void ChatAn(int platz, const std::string& zeile);
+    void VerbindungVerloren(int platz);
+    void PlatzFreigeben(int platz);
+    // Verlassene Plätze heißen ab dem nächsten Spiel "Computer1"/"Computer2".
+    void ComputernamenSetzen();
+    // Gastgeber: sagt allen Gästen, wer Ersatzserver ist (Sitzziffer und Adresse).
+    void ErsatzMelden();
+    void KeepAlive();
+    void SignaleZuruecksetzen();
+    int Lokal(int gastgeberSitz) const { return LokalerSitz(gastgeberSitz, eigener_); }
+    int AufLeitung(int lokal) const { return GastgeberSitz(lokal, eigener_); }
+    void Protokoll(const std::string& zeile) const {
+        if (protokoll_) protokoll_(zeile);
+    }
+
+    Tisch& t_;
+    Wartehilfe& w_;
+    Zufall& z_;
+    std::function<void(const std::string&)> protokoll_;
+    QTcpServer* datenServer_ = nullptr;
+    QTcpServer* chatServer_ = nullptr;
+    QTimer* nachholen_ = nullptr;   // zurückgestellte Züge erneut prüfen
+    QTimer* keepAlive_ = nullptr;
+    std::array<Platz, 4> plaetze_{};  // Gastgeber: 2, 3; Gast: 1 = der Gastgeber
+    int eigener_ = 1;                  // eigener Gastgeber-Sitz (Gast: 2 oder 3)
+    int abgelehnt_ = 0;
+    bool funSkat_ = false;
+    // Ersatzserver: beim Gastgeber der Platz, beim Gast der lokale Sitz (0: keiner).
+    int ersatz_ = 0;
+    int ersatzServer_ = 0;
+    std::string ersatzServerIP_;
+    bool binErsatzServer_ = false;
+
+    // Gast: was vom Gastgeber kam.
+    bool angenommen_ = false, abgewiesen_ = false;
+    std::string meldung_;  // warum die Anmeldung scheiterte
+    bool signalServerBereit_ = false, signalReizbeginn_ = false, signalServerBereitReizen_ = false,
+         signalServerBereitSkattausch_ = false, signalGeber_ = false;
+    std::optional<Verteilung> verteilung_;
+    int vorhand_ = 0, geber_ = 0, lfdSpiel_ = 0;
+    std::string erstergeber_;
+
+    // Entscheidungen eines entfernten Alleinspielers (beide Rollen).
+    bool signalSkatEntscheidung_ = false, signalSkat_ = false, signalAnsage_ = false;
+    bool skatAufnehmen_ = false;
+    std::array<int, 2> skat_{};
+    TaufeAntwort ansage_{};
+};
+
+}  // namespace brix

@@ -1,0 +1,234 @@
+// Drei brix-skat-cli-Prozesse an einem Tisch über 127.0.0.1, jeder mit eigenem
+// Einstellungsordner: eine Serie bis zum Ende, ein Gast, der mitten im Spiel
+// stirbt, und ein Gast, der Unsinn schickt. Die Ports wählt der Test.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Tischnachrichten.h"
+
+namespace {
+
+const QString kCli = QStringLiteral(BRIX_CLI);
+// Obergrenzen, damit ein hängender Prozess den Test nicht festhält; keine Zeitmessung.
+constexpr int kHoechstens = 120000;
+
+// Ein freier Port P, dessen Nachbar P + 1 auch frei ist.
+quint16 FreierPort() {
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        QTcpServer a;
+        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
+        const quint16 p = a.serverPort();
+        if (p >= 65534) continue;
+        QTcpServer b;
+        if (b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
+    }
+    return 0;
+}
+
+// Ein Programm mit eigenem Einstellungsordner (eigener Anwender).
+struct Programm {
+    QTemporaryDir ordner;
+    QProcess p;
+    std::string aus;
+
+    explicit Programm(const QStringList& argumente) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", ordner.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(kCli, argumente);
+    }
+    ~Programm() {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+    // Liest, bis eine Zeile mit diesem Anfang auf der Ausgabe stand.
+    bool ZeileAbwarten(const std::string& anfang) {
+        for (;;) {
+            if (aus.rfind("\n" + anfang) != std::string::npos || aus.rfind(anfang, 0) == 0) return true;
+            if (p.state() == QProcess::NotRunning) return false;
+            if (!p.waitForReadyRead(kHoechstens)) return false;
+            aus += p.readAllStandardOutput().toStdString();
+        }
+    }
+    // Wartet auf das Ende und liefert den Rückgabewert (-1: lief nicht zu Ende).
+    int Ende() {
+        if (p.state() != QProcess::NotRunning && !p.waitForFinished(kHoechstens)) return -1;
+        aus += p.readAllStandardOutput().toStdString();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    std::string Fehler() { return p.readAllStandardError().toStdString(); }
+    // Die gebuchten Zeilen ("Spiel N: ...").
+    std::vector<std::string> Buchungen() const {
+        std::vector<std::string> z;
+        std::size_t a = 0;
+        while (a < aus.size()) {
+            std::size_t e = aus.find('\n', a);
+            if (e == std::string::npos) e = aus.size();
+            const std::string zeile = aus.substr(a, e - a);
+            if (zeile.rfind("Spiel ", 0) == 0) z.push_back(zeile);
+            a = e + 1;
+        }
+        return z;
+    }
+};
+
+QStringList Gastgeber(quint16 port, int gaeste, int saat) {
+    return {"tisch", "--eroeffnen", "--port", QString::number(port), "--gaeste", QString::number(gaeste),
+            "--seed", QString::number(saat)};
+}
+QStringList Gast(quint16 port, int saat) {
+    return {"tisch", "--mitspielen", "127.0.0.1:" + QString::number(port), "--seed", QString::number(saat)};
+}
+
+class TischProzess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "net_tests";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr) app_ = std::make_unique<QCoreApplication>(argc, argv);
+        port_ = FreierPort();
+        ASSERT_NE(port_, 0);
+    }
+    std::unique_ptr<QCoreApplication> app_;
+    quint16 port_ = 0;
+};
+
+TEST_F(TischProzess, DreiProgrammeSpielenEineSerieUndBuchenGleich) {
+    Programm wirt(Gastgeber(port_, 2, 11));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast1(Gast(port_, 12));
+    ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler();
+    Programm gast2(Gast(port_, 13));
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
+    ASSERT_EQ(gast2.Ende(), 0) << gast2.Fehler();
+    const auto b = wirt.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;  // acht Runden am Tisch
+    EXPECT_EQ(gast1.Buchungen(), b);
+    EXPECT_EQ(gast2.Buchungen(), b);
+    EXPECT_EQ(b.front().rfind("Spiel 1: ", 0), 0u);
+    EXPECT_EQ(b.back().rfind("Spiel 24: ", 0), 0u);
+}
+
+TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
+    Programm wirt(Gastgeber(port_, 2, 21));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast1(Gast(port_, 22));
+    ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler();
+    Programm gast2(Gast(port_, 23));
+    ASSERT_TRUE(gast2.ZeileAbwarten("Spiel 1:")) << gast2.Fehler();
+    gast2.p.kill();
+    gast2.p.waitForFinished(kHoechstens);
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    const std::string fehler = wirt.Fehler();
+    EXPECT_NE(fehler.find("wurde getrennt!"), std::string::npos) << fehler;
+    const auto b = wirt.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;
+    EXPECT_NE(b.back().find(" Computer"), std::string::npos) << b.back();
+    // Der andere Gast rechnet den Computersitz selbst, aus demselben Stand: dieselben Buchungen.
+    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
+    EXPECT_EQ(gast1.Buchungen(), b);
+}
+
+// Stirbt der Gastgeber, spielt jeder Gast an seinem eigenen Tisch mit
+// Computerspielern weiter und beendet die Serie.
+TEST_F(TischProzess, StirbtDerGastgeberSpielenDieGaesteAllein) {
+    Programm wirt(Gastgeber(port_, 2, 51));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast1(Gast(port_, 52));
+    ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler();
+    Programm gast2(Gast(port_, 53));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1:")) << wirt.Fehler();
+    wirt.p.kill();
+    wirt.p.waitForFinished(kHoechstens);
+    for (Programm* g : {&gast1, &gast2}) {
+        ASSERT_EQ(g->Ende(), 0) << g->Fehler();
+        EXPECT_EQ(g->Buchungen().size(), 24u) << g->aus;
+        EXPECT_NE(g->Fehler().find("wurde unterbrochen!"), std::string::npos);
+    }
+}
+
+// Wer sich während der Serie anmeldet, spielt ab dem nächsten Spiel mit und
+// bekommt den Stand: von da an bucht er dieselben Zeilen wie der Gastgeber.
+TEST_F(TischProzess, EinNeuzugangSpieltAbDemNaechstenSpielMitDemStandDerSerie) {
+    Programm wirt(Gastgeber(port_, 1, 41));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast1(Gast(port_, 42));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 2:")) << wirt.Fehler();
+    Programm spaet(Gast(port_, 43));
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
+    ASSERT_EQ(spaet.Ende(), 0) << spaet.Fehler();
+    const auto b = wirt.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast1.Buchungen(), b);
+    const auto s = spaet.Buchungen();
+    ASSERT_FALSE(s.empty()) << spaet.Fehler();
+    ASSERT_LT(s.size(), b.size());  // das erste Spiel hat er nicht mitgespielt
+    EXPECT_EQ(s, std::vector<std::string>(b.end() - static_cast<std::ptrdiff_t>(s.size()), b.end()));
+    // Vorher saß dort der Computer, danach der Neue.
+    EXPECT_NE(b.front().find("Computer2"), std::string::npos) << b.front();
+    EXPECT_EQ(b.back().find("Computer2"), std::string::npos) << b.back();
+}
+
+// Ein roher Gast meldet sich an und schickt dann Unsinn: Zeilen ohne Rahmen,
+// eine halbe Zeile, eine Karte außer der Reihe, ein Gebot außerhalb des Reizens
+// und zuletzt eine überlange Zeile. Abgelehnt, getrennt; der Tisch spielt weiter.
+TEST_F(TischProzess, UnsinnVomGastWirdAbgelehntUndNichtsBricht) {
+    Programm wirt(Gastgeber(port_, 2, 31));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast(Gast(port_, 32));
+    ASSERT_TRUE(gast.ZeileAbwarten("Am Tisch")) << gast.Fehler();
+
+    QTcpSocket daten, chat;
+    daten.connectToHost(QHostAddress::LocalHost, port_);
+    ASSERT_TRUE(daten.waitForConnected(kHoechstens));
+    chat.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_ + 1));
+    ASSERT_TRUE(chat.waitForConnected(kHoechstens));
+    const auto senden = [&](const std::string& bytes) {
+        daten.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        daten.waitForBytesWritten(kHoechstens);
+    };
+    senden(brix::ZeileBauen("MITSPIELEN", "Roh"));
+    senden(brix::ZeileBauen("NAME", "Roh"));
+    // Angemeldet, sobald die Namen der anderen kommen.
+    std::string empfangen;
+    while (empfangen.find("SP100NAME1:") == std::string::npos) {
+        ASSERT_TRUE(daten.waitForReadyRead(kHoechstens)) << empfangen;
+        empfangen += daten.readAll().toStdString();
+    }
+    senden("Unsinn ohne Rahmen\r\n:SP100:leer\r\n:SP100GIBTESNICHT:1\r\n\xFF\xFE\x00\x01\r\n");
+    senden(":SP100KARTE:1-7/5\r\n");        // Karte außer der Reihe, vor dem Spiel
+    senden(":SP100SKAT:ABCDEFGHI\r\n");     // Skat, ohne Alleinspieler zu sein
+    senden(":SP100KAR");                    // eine halbe Zeile ...
+    senden(std::string(brix::ZeilenGrenze + 10, 'x'));  // ... die zu lang wird
+    // Der Gastgeber trennt die Verbindung.
+    while (daten.state() == QAbstractSocket::ConnectedState) {
+        if (!daten.waitForDisconnected(kHoechstens)) break;
+    }
+    EXPECT_NE(daten.state(), QAbstractSocket::ConnectedState);
+
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
+    const std::string fehler = wirt.Fehler();
+    EXPECT_NE(fehler.find("Abgelehnt von Platz"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("Verbindung getrennt"), std::string::npos) << fehler;
+    const auto b = wirt.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast.Buchungen(), b);
+}
+
+}  // namespace
