@@ -412,6 +412,8 @@ void Fensterbefehle::PartieLadenBefehl() {
         return;
     }
     ablauf_->PartieLadenUndZeigen(pfad);
+}
+
 Ergebnisfenster* Fensterbefehle::OffenerSpielstand() const { return spielstand_; }
 
 void Fensterbefehle::Spielstand() {
