@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "records/Protokoll.h"
+#include "tests/Prozess.h"
 #include "tests/flow/Testtisch.h"
 
 namespace brix::test {
@@ -233,6 +234,34 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
         };
         tt.ablauf.Lauf();
         EXPECT_EQ(gezeigt, f.Erwartet(tt));
+    }
+}
+
+// brix-skat-cli als eigener Prozess: jedes Spiel einer Serie mit seinem Protokoll.
+TEST(Spielprotokoll, SelbstspielGibtJedesProtokollMitCrLfAus) {
+    const std::string aus = Ausfuehren(std::string(BRIX_CLI) + " selfplay --games 4 --seed 5 --protokoll");
+    const auto ende = aus.find("Brix-Skat Selbstspiel: 4 Spiele");
+    ASSERT_NE(ende, std::string::npos) << aus;
+    const std::string protokolle = aus.substr(0, ende);
+    for (std::size_t i = 0; i < protokolle.size(); ++i)
+        ASSERT_FALSE(protokolle[i] == '\n' && (i == 0 || protokolle[i - 1] != '\r')) << "LF ohne CR an " << i;
+    std::size_t pos = 0;
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::string kopf = "Spiel " + std::to_string(n) + Z;
+        ASSERT_EQ(protokolle.compare(pos, kopf.size(), kopf), 0) << protokolle.substr(pos, 80);
+        const auto naechstes = protokolle.find(Z + Z + "Spiel " + std::to_string(n + 1) + Z, pos);
+        const std::string block = protokolle.substr(pos + kopf.size(), naechstes == std::string::npos
+                                                                           ? std::string::npos
+                                                                           : naechstes - pos - kopf.size());
+        EXPECT_NE(block.find(Z + Z + "Spielausgang: " + Z), std::string::npos) << block;
+        if (block.rfind(Z + Z + "Spielausgang: ", 0) != 0) {
+            // Ein gespieltes Spiel: Verteilung, Stiche, Augen.
+            EXPECT_EQ(block.rfind("Ursprüngliche Verteilung: " + Z + "Anwender: ", 0), 0u) << block;
+            EXPECT_NE(block.find("Stichfolge: " + Z + "01: "), std::string::npos) << block;
+            EXPECT_NE(block.find("Augen Alleinspieler: "), std::string::npos) << block;
+        }
+        pos = naechstes == std::string::npos ? protokolle.size() : naechstes + 4;
     }
 }
 

@@ -328,6 +328,33 @@ TEST_F(StatistikSerie, LeerenSetztAllesAufNull_LoeschtDieRanglisteUndSchreibt) {
     EXPECT_EQ(s.value("Settings/brixErsterGeber").toString(), "3");  // die Einstellungen bleiben
 }
 
+// Ein gespeichertes, beendetes Spiel zeigt sein Ergebnis erneut: kein Zähler
+// ändert sich, und Spielausgang, Augen und Stiche stehen nur einmal im Protokoll.
+TEST(StatistikErneut, ErneutGezeigtesErgebnisZaehltNichts) {
+    Testtisch tt;
+    SchwacherGrandHand(tt);
+    tt.EinSpiel();
+    Tisch& t = tt.t;
+    ASSERT_EQ(t.Spieler[1].Statistik.AnzahlGrandhand, 1);
+    const Tisch vorher = t;
+    int fenster = 0;
+    tt.ansicht.Ergebnis = [&](const std::string&, const std::string&) {
+        ++fenster;
+        return Ergebniswahl::Beenden;
+    };
+    t.ErgebnisErneut = true;
+    t.Spielende = false;
+    tt.ablauf.SpielBeenden();
+    EXPECT_EQ(fenster, 1);
+    EXPECT_EQ(t.Protokoll, vorher.Protokoll);
+    EXPECT_EQ(t.AnzahlGesamtSpiele, 1);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(t.Spieler[s].Statistik.SFGesamtspiele, 1) << s;
+        EXPECT_EQ(t.Spieler[s].Statistik.SFSpielpunkte, vorher.Spieler[s].Statistik.SFSpielpunkte) << s;
+        EXPECT_EQ(t.Spieler[s].Statistik.Reizwert, vorher.Spieler[s].Statistik.Reizwert) << s;
+    }
+}
+
 // Was nicht lesbar ist, ergibt 0 und verdirbt die anderen Zähler nicht.
 TEST_F(StatistikSerie, UnlesbareWerteErgebenNull) {
     {
