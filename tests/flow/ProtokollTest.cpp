@@ -214,6 +214,30 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
                     "---> Stich der Gegenspieler nach Auflegen des Alleinspielers!" + Z + Ausgang(tt.ablauf) +
                     AugenUndStiche(tt.t) + Z + Z + "Stich der Gegner nach Auflegen!";
          }},
+        {"Computer1 sagt an, der Anwender gibt vor der ersten Karte auf",
+         [](Testtisch& tt) {
+             tt.Verteilung(kStark2, kStark1, kStark3, kStarkSkat, 30);
+             tt.ansicht.Reizen = [](const ReizDialogDaten&) { return ReizDialogAntwort{}; };
+             tt.ansicht.Zug = []() { return Anwenderzug{Anwenderzug::Aufgeben, 0}; };
+         },
+         [](Testtisch& tt) {
+             const SpielDaten& sp = tt.t.Spiel;
+             EXPECT_EQ(sp.Alleinspieler, 2);
+             EXPECT_TRUE(IstFarbspiel(sp.Spielart) || sp.Spielart == Grand) << sp.Spielart;
+             EXPECT_FALSE(sp.SchneiderAngesagt);
+             // Die Ansage steht bei der Ansage selbst im Protokoll, ohne gedrückte Karten
+             // und ohne Vorhand: keine Karte wurde gespielt.
+             return "Ursprüngliche Verteilung: " + Z +
+                    "Anwender: Herz-Sieben, Herz-Acht, Herz-Neun, Herz-Dame, Herz-König, " + Z +
+                    "Pik-Zehn, Kreuz-Sieben, Kreuz-Acht, Karo-Bube, Herz-Bube " + Z +
+                    "Computer1: Herz-Zehn, Herz-As, Pik-As, Kreuz-Neun, Kreuz-Dame, " + Z +
+                    "Kreuz-König, Kreuz-Zehn, Kreuz-As, Pik-Bube, Kreuz-Bube " + Z +
+                    "Computer2: Karo-Neun, Karo-Dame, Karo-König, Karo-Zehn, Karo-As, " + Z +
+                    "Pik-Sieben, Pik-Acht, Pik-Neun, Pik-Dame, Pik-König " + Z + "Im Skat: Karo-Sieben, Karo-Acht " +
+                    Z + Z + "Computer1 spielt " + tt.t.Namen.Spielname[sp.Spielart] + (sp.Hand ? "-Hand" : "") +
+                    " bei " + std::to_string(sp.Reizwert) + Z + Ausgang(tt.ablauf) + AugenUndStiche(120, 0, 10, 0) +
+                    Z + Z + "Spielaufgabe der Gegenpartei!";
+         }},
         {"Eingepasst: nur der Schlussblock",
          [](Testtisch& tt) {
              tt.Verteilung(kStark1, kStark2, kStark3, kStarkSkat);
