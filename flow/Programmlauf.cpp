@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "records/Statistikspeicher.h"
+
 namespace brix {
 
 namespace {
@@ -12,6 +14,7 @@ const QString kSko436 = QStringLiteral("Settings/brixsko436");
 Einstellungen EinstellungenBeimStart(QSettings& s, Tisch& t, const Startumgebung& u) {
     Einstellungen e = EinstellungenLesen(s, u);
     EinstellungenUebernehmen(e, t);
+    StatistikLaden(s, t);
     // Ein Wahrheitswert: True/False oder eine Zahl; alles andere lässt die Vorgabe.
     t.Sko436 = true;
     const QVariant v = s.value(kSko436);
@@ -32,7 +35,7 @@ Einstellungen EinstellungenBeimStart(QSettings& s, Tisch& t, const Startumgebung
 void EinstellungenAmEnde(QSettings& s, const Einstellungen& e, const Tisch& t) {
     EinstellungenSchreiben(s, e, t.Rolle, t.Spielmodus);
     if (!t.Sko436) s.setValue(kSko436, QStringLiteral("0"));
-    s.sync();
+    StatistikSpeichern(s, t);
 }
 
 void Programmlauf(QSettings& s, Spielablauf& ablauf, Tisch& t, const Startumgebung& u) {

@@ -10,6 +10,8 @@
 #include "core/Spielwert.h"
 #include "core/Stichregeln.h"
 #include "records/IssSchreiben.h"
+#include "records/Protokoll.h"
+#include "records/Statistik.h"
 #include "records/Spielliste.h"
 #include "settings/Einstellungen.h"
 #include "sound/Phrasen.h"
@@ -85,11 +87,6 @@ void EinstellungenUebernehmen(const Einstellungen& e, Tisch& t) {
 Spielablauf::Spielablauf(Ablaufkontext& k) : k_(k), t_(k.T), a_(k.A) {}
 
 bool Spielablauf::Abkuerzungen() const { return !t_.KeineSpielabkuerzungen; }
-
-void Spielablauf::Prot(const std::string& zeile) {
-    protokoll_ += zeile;
-    protokoll_ += "\r\n";
-}
 
 void Spielablauf::Titel() {
     std::string s = "Brix-Skat - " + std::to_string(t_.Partie.SpielNr) + ". Spiel";
@@ -244,7 +241,7 @@ void Spielablauf::SpielInitialisieren() {
     t_.LetzteSpielwahl = Grand;
     t_.SymbolGewaehlt = 0;
     t_.TippModus = false;
-    protokoll_.clear();
+    t_.Protokoll.clear();
     kartenBeiAuflegen_ = -1;
     endegrund_.clear();
     aufgebenAngeboten_ = auflegenAngeboten_ = restAngeboten_ = false;
@@ -795,7 +792,8 @@ void Spielablauf::AnsageVerkuenden(int s) {
         SpielAnsagen(k_, false);
     else
         Sagen(k_, s, "Trumpf " + spiel, true, false);
-    Prot(text + " bei " + std::to_string(sp.Reizwert));
+    // Die Ansage des Anwenders kommt erst mit dem Beginn des Kartenspiels ins Protokoll.
+    if (s != 1) ProtokollAnsage(t_, text);
     t_.Phase = 4;
     Titel();
 }
@@ -805,9 +803,11 @@ void Spielablauf::KartenspielBeginnen() {
     const int a = t_.Spiel.Alleinspieler;
     const int art = t_.Spiel.Spielart;
     a_.Statuszeile(1, Spielbeschreibung(t_, a, art));
+    if (a == 1) ProtokollAnsage(t_, Spielbeschreibung(t_, a, art));
     KartenFuerSpielart(t_, art);
     for (int s = 1; s <= 3; ++s) BlattAufbauen(t_, s, art, false, false);
     SkatOrdnen(t_);
+    ProtokollVerteilung(t_);
     t_.Ansichtsspielart = art;
     a_.KartenSpieler1Sortieren(art);
     for (int s = 1; s <= 3; ++s) a_.AugenAnzeigen(s, "0 Augen");
@@ -989,7 +989,7 @@ void Spielablauf::Auflegen(int sitz, bool senden) {
     a_.KnopfSetzen(Knopf::Auflegen, true, false, "(aufgedeckt)", "");
     a_.KnopfSetzen(Knopf::Rest, false, false, "&Rest abg.", "");
     auflegenAngeboten_ = restAngeboten_ = false;
-    Prot("-->Alleinsp. legt sein Blatt auf!");
+    ProtokollAbkuerzung(t_, kProtokollAuflegen);
     t_.Spiel.Aufgelegt = true;
     kartenBeiAuflegen_ = GespielteKartenZahl(t_);
     t_.Spieler[sitz].AugenBeiAuflegen = t_.Spieler[sitz].Augen;
@@ -1035,7 +1035,7 @@ void Spielablauf::FernRestweg() {
     if (t_.Spielende) return;
     Endegrund(Wer(t_.Spiel.Alleinspieler) + " gibt den Gegenspielern den Rest.");
     t_.Spiel.RestAbgegeben = true;
-    Prot("-->Alleinsp. schenkt Rest!");
+    ProtokollAbkuerzung(t_, kProtokollRestGeschenkt);
     AbkuerzungenAus();
     if (!t_.KarteLaeuft) SpielBeenden();
 }
@@ -1056,7 +1056,7 @@ void Spielablauf::RestKlick() {
     }
     Endegrund("Du gibst den Gegenspielern den Rest.");
     t_.Spiel.RestAbgegeben = true;
-    Prot("-->Alleinsp. schenkt Rest!");
+    ProtokollAbkuerzung(t_, kProtokollRestGeschenkt);
     a_.KnopfSetzen(Knopf::Auflegen, false, false, "A&uflegen", "");
     a_.KnopfSetzen(Knopf::Rest, false, false, "&Rest abg.", "");
     if (k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Senden("RESTWEG", std::to_string(t_.Partie.SpielNr));
@@ -1257,11 +1257,11 @@ void Spielablauf::SpieleKarte(int s, int platz) {
     if (k_.Netz != nullptr && t_.Rolle != 0 && s == 1)
         k_.Netz->Senden("KARTE", std::to_string(platz) + "," + std::to_string(nr));
     const int position = t_.Stiche[nr].Naechste < 1 ? 1 : t_.Stiche[nr].Naechste;
+    ProtokollKarte(t_, nr, position, c);
     const Stichstand stand = KarteAusspielen(t_, s, c);
     if (t_.LangsamSpielen && !t_.Automatik && s != 1 && position >= 2 && t_.IstComputer[s])
         k_.W.Warten(500);
     a_.KarteZumStich(s, nr, position, platz);
-    Prot(KartenName(c));
     if (stand == Stichstand::Offen) {
         a_.AmSpielHervorheben(t_.AmSpiel);
         t_.KarteLaeuft = false;
@@ -1356,7 +1356,7 @@ void Spielablauf::StichAbschliessen() {
         t_.Spiel.ReaktionGezeigt = true;
         Sagen(k_, a, "Ups!", false, false);
         t_.Spiel.AuflegenFehlgeschlagen = true;
-        Prot("---> Stich der Gegenspieler nach Auflegen des Alleinspielers!");
+        ProtokollAbkuerzung(t_, kProtokollAuflegenFehlgeschlagen);
         SpielBeenden();
         return;
     }
@@ -1616,6 +1616,7 @@ void Spielablauf::SpielBeenden() {
     a_.Statuszeile(2, "");
     wert_ = v;
     sp.GebuchterSpielwert = v;
+    StatistikZaehlen(t_, v);
     if (!sp.Wiederholung && !t_.Rekonstruktion) {
         serienprotokolle_.push_back(
             IssZeileSchreiben(t_, IssKopf{std::to_string(t_.Partie.SpielNr), {}, kartenBeiAuflegen_}));
@@ -1625,8 +1626,13 @@ void Spielablauf::SpielBeenden() {
     if (NachDemSpiel) NachDemSpiel(t_);
     // Serienende: Sieg oder Niederlage des Anwenders nach der Leistung.
     if (!sp.Wiederholung && PartieZuEnde(t_)) Abspielen(k_, SerienSieger(t_) == 1 ? "ding1" : "troet1", 1, true);
-    protokoll_ += "\r\n\r\nSpielausgang: \r\n" + kopf_ + "\r\n" + aufschluesselung_;
-    wahl_ = a_.Ergebnisfenster(kopf_, aufschluesselung_, protokoll_);
+    // Spielausgang, Augen und Stiche einmal je Spiel: ein erneut gezeigtes
+    // Ergebnis bringt sie schon im geladenen Protokoll mit.
+    if (!t_.ErgebnisErneut || t_.Protokoll.find("Spielausgang: ") == std::string::npos) {
+        ProtokollSpielausgang(t_, kopf_, aufschluesselung_);
+        ProtokollAugenUndStiche(t_);
+    }
+    wahl_ = a_.Ergebnisfenster(kopf_, aufschluesselung_, t_.Protokoll);
 }
 
 }  // namespace brix

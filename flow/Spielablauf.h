@@ -117,7 +117,8 @@ public:
     const std::string& Kopfzeile() const { return kopf_; }
     const std::string& Aufschluesselung() const { return aufschluesselung_; }
     const std::string& Listentext() const { return liste_; }
-    const std::string& Protokoll() const { return protokoll_; }
+    // Das Spielprotokoll des laufenden oder letzten Spiels (t.Protokoll).
+    const std::string& Protokoll() const { return t_.Protokoll; }
     // Warum das letzte Spiel vor dem zehnten Stich endete (leer: regulär oder eingepasst).
     const std::string& Spielendegrund() const { return endegrund_; }
     int LetzterWert() const { return wert_; }
@@ -161,14 +162,13 @@ private:
     bool Abkuerzungen() const;
     // Der Computer spielt die Karten von Sitz 1 (Automatik oder ganz vom Computer gespielt).
     bool ComputerFuer1() const { return t_.Automatik || t_.Sitz1Computer; }
-    void Prot(const std::string& zeile);
     bool GespeichertePartieLaden();  // Startfenster "Partie laden"
 
     Ablaufkontext& k_;
     Tisch& t_;
     Ansicht& a_;
 
-    std::string kopf_, aufschluesselung_, liste_, protokoll_;
+    std::string kopf_, aufschluesselung_, liste_;
     std::string endegrund_;  // warum das Spiel vor dem zehnten Stich endete
     int wert_ = 0;
     int kartenBeiAuflegen_ = -1;

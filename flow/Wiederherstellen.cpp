@@ -43,8 +43,6 @@ std::string Spielablauf::PartieSpeichernUnter(const std::string& pfad) {
         if (z == Spielstandzugang::Abgelehnt) a_.Piepen();
         return "Die Partie kann jetzt nicht gespeichert werden.";
     }
-    // Das Protokoll des laufenden Spiels reist mit.
-    if (t_.Protokoll.empty()) t_.Protokoll = protokoll_;
     const std::string fehler = PartieSpeichern(t_, pfad);
     if (!fehler.empty()) a_.Meldung(fehler, "Brix-Skat", Meldungsart::Fehler);
     return fehler;
@@ -83,7 +81,6 @@ void Spielablauf::PartieRekonstruieren() {
     t_.SkatAendern = false;
     t_.Automatik = false;
     for (int i = 1; i <= 10; ++i) t_.GespielteKarten[i].fuellen(0);
-    protokoll_ = t_.Protokoll;
     endegrund_.clear();
     kartenBeiAuflegen_ = -1;
     bedienHinweis_ = false;

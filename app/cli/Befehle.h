@@ -14,6 +14,8 @@ struct SelbstspielAuftrag {
     bool Json = false;
     // Nimmt jedes Spiel als Protokollzeile des Skatservers (--iss); leer: keine.
     std::function<void(const std::string&)> Protokoll;
+    // Nimmt das Spielprotokoll jedes Spiels mit seiner Nummer (--protokoll); leer: keins.
+    std::function<void(long, const std::string&)> Spielprotokoll;
 };
 
 struct SelbstspielErgebnis {

@@ -75,6 +75,7 @@ SelbstspielErgebnis Selbstspiel(const SelbstspielAuftrag& auftrag) {
         }
     };
     ansicht.Ergebnis = [&](const std::string&, const std::string&) {
+        if (auftrag.Spielprotokoll) auftrag.Spielprotokoll(spiele, t.Protokoll);
         return spiele >= auftrag.Spiele ? Ergebniswahl::Beenden : Ergebniswahl::NaechstesSpiel;
     };
 

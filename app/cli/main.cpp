@@ -1,5 +1,5 @@
 // brix-skat-cli: der Spielablauf ohne Fenster.
-//   selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI]
+//   selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI] [--protokoll]
 //   replay-iss DATEI
 //   arena --games N [--seed S] --a CONFIG --b CONFIG [--iss DATEI]
 //   tisch --eroeffnen [--port P] [--gaeste N] [--seed S] | --mitspielen ADRESSE[:P] [--seed S]
@@ -20,6 +20,7 @@
 
 #include "app/cli/Befehle.h"
 #include "records/IssProtokoll.h"
+#include "records/Protokoll.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int Hilfe() {
     std::fprintf(stderr,
                  "Aufruf:\n"
                  "  brix-skat-cli selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI]\n"
+                 "                         [--protokoll]\n"
                  "  brix-skat-cli replay-iss DATEI\n"
                  "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG [--iss DATEI]\n"
                  "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--seed S]\n"
@@ -39,6 +41,8 @@ int Hilfe() {
                  "\n"
                  "--iss DATEI: jedes gespielte Spiel als eine Protokollzeile des Skatservers in\n"
                  "DATEI (Geben, Reizen, Skat, Ansage, jede Karte, Ergebnis); replay-iss liest sie.\n"
+                 "--protokoll: vor der Zusammenfassung das Spielprotokoll jedes Spiels\n"
+                 "(\"Spiel N\", das Protokoll, eine Leerzeile; Zeilenenden CR LF).\n"
                  "\n"
                  "arena: KONFIG ist full (die vollständigen Regellisten), fallback (nur die\n"
                  "Rückfallkarten, die Regellisten des Farbspiels und Grands aus) oder random\n"
@@ -183,6 +187,12 @@ int main(int argc, char** argv) {
             const std::string o = argv[i];
             if (o == "--json") {
                 a.Json = true;
+            } else if (o == "--protokoll") {
+                a.Spielprotokoll = [](long nr, const std::string& p) {
+                    const std::string text = "Spiel " + std::to_string(nr) + "\r\n" +
+                                             brix::ProtokollZurAnzeige(p) + "\r\n\r\n";
+                    std::fwrite(text.data(), 1, text.size(), stdout);
+                };
             } else if (o == "--iss" && i + 1 < argc) {
                 iss = argv[++i];
             } else if ((o == "--games" || o == "--seed" || o == "--rounds") && i + 1 < argc) {
