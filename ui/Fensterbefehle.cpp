@@ -17,6 +17,7 @@
 #include "flow/Spielablauf.h"
 #include "kontext/Warten.h"
 #include "records/Spielstand.h"
+#include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
 #include "ui/Ergebnisfenster.h"
 #include "ui/Ergebnisreiter.h"
@@ -225,7 +226,13 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
     }
     auto* d = new Optionsdialog(*e_, *speicher_, t_, umgebung_, &f_.Motive(), seite, &f_);
     d->setAttribute(Qt::WA_DeleteOnClose);
-    if (Bockregeln) d->Bockregeln = Bockregeln;
+    if (Bockregeln) {
+        d->Bockregeln = Bockregeln;
+    } else {
+        // Online und am Netzwerktisch gelten die Bockregeln des Tisches.
+        const bool gesperrt = t_.Rolle != 0 || t_.Spielmodus == 3 || t_.Spielmodus == 4;
+        d->Bockregeln = [d, gesperrt](int maske) { return BockdialogZeigen(d, maske, gesperrt); };
+    }
     d->Hoerprobe = Hoerprobe;
     optionen_ = d;
     connect(d, &QDialog::finished, this, [this, d] {
@@ -282,6 +289,7 @@ void Fensterbefehle::OptionenAnwenden(bool kartensatz) {
             f_.OptionenSetzen(neu);
         });
     }
+    if (EinstellungenUebernommen) EinstellungenUebernommen(e);
 }
 
 void Fensterbefehle::TonUmschalten() {

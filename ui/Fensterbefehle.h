@@ -94,6 +94,9 @@ public:
     // Was der Dialog von anderen Teilen braucht (siehe Optionsdialog).
     std::function<int(int maske)> Bockregeln;
     std::function<void(int sitz, const std::string& ordner, int kanal, std::uint32_t lautstaerke)> Hoerprobe;
+    // Nach "&OK" des Einstellungsdialogs, wenn Tisch und Fenster übernommen haben
+    // (etwa die Stimmen der Tonausgabe).
+    std::function<void(const Einstellungen&)> EinstellungenUebernommen;
     // "Partie &speichern unter..." und "Partie &laden..." (auch "Spiel
     // &speichern..." des Ergebnisfensters, das denselben Menübefehl auslöst):
     // gewartet wird mit der Wartehilfe, der zuletzt benutzte Ordner steht in

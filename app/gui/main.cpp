@@ -34,6 +34,7 @@
 #include "kontext/Zufall.h"
 #include "settings/Einstellungen.h"
 #include "sound/StimmenVorbereiten.h"
+#include "records/Statistikspeicher.h"
 #include "ui/Einzelinstanz.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Fensterplatz.h"
@@ -218,6 +219,18 @@ int main(int argc, char** argv) {
     // laden und die Hinweise der noch fehlenden Fenster.
     auto* befehle = new Fensterbefehle(fenster, Version);
     befehle->EinstellungenVerbinden(e, *speicher, umgebung);
+    befehle->EinstellungenUebernommen = [&ton](const Einstellungen& neu) { ton.EinstellungenSetzen(neu); };
+    // Hörprobe im Einstellungsdialog: "18" mit Stimme, Lautsprecher und
+    // Lautstärke der Probe; danach gelten wieder die gespeicherten Werte.
+    befehle->Hoerprobe = [&ton, &warten, &e](int sitz, const std::string& ordner, int kanal, std::uint32_t v) {
+        ton.SitzSetzen(sitz, ordner, kanal, v);
+        ton.Abspielen("18", sitz, true, false, warten);
+        ton.EinstellungenSetzen(e);
+    };
+    // "Statistik &leeren" im Ergebnisfenster und im Spielstand.
+    const auto statistikLeeren = [&speicher, &t] { StatistikLeeren(*speicher, t); };
+    befehle->StatistikLeeren = statistikLeeren;
+    ansicht.StatistikLeeren = statistikLeeren;
     befehle->SpielstandVerbinden(ablauf, warten, e.PartiePfad);
     // "Partie laden" im Startfenster: der Ablauf fragt nach der Datei.
     ablauf.Ladedialog = [befehle] { return befehle->LadedialogZeigen(); };

@@ -523,7 +523,8 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            d->setAttribute(Qt::WA_DeleteOnClose);
                            d->show();
                            return d;
-                       }});
+                       },
+                       false});
     dialoge.push_back({"Startfenster", [&]() -> QWidget* {
                            auto* d = new Startfensterdialog(f.get());
                            d->setAttribute(Qt::WA_DeleteOnClose);

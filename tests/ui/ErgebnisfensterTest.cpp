@@ -27,6 +27,7 @@
 #include "ui/Ergebnisreiter.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Infofenster.h"
+#include "ui/Kommentardialog.h"
 #include "ui/Kartenbild.h"
 #include "ui/Spieldialoge.h"
 
@@ -580,24 +581,33 @@ TEST_F(Ergebnis, DruckeAlsPdfMitNamenSummenUndStichen) {
         "Kopf", protokoll);
 }
 
-// "Spiel spe&ichern..." ist der Befehl des Tischfensters; sein Hinweis lässt
-// sich trotz der Eingabesperre des Ergebnisfensters wegklicken. Nach einem
-// eingepassten Spiel (nicht im Kartenspiel) fehlt der Knopf.
+// "Spiel spe&ichern..." ist der Befehl des Tischfensters: er öffnet den
+// Kommentardialog, und der lässt sich trotz der Eingabesperre des
+// Ergebnisfensters bedienen. Nach einem eingepassten Spiel (nicht im
+// Kartenspiel) fehlt der Knopf.
 TEST_F(Ergebnis, SpielSpeichernRuftDenBefehlDesTischfensters) {
     auto* befehle = new Fensterbefehle(*f, Versionsangabe{0, 1, 0});
+    std::string ordner;
+    befehle->SpielstandVerbinden(*ablauf, warten, ordner);
     GrandKreuzDameAusgespielt();
     t.Partie.SpielNr = 1;
     QSignalSpy gespeichert(f->mnuSpeichern, &QAction::triggered);
     Oeffnen([&](Ergebnisfenster* e) {
         ASSERT_TRUE(e->cmdSpeichern->isVisible());
         EXPECT_EQ(e->cmdSpeichern->text(), QStringLiteral("Spiel spe&ichern..."));
+        // Der Befehl wartet auf den Kommentar; ein echter Klick auf
+        // "&Abbrechen" bricht das Speichern ab.
+        bool kommentarGesehen = false;
+        QTimer::singleShot(0, befehle, [&] {
+            Kommentardialog* k = befehle->OffenerKommentar();
+            kommentarGesehen = k && k->isVisible();
+            if (k) QTest::mouseClick(k->cmdAbbrechen, Qt::LeftButton);
+        });
         QTest::mouseClick(e->cmdSpeichern, Qt::LeftButton);
         EXPECT_EQ(gespeichert.count(), 1);
-        QMessageBox* h = befehle->OffenerHinweis();
-        ASSERT_TRUE(h && h->isVisible());
-        QTest::mouseClick(h->button(QMessageBox::Ok), Qt::LeftButton);
+        EXPECT_TRUE(kommentarGesehen);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(befehle->OffenerHinweis() && befehle->OffenerHinweis()->isVisible());
+        EXPECT_FALSE(befehle->OffenerKommentar() && befehle->OffenerKommentar()->isVisible());
     });
     t.Phase = 1;
     t.Spiel.Alleinspieler = 0;
