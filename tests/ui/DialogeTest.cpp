@@ -50,36 +50,12 @@
 
 using namespace brix;
 using brix::test::K;
+using brix::test::Skript;
+using brix::test::Klicken;
 
 using brix::test::Motive;
 
 namespace {
-
-// Ein Schritt, der immer wieder läuft, solange etwas wartet (wie ein Spieler,
-// der hinsieht und klickt).
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
-
-void Klicken(QWidget* w) {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
-    });
-}
 
 QAbstractButton* KnopfMitText(QWidget* fenster, const QString& text) {
     for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>())

@@ -33,34 +33,10 @@
 
 using namespace brix;
 using brix::test::K;
+using brix::test::Skript;
+using brix::test::Klicken;
 
 namespace {
-
-// Ein Schritt, der immer wieder läuft, solange etwas wartet.
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-    void Anhalten() { uhr_.stop(); }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
-
-void Klicken(QWidget* w) {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
-    });
-}
 
 QStringList Reiter(const Ergebnisfenster* e) {
     QStringList r;

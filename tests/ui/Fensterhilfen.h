@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "core/Stichregeln.h"
@@ -102,5 +106,35 @@ protected:
     std::unique_ptr<Ablaufkontext> kontext;
     std::unique_ptr<Spielablauf> ablauf;
 };
+
+// Ein Skript, das immer wieder läuft, solange der Ablauf wartet: jeder Schritt
+// sieht nach, was offen ist, und handelt (nie zweimal ineinander).
+class Skript : public QObject {
+public:
+    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
+        connect(&uhr_, &QTimer::timeout, this, [this] {
+            if (laeuft_) return;
+            laeuft_ = true;
+            schritt_();
+            laeuft_ = false;
+        });
+        uhr_.start(5);
+    }
+    void Anhalten() { uhr_.stop(); }
+
+private:
+    std::function<void()> schritt_;
+    QTimer uhr_;
+    bool laeuft_ = false;
+};
+
+// Ein Mausklick aus der Ereignisschleife, wie ein echter Klick nach dem
+// Schritt, der ihn auslöst; ein verdecktes oder gesperrtes Element bleibt
+// ungeklickt.
+inline void Klicken(QWidget* w) {
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
+    });
+}
 
 }  // namespace brix::test

@@ -27,33 +27,10 @@
 
 using namespace brix;
 using brix::test::K;
+using brix::test::Skript;
+using brix::test::Klicken;
 
 namespace {
-
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-    void Anhalten() { uhr_.stop(); }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
-
-void Klicken(QWidget* w) {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
-    });
-}
 
 class KontraImFenster : public brix::test::Fenstertisch {
 protected:
