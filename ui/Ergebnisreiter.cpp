@@ -273,21 +273,26 @@ Druckauftrag Spiellistenreiter::Auftrag() const {
 
 // --- Stiche --------------------------------------------------------------------------
 
-Stichreiter::Stichreiter(Hauptfenster& f, bool nachDemSpiel, QWidget* eltern)
-    : QWidget(eltern), f_(f), nachDemSpiel_(nachDemSpiel) {
-    setObjectName(QStringLiteral("reiterStiche"));
+QWidget* StichtischAnlegen(QWidget* eltern, Feld<Kartenbild*, 1, 3>& karte) {
     // Die Karten liegen wie auf dem Tisch: Sitz 2 links, Sitz 3 rechts, der
     // Anwender unten in der Mitte.
-    auto* tisch = new QWidget(this);
+    auto* tisch = new QWidget(eltern);
     tisch->setFixedSize(300, 150);
     const QPoint platz[4] = {{}, {119, 54}, {20, 6}, {218, 6}};
     for (int s = 1; s <= 3; ++s) {
-        Karte[s] = new Kartenbild(tisch);
-        Karte[s]->setObjectName(QStringLiteral("imgStich%1").arg(s));
-        Karte[s]->setGeometry(QRect(platz[s], QSize(62, 92)));
-        Karte[s]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Karte[s]->hide();
+        karte[s] = new Kartenbild(tisch);
+        karte[s]->setObjectName(QStringLiteral("imgStich%1").arg(s));
+        karte[s]->setGeometry(QRect(platz[s], QSize(62, 92)));
+        karte[s]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    return tisch;
+}
+
+Stichreiter::Stichreiter(Hauptfenster& f, bool nachDemSpiel, QWidget* eltern)
+    : QWidget(eltern), f_(f), nachDemSpiel_(nachDemSpiel) {
+    setObjectName(QStringLiteral("reiterStiche"));
+    auto* tisch = StichtischAnlegen(this, Karte);
+    for (int s = 1; s <= 3; ++s) Karte[s]->hide();
     auto text = [this](const char* name, int px) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));

@@ -49,17 +49,7 @@ LetzterStichFenster::LetzterStichFenster(Hauptfenster& f) : QDialog(&f), f_(f) {
     setObjectName(QStringLiteral("formLetzterStich"));
     setWindowTitle(QStringLiteral("Letzter Stich:"));
     setModal(false);
-    // Die Karten liegen wie auf dem Tisch: Sitz 2 links, Sitz 3 rechts, der
-    // Anwender unten in der Mitte.
-    auto* tisch = new QWidget(this);
-    tisch->setFixedSize(300, 150);
-    const QPoint platz[4] = {{}, {119, 54}, {20, 6}, {218, 6}};
-    for (int s = 1; s <= 3; ++s) {
-        Karte[s] = new Kartenbild(tisch);
-        Karte[s]->setObjectName(QStringLiteral("imgStich%1").arg(s));
-        Karte[s]->setGeometry(QRect(platz[s], QSize(62, 92)));
-        Karte[s]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    auto* tisch = StichtischAnlegen(this, Karte);
     labText = new QLabel(this);
     labText->setObjectName(QStringLiteral("labText"));
     labText->setFont(Schrift(this, 13, true));

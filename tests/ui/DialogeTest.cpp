@@ -750,13 +750,7 @@ TEST_P(Schliessen, BeendetDenLaufAusJedemDialog) {
                 QTimer::singleShot(0, f.get(), [this] { f->mnuNeuePartie->trigger(); });
                 return;
             }
-            for (int p = 1; p <= 10; ++p) {
-                const int c = t.Spieler[1].Blatt[p];
-                if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
-                    Klicken(f->Handkarte(p));
-                    return;
-                }
-            }
+            if (ErlaubteKarteKlicken()) return;
         }
     });
     ablauf->Lauf();

@@ -198,13 +198,7 @@ TEST_F(Ergebnis, SerieImFensterZeigtJedesSpielInDenReitern) {
             return;
         }
         if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft) {
-            for (int p = 1; p <= 10; ++p) {
-                const int c = t.Spieler[1].Blatt[p];
-                if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
-                    Klicken(f->Handkarte(p));
-                    return;
-                }
-            }
+            if (ErlaubteKarteKlicken()) return;
         }
     });
     ablauf->Lauf();

@@ -114,13 +114,7 @@ TEST_F(KontraImFenster, KlickAufKontraImEchtenSpiel) {
             EXPECT_TRUE(f->ReMarke()->isVisible());
         }
         if (t.AmSpiel != 1) return;
-        for (int p = 1; p <= 10; ++p) {
-            const int c = t.Spieler[1].Blatt[p];
-            if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
-                Klicken(f->Handkarte(p));
-                return;
-            }
-        }
+        if (ErlaubteKarteKlicken()) return;
     });
     ablauf->Lauf();
     nutzer.Anhalten();
