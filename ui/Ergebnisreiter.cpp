@@ -248,7 +248,8 @@ void Spiellistenreiter::Fuellen() {
         ZeileFaerben(Tabelle, z, Tippfarbe());
     }
 
-    Tabelle->resizeColumnsToContents();
+    // Die Spalten folgen ihrem Inhalt, auch wenn die Schrift mit dem Fenster wächst.
+    for (int c = 0; c < 5; ++c) Tabelle->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     Tabelle->horizontalHeader()->setStretchLastSection(true);
     Tabelle->setMinimumWidth(620);
     Tabelle->setMinimumHeight(std::min(Tabelle->rowCount(), 14) * Tabelle->verticalHeader()->defaultSectionSize() + 4);
@@ -467,8 +468,10 @@ void Statistikreiter::Fuellen() {
         if (z <= 7) ZeileFaerben(Tabelle, z, Tippfarbe());
         if ((z >= 12 && z <= 15) || (z >= 20 && z <= 23)) ZeileFaerben(Tabelle, z, Schattiert);
     }
-    Tabelle->resizeColumnsToContents();
-    for (int s = 1; s <= 4; ++s) Tabelle->setColumnWidth(s, std::max(Tabelle->columnWidth(s), 110));
+    // Die Spalten folgen ihrem Inhalt, auch wenn die Schrift mit dem Fenster
+    // wächst; die Zahlenspalten sind mindestens so breit wie zuvor fest.
+    Tabelle->horizontalHeader()->setMinimumSectionSize(110);
+    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Tabelle->setMinimumWidth(620);
     Tabelle->setMinimumHeight(14 * Tabelle->verticalHeader()->defaultSectionSize() + 4);
 }
