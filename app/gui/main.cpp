@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QPushButton>
 #include <QTimer>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -500,7 +501,6 @@ int main(int argc, char** argv) {
             std::fflush(buchungen);
         };
     }
-    if (cl.isSet(selbstOpt)) t.Sitz1Computer = false;
 
     StartfensterImTisch start(fenster, warten);
     start.Titel = StartTitel(Version);
