@@ -450,7 +450,11 @@ int main(int argc, char** argv) {
                 a.NamenSetzen(n);
             });
             namen.start(300);
-            if (a.exec() == QDialog::Accepted && t.Rolle == 1) return true;
+            // Nicht modal: die Frage "Neuer Mitspieler" muss daneben bedienbar sein.
+            a.setModal(false);
+            a.show();
+            warten.WartenBis([&a, &t] { return !a.isVisible() || t.Programmende; });
+            if (a.result() == QDialog::Accepted && t.Rolle == 1 && !t.Programmende) return true;
             netz.TischSchliessen();
             chat->hide();
             return false;
