@@ -62,6 +62,7 @@ LokalesNetzDialog::LokalesNetzDialog(const QString& letzteAdresse, QWidget* elte
     auto* lbl = new QLabel(QStringLiteral("&Adresse des Tisches (Rechner[:Port]):"), this);
     txtAdresse = new QLineEdit(letzteAdresse.isEmpty() ? QStringLiteral("127.0.0.1") : letzteAdresse, this);
     txtAdresse->setMaxLength(100);
+    txtAdresse->setMinimumWidth(txtAdresse->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255:65535")) + 16);
     lbl->setBuddy(txtAdresse);
     adr->addWidget(lbl);
     adr->addWidget(txtAdresse, 1);
