@@ -93,6 +93,8 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     // "&Nochmals ..." trüge dieselbe Taste wie "&Nächstes Spiel"/"&Neue Partie".
     cmdNochmals = Hauptknopf(QStringLiteral("N&ochmals mit der gleichen Verteilung spielen "), this, "cmdNochmals");
     cmdNochmals->setVisible(t_.Rolle == 0);
+    cmdTischVerlassen = Hauptknopf(QStringLiteral("Vom Tisch abmelden"), this, "cmdTischVerlassen");
+    cmdTischVerlassen->setVisible(t_.Rolle != 0);
     // "Spiel &speichern..." trüge dieselbe Taste wie der Reiter "&Spiel".
     cmdSpeichern = Hauptknopf(QStringLiteral("Spiel spe&ichern..."), this, "cmdSpeichern");
     cmdSpeichern->setVisible(t_.Phase >= 4);
@@ -100,6 +102,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     cmdWeiter->setMinimumWidth(std::max(150, cmdWeiter->sizeHint().width()));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(cmdNochmals);
+    knoepfe->addWidget(cmdTischVerlassen);
     knoepfe->addWidget(cmdSpeichern);
     knoepfe->addStretch(1);
     knoepfe->addWidget(cmdBeenden);
@@ -115,6 +118,11 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
         Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);
     });
     connect(cmdNochmals, &QAbstractButton::clicked, this, [this] { Waehlen(Ergebniswahl::Wiederholen); });
+    // Den Tisch verlassen: danach geht es offline weiter.
+    connect(cmdTischVerlassen, &QAbstractButton::clicked, this, [this, serieZuEnde] {
+        if (TischVerlassen && TischVerlassen())
+            Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);
+    });
     // Speichern ist ein Befehl des Tischfensters.
     connect(cmdSpeichern, &QAbstractButton::clicked, this, [this] { f_.mnuSpeichern->trigger(); });
     connect(cmdBeenden, &QAbstractButton::clicked, this, [this] {

@@ -52,6 +52,9 @@ public:
 
     BrixButton* cmdWeiter = nullptr;      // "&Nächstes Spiel" / "&Neue Partie"
     BrixButton* cmdNochmals = nullptr;    // "N&ochmals mit der gleichen Verteilung spielen "
+    BrixButton* cmdTischVerlassen = nullptr;  // "Vom Tisch abmelden" (an einem Tisch im Netz)
+    // Verlässt den Tisch (mit Rückfrage); true: verlassen, es geht offline weiter.
+    std::function<bool()> TischVerlassen;
     BrixButton* cmdSpeichern = nullptr;   // "Spiel spe&ichern..."
     BrixButton* cmdBeenden = nullptr;     // "&Beenden"
     BrixButton* cmdSchliessen = nullptr;  // "S&chließen" (während des Spiels)

@@ -341,6 +341,7 @@ Ergebniswahl Tischansicht::Ergebnisfenster(const std::string& kopf, const std::s
         return Frage("Soll Brix-Skat jetzt beendet werden?", "Brix-Skat");
     };
     dlg->StatistikLeerenSetzen(StatistikLeeren, [this] { return Frage("Statistik wirklich löschen?", "Brix-Skat"); });
+    dlg->TischVerlassen = TischVerlassen;
     ergebnis_ = dlg;
     dlg->show();
     f_.DialogPlatzieren(dlg, layout::Dialogart::Sonstiger);
@@ -407,9 +408,10 @@ int StartfensterImTisch::Zeigen() {
     f_.IconLetzterStichAktuallisieren();
     f_.setWindowTitle(QStringLiteral("Brix-Skat"));
     f_.GegnerBereicheZeigen(true);
-    // Internet und lokales Netz gibt es in diesem Programm noch nicht: es geht
-    // offline weiter. Eine geladene Partie wird offline fortgesetzt.
-    if (modus >= 3) modus = 1;
+    // Das Internet gibt es in diesem Programm noch nicht: es geht offline weiter.
+    // Das lokale Netz gilt nur, wenn der Tisch steht. Eine geladene Partie wird
+    // offline fortgesetzt.
+    if (modus == 3 || (modus == 4 && t.Rolle == 0)) modus = 1;
     if ((modus == 1 || modus == 2) && OfflineGewaehlt) OfflineGewaehlt();
     return modus;
 }

@@ -42,6 +42,9 @@
 #include "ui/Kartenmotive.h"
 #include "ui/Menuepanel.h"
 #include "ui/Optionsdialog.h"
+#include <QPushButton>
+
+#include "ui/Netzdialoge.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -529,6 +532,41 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                                return o;
                            },
                            false});
+    // Die Fenster des Spiels im lokalen Netz (sie leben nur für diese Prüfung).
+    const auto netzfenster = [&](QDialog* d) -> QWidget* {
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        return d;
+    };
+    dialoge.push_back({"Im lokalen Netzwerk spielen",
+                       [&]() -> QWidget* { return netzfenster(new LokalesNetzDialog(QStringLiteral("192.168.1.101:7001"), f.get())); },
+                       false});
+    dialoge.push_back({"Anmeldefenster (Gastgeber)", [&]() -> QWidget* {
+                           auto* a = new Anmeldefenster(true, f.get());
+                           a->StatusSetzen(QStringLiteral("Warte an Ports TCP 7001-7003. IP: 192.168.100.200"));
+                           return netzfenster(a);
+                       },
+                       false});
+    dialoge.push_back({"Anmeldefenster (Gast)", [&]() -> QWidget* {
+                           auto* a = new Anmeldefenster(false, f.get());
+                           a->StatusSetzen(QStringLiteral("Verbinde mit 192.168.100.200"));
+                           return netzfenster(a);
+                       },
+                       false});
+    dialoge.push_back({"Neuer Mitspieler",
+                       [&]() -> QWidget* { return netzfenster(new NeuerMitspielerDialog(QStringLiteral("Maximilianeum12"), f.get())); },
+                       false});
+    dialoge.push_back({"Chat", [&]() -> QWidget* {
+                           auto* c = new Chatfenster(f.get());
+                           c->ZeileZeigen(QStringLiteral("<Anna> Gut Blatt!"));
+                           c->cmdAbmelden[0]->setText(QStringLiteral("Maximilianeum12 abmelden"));
+                           c->cmdAbmelden[0]->show();
+                           c->cmdAbmelden[1]->setText(QStringLiteral("Bert abmelden"));
+                           c->cmdAbmelden[1]->show();
+                           c->cmdVerlassen->setText(QStringLiteral("&Tisch schließen"));
+                           return netzfenster(c);
+                       },
+                       false});
     dialoge.push_back({"Menüpanel", [&]() -> QWidget* {
                            f->Menue()->Oeffnen(f->mapToGlobal(QPoint(0, f->height() - 35)));
                            return f->Menue();
