@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "core/Tisch.h"
+#include "records/Protokoll.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
 #include "ui/Dialogmass.h"
@@ -41,18 +42,6 @@ BrixButton* Hauptknopf(const QString& text, QWidget* eltern, const char* name) {
 }
 
 }  // namespace
-
-QString Ergebnisfenster::Hinweistext(const Tisch& t) {
-    const SpielDaten& sp = t.Spiel;
-    const bool null = IstNullart(sp.Spielart);
-    QString h;
-    if (sp.SpielAufgegeben && sp.GegnerAufgabe && null) h = QStringLiteral("Aufgabe der Gegenspieler!");
-    if (sp.SpielAufgegeben && sp.GegnerAufgabe && !null) h = QStringLiteral("Spielaufgabe der Gegenpartei!");
-    if (sp.SpielAufgegeben && !sp.GegnerAufgabe) h = QStringLiteral("Spielaufgabe durch Alleinspieler!");
-    if (sp.AuflegenFehlgeschlagen && !null) h = QStringLiteral("Stich der Gegner nach Auflegen!");
-    if (sp.RestAbgegeben) h = QStringLiteral("Reststiche wurden den Gegenspielern geschenkt!");
-    return h;
-}
 
 Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const std::string& aufschluesselung,
                                  const std::string& protokoll, bool serieZuEnde)
@@ -82,7 +71,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     reiterVerteilung = new Verteilungsreiter(f);
     Reiter->addTab(reiterVerteilung, QStringLiteral("&Verteilung"));
     if (!eingepasst) {
-        reiterProtokoll = new Protokollreiter(t_, Q(protokoll));
+        reiterProtokoll = new Protokollreiter(t_, protokoll);
         Reiter->addTab(reiterProtokoll, QStringLiteral("P&rotokoll"));
     }
     // Am Ende der Serie gleich die Spielliste.
@@ -197,7 +186,7 @@ void Ergebnisfenster::SpielreiterBauen(const std::string& kopf, const std::strin
     labHinweis = text(12, true);
     labHinweis->setObjectName(QStringLiteral("labHinweis"));
     labHinweis->setStyleSheet(QStringLiteral("color: #d00000;"));
-    labHinweis->setText(Hinweistext(t));
+    labHinweis->setText(Q(Ergebnishinweis(t)));
     labHinweis->setVisible(!labHinweis->text().isEmpty());
     // Breit genug für die Kopfzeilen, ohne sie in ein zu schmales Feld zu zwängen.
     for (QLabel* l : {labKopf, labAufschluesselung}) l->setMinimumWidth(std::max(300, l->sizeHint().width()));

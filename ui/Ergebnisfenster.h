@@ -72,10 +72,6 @@ public:
     Verteilungsreiter* reiterVerteilung = nullptr;
     Protokollreiter* reiterProtokoll = nullptr;
 
-    // Der Hinweis des Ergebnisreiters für ein besonders beendetes Spiel (der
-    // letzte, der zutrifft), leer ohne.
-    static QString Hinweistext(const Tisch& t);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
