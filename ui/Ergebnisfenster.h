@@ -83,6 +83,8 @@ private:
     // Die Größe des Fensters nach seinem Inhalt; hier passt sich das Fenster
     // auch großen Tischfenstern an.
     void GroesseAnpassen();
+    // Das Fenster nimmt die Größe des vorderen Reiters an.
+    void ReiterEinpassen();
 
     Hauptfenster& f_;
     Tisch& t_;
