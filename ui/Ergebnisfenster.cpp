@@ -309,13 +309,10 @@ void Ergebnisfenster::ReiterEinpassen() {
     layout()->activate();
     adjustSize();
     if (!isVisible() || vorher.isEmpty()) return;
-    // Die Reiterleiste bleibt, wo sie war; nur was über das Tischfenster
-    // hinausginge, rückt nach oben bzw. links.
+    // Die Reiterleiste bleibt, wo sie war; ginge das Fenster so über das
+    // Tischfenster hinaus, steht es neu an seinem Platz über dem Tisch.
     const QRect tisch(f_.mapToGlobal(QPoint(0, 0)), f_.size());
-    QPoint p = vorher.topLeft();
-    p.setY(std::max(tisch.top(), std::min(p.y(), tisch.bottom() + 1 - frameGeometry().height())));
-    p.setX(std::max(tisch.left(), std::min(p.x(), tisch.right() + 1 - frameGeometry().width())));
-    if (p != vorher.topLeft()) move(p);
+    if (!tisch.contains(frameGeometry())) f_.DialogPlatzieren(this, layout::Dialogart::Sonstiger);
 }
 
 void Ergebnisfenster::Waehlen(Ergebniswahl w) {
