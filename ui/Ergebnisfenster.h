@@ -75,10 +75,6 @@ public:
     Verteilungsreiter* reiterVerteilung = nullptr;
     Protokollreiter* reiterProtokoll = nullptr;
 
-    // Der Hinweis des Ergebnisreiters für ein besonders beendetes Spiel (der
-    // letzte, der zutrifft), leer ohne.
-    static QString Hinweistext(const Tisch& t);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -90,6 +86,8 @@ private:
     // Die Größe des Fensters nach seinem Inhalt; hier passt sich das Fenster
     // auch großen Tischfenstern an.
     void GroesseAnpassen();
+    // Das Fenster nimmt die Größe des vorderen Reiters an.
+    void ReiterEinpassen();
 
     Hauptfenster& f_;
     Tisch& t_;

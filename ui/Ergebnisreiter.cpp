@@ -20,6 +20,7 @@
 #include <QTableWidget>
 
 #include "core/Tisch.h"
+#include "records/Protokoll.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
 #include "ui/Fensterbefehle.h"
@@ -91,16 +92,6 @@ QColor Tippfarbe() { return QApplication::palette().color(QPalette::ToolTipBase)
 QString Stand(int v) { return v < 0 ? QStringLiteral("-%1").arg(-static_cast<long long>(v)) : QStringLiteral(" %1").arg(v); }
 
 }  // namespace
-
-QString ZeilenendenAngleichen(const QString& text) {
-    QString r;
-    r.reserve(text.size() + 16);
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r'))) r += QLatin1Char('\r');
-        r += text[i];
-    }
-    return r;
-}
 
 // --- Druckreiter ---------------------------------------------------------------------
 
@@ -560,8 +551,8 @@ void Verteilungsreiter::paintEvent(QPaintEvent*) {
 
 // --- Protokoll -----------------------------------------------------------------------
 
-Protokollreiter::Protokollreiter(const Tisch& t, const QString& protokoll, QWidget* eltern)
-    : Druckreiter(eltern), t_(t), protokoll_(ZeilenendenAngleichen(protokoll)) {
+Protokollreiter::Protokollreiter(const Tisch& t, const std::string& protokoll, QWidget* eltern)
+    : Druckreiter(eltern), t_(t), protokoll_(QString::fromStdString(ProtokollZurAnzeige(protokoll))) {
     setObjectName(QStringLiteral("reiterProtokoll"));
     Text = new QPlainTextEdit(this);
     Text->setObjectName(QStringLiteral("txtProtokoll"));

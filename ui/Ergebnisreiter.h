@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "core/Feld.h"
 #include "ui/Drucken.h"
@@ -160,7 +161,8 @@ class Protokollreiter : public Druckreiter {
     Q_OBJECT
 
 public:
-    Protokollreiter(const Tisch& t, const QString& protokoll, QWidget* eltern = nullptr);
+    // Das Protokoll, wie der Tisch es führt.
+    Protokollreiter(const Tisch& t, const std::string& protokoll, QWidget* eltern = nullptr);
     Druckauftrag Auftrag() const override;
     QPlainTextEdit* Text = nullptr;
 
@@ -171,8 +173,5 @@ private:
     const Tisch& t_;
     QString protokoll_;  // Zeilenenden CR LF
 };
-
-// Jedes LF ohne CR davor wird CR LF (für Anzeige und Druck).
-QString ZeilenendenAngleichen(const QString& text);
 
 }  // namespace brix

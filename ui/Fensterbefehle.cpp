@@ -25,6 +25,7 @@
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Optionsdialog.h"
+#include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Kommentardialog.h"
 
@@ -224,6 +225,7 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
         d->Bockregeln = [d, gesperrt](int maske) { return BockdialogZeigen(d, maske, gesperrt); };
     }
     d->Hoerprobe = Hoerprobe;
+    d->Blenden = [this, d](bool aus) { f_.Einblenden(d, aus); };
     optionen_ = d;
     connect(d, &QDialog::finished, this, [this, d] {
         optionen_ = nullptr;  // gelöscht wird er später; ein neuer darf schon öffnen
@@ -232,6 +234,7 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
     d->setWindowModality(Qt::ApplicationModal);
     d->show();
     f_.DialogPlatzieren(d, layout::Dialogart::Sonstiger);
+    f_.Einblenden(d, false);
 }
 
 void Fensterbefehle::StartfensterVerbinden(Startfensterdialog& s) {
@@ -269,6 +272,7 @@ void Fensterbefehle::OptionenAnwenden(bool kartensatz) {
     o.Hintergrundtextur = e.hfoBGBRIX;
     o.Anfaengermodus = e.Anfaengermodus;
     f_.OptionenSetzen(o);
+    for (Spieldialog* d : f_.findChildren<Spieldialog*>()) d->HilfenAnpassen();
     if (kartensatz) {
         const int satz = e.Kartensatz;
         const Kartenstil stil = StilAusEinstellungen(e.Kartensatz, e.HerzRot);

@@ -334,9 +334,8 @@ Ergebniswahl Tischansicht::Ergebnisfenster(const std::string& kopf, const std::s
                                            const std::string& protokoll) {
     if (t_.Programmende) return Ergebniswahl::Beenden;
     f_.KartenAnspielbarMachen(true, true);
-    // Das Protokoll des Tisches, sobald der Ablauf es dort führt.
-    auto* dlg = new brix::Ergebnisfenster(f_, kopf, aufschluesselung, t_.Protokoll.empty() ? protokoll : t_.Protokoll,
-                                          PartieZuEnde(t_));
+    // Der Ablauf reicht das Protokoll des Tisches herein.
+    auto* dlg = new brix::Ergebnisfenster(f_, kopf, aufschluesselung, protokoll, PartieZuEnde(t_));
     dlg->BeendenBestaetigen = [this] {
         return Frage("Soll Brix-Skat jetzt beendet werden?", "Brix-Skat");
     };

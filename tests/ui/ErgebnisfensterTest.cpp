@@ -586,3 +586,27 @@ TEST_F(Ergebnis, SpielSpeichernRuftDenBefehlDesTischfensters) {
         EXPECT_EQ(Reiter(e), (QStringList{"&Spiel", "S&pielliste", "St&atistik", "&Verteilung"}));
     });
 }
+
+// Jeder Reiter vorn, im kleinen und im großen Tischfenster: das Fenster hat
+// die Größe dieses Reiters, kein großes leeres Feld bleibt (der knappe Reiter
+// "&Spiel" stand einst im Fenster der Spielliste); es bleibt im Tischfenster.
+TEST_F(Ergebnis, JederReiterOhneGrossesLeeresFeld) {
+    GrandKreuzDameAusgespielt();
+    t.Partie.SpielNr = 1;
+    for (const QSize groesse : {QSize(800, 600), QSize(1920, 1080)}) {
+        f->resize(groesse);
+        QCoreApplication::processEvents();
+        Oeffnen([&](Ergebnisfenster* e) {
+            for (int i = 0; i < e->Reiter->count(); ++i) {
+                e->Reiter->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                QWidget* w = e->Reiter->currentWidget();
+                const QSize soll = w->minimumSizeHint().expandedTo(w->sizeHint());
+                SCOPED_TRACE(e->Reiter->tabText(i).toStdString() + " bei " + std::to_string(groesse.width()));
+                EXPECT_LE(w->height(), soll.height() + 40) << soll.height();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height());
+                EXPECT_LE(e->frameGeometry().height(), f->height());
+            }
+        });
+    }
+}
