@@ -23,20 +23,12 @@
 #include "net/Tischnachrichten.h"
 #include "net/Tischverbindung.h"
 #include "ui/Netzdialoge.h"
+#include "tests/Netzprozess.h"
 
 namespace brix {
 namespace {
 
-quint16 FreierPort() {
-    for (int versuch = 0; versuch < 50; ++versuch) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
-        const quint16 p = a.serverPort();
-        QTcpServer b;
-        if (p < 65534 && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
+using brix::test::FreierPort;
 
 // Lässt Ereignisse laufen, bis die Bedingung gilt; eine Notbremse nach vielen
 // Runden, damit ein Fehler den Test nicht festhält (keine Zeitmessung).
