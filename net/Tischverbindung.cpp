@@ -1063,6 +1063,12 @@ bool Tischverbindung::HatVerbindungen() const {
     return DatenVerbunden(2) || DatenVerbunden(3);
 }
 
+bool Tischverbindung::MenschAufPlatz(int platz) const {
+    if (!Gastgeber() || platz < 2 || platz > 3) return false;
+    const Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    return p.Angemeldet && DatenVerbunden(platz);
+}
+
 void Tischverbindung::TischSchliessen() {
     AlleVerbindungenTrennen();
     for (QTcpServer** s : {&datenServer_, &chatServer_}) {

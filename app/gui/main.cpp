@@ -406,6 +406,8 @@ int main(int argc, char** argv) {
                                                  : QStringLiteral("&Vom Tisch abmelden"));
     });
     chatUhr->start(500);
+    // Dieselben Befehle im Menü des Tischfensters.
+    TischbefehleVerbinden(fenster, netz, t, tischVerlassen);
     // Der Gastgeber fragt bei jeder Anfrage (ohne --selbst), ob er den Spieler annimmt.
     if (!cl.isSet(selbstOpt)) {
         // Anklopfen: mit Geräuschen das Geräusch, sonst ein Piepen.
