@@ -528,6 +528,17 @@ int main(int argc, char** argv) {
         OfflineRegelnLesen(*speicher, e);
         EinstellungenUebernehmen(e, t);
     };
+    // Wer einen Netztisch verlassen hat, spielt ab dem nächsten Spiel wieder nach
+    // den eigenen Regeln, mit den eigenen Namen und Runden.
+    ablauf.VorDemSpiel = [&, warAmTisch = false](Tisch& x) mutable {
+        if (x.Rolle != 0) {
+            warAmTisch = true;
+        } else if (warAmTisch) {
+            warAmTisch = false;
+            OfflineRegelnLesen(*speicher, e);
+            EinstellungenUebernehmen(e, x);
+        }
+    };
     if (!cl.isSet(offlineOpt) && !cl.isSet(eroeffnenOpt) && !cl.isSet(mitspielenOpt)) ablauf.Start = &start;
     // Von der Befehlszeile gleich an den Tisch (wie brix-skat-cli tisch).
     if (cl.isSet(eroeffnenOpt) || cl.isSet(mitspielenOpt)) {
