@@ -155,9 +155,10 @@ TEST_F(Ergebnis, SerieImFensterZeigtJedesSpielInDenReitern) {
             for (int s = 1; s <= 3; ++s)
                 EXPECT_EQ(Zellentext(liste, leistung, e->reiterSpielliste->Spalte(s)).toInt(), Leistung(t, s));
             EXPECT_EQ(!e->reiterSpielliste->labFuss->isHidden(), n < 3);
-            if (n < 3)
+            if (n < 3) {
                 EXPECT_EQ(e->reiterSpielliste->labFuss->text(),
                           QStringLiteral("Zwischenstand nach %1 von  3 Spielen").arg(n));
+            }
 
             // Die Verteilung: zehn Karten je Sitz und zwei im Skat, jede bei
             // dem, der sie beim Geben bekam.

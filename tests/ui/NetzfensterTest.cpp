@@ -268,7 +268,9 @@ TEST(Netzfenster, MenueMeldetSpielerAbUndVerlaesstDenTisch) {
         uhr.start(10);
         eintrag(1)->click();
         EXPECT_EQ(frage, QStringLiteral("Möchtest Du Anna wirklich abmelden?"));
-        if (knopf == QMessageBox::No) EXPECT_TRUE(wirt.netz.MenschAufPlatz(2));
+        if (knopf == QMessageBox::No) {
+            EXPECT_TRUE(wirt.netz.MenschAufPlatz(2));
+        }
     }
     EXPECT_TRUE(Bis([&] { return anna.s.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_TRUE(BisUhr([&] { return !f.mnuAbmelden2->isVisible(); }));
