@@ -47,6 +47,8 @@
 
 #include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
+#include "ui/Spielerliste.h"
+#include "net/Lobbyliste.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -575,6 +577,21 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                        false});
     dialoge.push_back({"Floskeleditor", [&]() -> QWidget* {
                            return netzfenster(new Floskeleditor(chatOrdner.filePath(QStringLiteral("Floskeln.txt")), f.get()));
+                       },
+                       false});
+    // Die Spielerliste der Lobby mit Foyer, einem offenen und einem vollen Tisch.
+    Lobbyliste lobby;
+    lobby.EigenerNick = "Anna";
+    for (const char* n : {"Anna", "Maximilianeum12", "Bert", "Carl", "Dora", "Egon", "Fritz"}) lobby.Join(lobby.Kanaele().Foyer, n);
+    lobby.NeuerTisch("Carl");
+    lobby.NeuerTisch("Egon");
+    lobby.TischBetreten("Egon", "Dora");
+    lobby.TischBetreten("Egon", "Fritz");
+    dialoge.push_back({"Spielerliste", [&]() -> QWidget* {
+                           auto* s = new Spielerliste(lobby, f.get());
+                           s->setAttribute(Qt::WA_DeleteOnClose);
+                           s->show();
+                           return s;
                        },
                        false});
     dialoge.push_back({"Menüpanel", [&]() -> QWidget* {
