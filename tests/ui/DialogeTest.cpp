@@ -565,6 +565,8 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
     dialoge.push_back({"Chat", [&]() -> QWidget* {
                            auto* c = new Chatfenster(chatEinstellungen, nullptr, chatOrdner.path(), f.get());
                            c->ZeileZeigen(QStringLiteral("<Anna> Gut Blatt! :-)"));
+                           c->ZeileZeigen(QStringLiteral("<Fritz> :-D ;-) :-/ V-. :-P B-) ^-) 8-) 8-o :-( 8-. :-! )!( !o) 8-[ |-. }-][RTF=0000000255" "01]"));
+                           c->ZeileZeigen(QStringLiteral("<Sepp> \\karo \\herz \\pik \\kreuz \\schellen \\rot \\grün \\eicheln[RTF=0006658149" "10]"));
                            c->SystemZeile(QStringLiteral("Die Verbindung zu Bert wurde getrennt!"));
                            c->EmpfaengerSetzen(QStringLiteral("Maximilianeum12"));
                            c->cmdAbmelden[0]->setText(QStringLiteral("Maximilianeum12 abmelden"));
