@@ -71,6 +71,8 @@ QToolButton* Werkzeug(QWidget* eltern, const QString& text, const QString& tipp,
 
 }  // namespace
 
+QColor SystemFarbe(const QPalette& p) { return p.color(QPalette::Button).darker(180); }
+
 QString SendeAufschrift(const QString& empfaenger, bool imFoyer) {
     QString name = empfaenger;
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -371,10 +373,12 @@ void Chatfenster::Anzeigen(const QString& absender, const QString& nachricht, co
     QTextCharFormat name;
     name.setFontWeight(QFont::Bold);
     if (system) {
-        name.setForeground(palette().color(QPalette::Button));
+        // Die Farbe der Knöpfe, abgedunkelt: auf weißem Grund sonst kaum lesbar.
+        const QColor knopf = SystemFarbe(palette());
+        name.setForeground(knopf);
         c.insertText(QStringLiteral("System: "), name);
         QTextCharFormat text;
-        text.setForeground(palette().color(QPalette::Button));
+        text.setForeground(knopf);
         c.insertText(nachricht, text);
     } else {
         name.setForeground(AusWindowsfarbe(stil.Farbe));

@@ -6,7 +6,9 @@
 // Auszeichnung.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -151,5 +153,8 @@ private:
 // eines Tisches ("Ti. " + Gastgeber, wenn er länger als 15 Zeichen ist),
 // "An Foyer" im Foyer, sonst "&Senden".
 QString SendeAufschrift(const QString& empfaenger, bool imFoyer);
+
+// Die Farbe der Systemzeilen: die der Knöpfe, abgedunkelt.
+QColor SystemFarbe(const QPalette& p);
 
 }  // namespace brix

@@ -176,14 +176,15 @@ TEST_F(Chattest, EmpfangeneZeilenImStilIhrerMarke) {
     EXPECT_EQ(s[3].Text, QStringLiteral(" "));
     EXPECT_EQ(s[4].Bild, QStringLiteral("emoticon:19"));
     EXPECT_EQ(s[5].Bild, QStringLiteral("emoticon:1"));
-    // Ohne "<" der eigene Name; Systemzeilen in der Farbe der Knöpfe.
+    // Ohne "<" der eigene Name; Systemzeilen in der (abgedunkelten) Farbe der Knöpfe.
     c->ZeileZeigen(QStringLiteral("ohne Absender"));
     EXPECT_EQ(c->txtVerlauf->document()->lastBlock().text(), QStringLiteral("Anna: ohne Absender"));
     c->SystemZeile(QStringLiteral("Die Verbindung zu Bert wurde getrennt!"));
     s = Letzte(c->txtVerlauf);
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].Text + s[1].Text, QStringLiteral("System: Die Verbindung zu Bert wurde getrennt!"));
-    EXPECT_EQ(s[0].Farbe, c->palette().color(QPalette::Button));
+    EXPECT_EQ(s[0].Farbe, SystemFarbe(c->palette()));
+    EXPECT_EQ(s[1].Farbe, SystemFarbe(c->palette()));
     // Jede empfangene Zeile klingt "Chat", jede Systemzeile "Chat2".
     EXPECT_EQ(geraeusche, (std::vector<std::string>{"Chat", "Chat", "Chat", "Chat2"}));
 }
