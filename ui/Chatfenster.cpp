@@ -33,6 +33,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/Tisch.h"
+#include "net/Tischverbindung.h"
 #include "settings/Einstellungen.h"
 
 // Die Bilder liegen in einer statischen Bibliothek: einmal anmelden.
@@ -567,6 +569,23 @@ void Chatfenster::showEvent(QShowEvent* e) {
 void Chatfenster::hideEvent(QHideEvent* e) {
     if (!e->spontaneous()) PlatzMerken();
     QDialog::hideEvent(e);
+}
+
+// --- Am Tisch im lokalen Netz ---------------------------------------------------------
+
+void ChatAnTischBinden(Chatfenster& chat, Tischverbindung& netz, const Tisch& t) {
+    chat.Lage = [&t] {
+        Chatlage l;
+        l.AmTisch = t.Rolle != 0;
+        l.Gastgeber = t.Rolle == 1;
+        l.EigenerName = Trimmen(t.Spieler[1].Name);
+        return l;
+    };
+    chat.Online = [&t] { return t.Rolle != 0; };
+    netz.ChatEmpfangen = [&chat](const std::string& zeile) { chat.ZeileZeigen(QString::fromStdString(zeile)); };
+    chat.Senden = [&netz](const Chatsendung& s) {
+        if (s.UeberTisch) netz.ChatSenden(s.Zeile);
+    };
 }
 
 }  // namespace brix

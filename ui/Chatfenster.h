@@ -33,6 +33,8 @@ class QToolButton;
 namespace brix {
 
 struct Einstellungen;
+struct Tisch;
+class Tischverbindung;
 
 // "Brix-Skat - Floskeleditor": die Datei als Text, eine Floskel je Zeile.
 class Floskeleditor : public QDialog {
@@ -153,6 +155,11 @@ private:
 // eines Tisches ("Ti. " + Gastgeber, wenn er länger als 15 Zeichen ist),
 // "An Foyer" im Foyer, sonst "&Senden".
 QString SendeAufschrift(const QString& empfaenger, bool imFoyer);
+
+// Der Chat am Tisch im lokalen Netz: Zeilen der Chatverbindung erscheinen im
+// Fenster, gesendete gehen über sie hinaus; am Tisch lässt sich das Fenster
+// nicht schließen.
+void ChatAnTischBinden(Chatfenster& chat, Tischverbindung& netz, const Tisch& t);
 
 // Die Farbe der Systemzeilen: die der Knöpfe, abgedunkelt.
 QColor SystemFarbe(const QPalette& p);

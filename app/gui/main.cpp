@@ -368,20 +368,9 @@ int main(int argc, char** argv) {
     // --- Spielen im lokalen Netz ---
     // Der Chat: Zeilen des Tisches im Stil ihres Absenders, Floskeln neben dem Programm.
     auto* chat = new Chatfenster(e, speicher.get(), QString::fromStdString(umgebung.Programmordner), &fenster);
-    chat->Lage = [&t] {
-        Chatlage l;
-        l.AmTisch = t.Rolle != 0;
-        l.Gastgeber = t.Rolle == 1;
-        l.EigenerName = Trimmen(t.Spieler[1].Name);
-        return l;
-    };
-    chat->Online = [&t] { return t.Rolle != 0; };
+    ChatAnTischBinden(*chat, netz, t);
     chat->Geraeusch = [&t, &ton, &warten](const char* geraeusch) {
         if (t.Geraeusche && t.TonAn) ton.Abspielen(geraeusch, 1, true, true, warten);
-    };
-    netz.ChatEmpfangen = [chat](const std::string& zeile) { chat->ZeileZeigen(QString::fromStdString(zeile)); };
-    chat->Senden = [&netz](const Chatsendung& s) {
-        if (s.UeberTisch) netz.ChatSenden(s.Zeile);
     };
     // Den Tisch verlassen (Gast) bzw. alle Verbindungen trennen (Gastgeber).
     const auto tischVerlassen = [&netz, &fenster, chat, &t] {
