@@ -275,5 +275,25 @@ TEST_F(Listentest, StehtAmRechtenRandDesTischfensters) {
     EXPECT_TRUE(w->lstSpieler->isVisible());
 }
 
+// Viele Spieler auf einmal (200 im Foyer, 60 Tische mit je drei): der Baum
+// zeigt nach dem nächsten Durchlauf der Ereignisschleife genau das Modell.
+TEST_F(Listentest, VieleSpielerUndTische) {
+    for (int i = 0; i < 200; ++i) liste.Join(foyer, "Spieler" + std::to_string(i));
+    for (int i = 0; i < 60; ++i) {
+        const std::string h = "Spieler" + std::to_string(3 * i);
+        liste.NeuerTisch(h);
+        liste.TischBetreten(h, "Spieler" + std::to_string(3 * i + 1));
+        liste.TischBetreten(h, "Spieler" + std::to_string(3 * i + 2));
+    }
+    Warten();
+    EXPECT_EQ(w->lstSpieler->topLevelItemCount(), 61);
+    EXPECT_EQ(Knoten("Foyer")->childCount(), 20);
+    int spieler = 0;
+    for (int i = 1; i < w->lstSpieler->topLevelItemCount(); ++i) spieler += w->lstSpieler->topLevelItem(i)->childCount();
+    EXPECT_EQ(spieler, 180);
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("200 Spieler online"));
+    EXPECT_EQ(Baum(w->lstSpieler).substr(0, 16), "Foyer[Spieler180");
+}
+
 }  // namespace
 }  // namespace brix
