@@ -3,6 +3,10 @@
 // Namen und die Emoticons in Tabellenordnung.
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QString>
+
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +177,38 @@ TEST(Chatzeilen, EmoticonsInTabellenordnung) {
         const S s = EmoticonsErsetzen(std::string(e.Code));
         ASSERT_FALSE(s.empty()) << e.Code;
         EXPECT_EQ(s.front().Bild, e.Bild) << e.Code;
+    }
+}
+
+// Ein begrenzter Zufallstest: beliebige Bytes (mit Bausteinen echter Zeilen
+// gemischt) ergeben immer gültiges UTF-8 ohne Steuerzeichen in den Grenzen,
+// und die Emoticons zerlegen die Nachricht in nicht leere Stücke und Bilder 1..26.
+TEST(Chatzeilen, ZufaelligeZeilen) {
+    std::mt19937 zufall(14);
+    const std::string bausteine[] = {"<", ">", "> ", "(Privat)", "<FOYER>", "[RTF=", "0000000255", "1", "0", "]",
+                                     ":-)", ":)", "\\grün", "prost ", "\xe2\x80\xae", "\r\n", "\xc3", "ä"};
+    for (int runde = 0; runde < 3000; ++runde) {
+        std::string z;
+        const int teile = static_cast<int>(zufall() % 40);
+        for (int i = 0; i < teile; ++i) {
+            if (zufall() % 2) z += bausteine[zufall() % std::size(bausteine)];
+            else z += static_cast<char>(zufall() % 256);
+        }
+        const Chatanzeige a = ChatZeileZerlegen(z);
+        for (const std::string* teil : {&a.Absender, &a.Nachricht}) {
+            const QString q = QString::fromStdString(*teil);
+            ASSERT_EQ(q.toStdString(), *teil) << "kein gültiges UTF-8";
+            for (const char32_t c : q.toUcs4()) {
+                ASSERT_GE(c, 0x20u);
+                ASSERT_NE(QChar::category(c), QChar::Other_Format);
+            }
+        }
+        ASSERT_LE(QString::fromStdString(a.Absender).size(), static_cast<qsizetype>(ChatNamenGrenze + 1));
+        ASSERT_LE(QString::fromStdString(a.Nachricht).size(), static_cast<qsizetype>(ChatTextGrenze + 1));
+        for (const Chatstueck& s : EmoticonsErsetzen(a.Nachricht)) {
+            ASSERT_TRUE(s.Bild == 0 || (s.Bild >= 1 && s.Bild <= 26));
+            ASSERT_TRUE(s.Bild > 0 || !s.Text.empty());
+        }
     }
 }
 
