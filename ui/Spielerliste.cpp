@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -244,7 +245,26 @@ void Spielerliste::AktualisierenKlicken() {
     if (!liste_.ListeAktualisieren(jetzt)) {
         if (Piepen) Piepen();
         else QApplication::beep();
+        return;
     }
+    // Solange die Namen des Foyers ausstehen: ein kleines Fenster mit "&Abbrechen".
+    if (!warten_) {
+        auto* d = new QDialog(this);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->setWindowTitle(Titel);
+        auto* l = new QVBoxLayout(d);
+        l->addWidget(new QLabel(QStringLiteral("Aktuallisiere Spielerliste...."), d));
+        auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), d);
+        l->addWidget(abbrechen, 0, Qt::AlignHCenter);
+        connect(abbrechen, &QPushButton::clicked, d, &QDialog::close);
+        connect(d, &QObject::destroyed, this, [this] { warten_ = nullptr; });
+        warten_ = d;
+    }
+    warten_->show();
+}
+
+void Spielerliste::FoyerNamenErhalten() {
+    if (warten_) warten_->close();
 }
 
 void Spielerliste::MenueZeigen(const QPoint& p) {

@@ -53,6 +53,11 @@ public:
     // Eine Minute ist vergangen (der Minutentakt ruft das).
     void MinuteVergangen();
 
+    // Die Lobby meldet das Ende der Namen des Foyers: das Fenster
+    // "Aktuallisiere Spielerliste...." schließt.
+    void FoyerNamenErhalten();
+    QWidget* Aktualisierungsfenster() const { return warten_; }
+
     // Alle Tischknoten auf- oder zuklappen ("&Alle Spieler anzeigen").
     void AlleAnzeigen(bool an);
     // Baut den Baum sofort nach dem Modell (sonst einmal je Durchlauf der Ereignisschleife).
@@ -96,6 +101,7 @@ private:
     int untaetig_ = 0;
     std::set<std::string> zugeklappt_;
     std::string menueNick_;
+    QWidget* warten_ = nullptr;
 };
 
 }  // namespace brix

@@ -200,6 +200,20 @@ TEST_F(Listentest, KnoepfeRufenDieLobbyOderSagenWarumNicht) {
     QTest::mouseClick(w->cmdAktualisieren, Qt::LeftButton);
     EXPECT_EQ(piepen, 1);
     EXPECT_EQ(befehle, (std::vector<std::string>{"NAMES " + foyer, "NAMES +LdxDsk", "NAMES " + foyer, "NAMES +LdxDsk"}));
+    // Bis die Namen des Foyers da sind, steht "Aktuallisiere Spielerliste....";
+    // die Lobby schließt es, oder "&Abbrechen".
+    QWidget* warten = w->Aktualisierungsfenster();
+    ASSERT_TRUE(warten && warten->isVisible());
+    EXPECT_TRUE(warten->findChild<QLabel*>()->text() == QStringLiteral("Aktuallisiere Spielerliste...."));
+    w->FoyerNamenErhalten();
+    Warten();
+    EXPECT_EQ(w->Aktualisierungsfenster(), nullptr);
+    jetzt += 20000;
+    QTest::mouseClick(w->cmdAktualisieren, Qt::LeftButton);
+    ASSERT_TRUE(w->Aktualisierungsfenster());
+    QTest::mouseClick(w->Aktualisierungsfenster()->findChild<QPushButton*>(), Qt::LeftButton);
+    Warten();
+    EXPECT_EQ(w->Aktualisierungsfenster(), nullptr);
 }
 
 TEST_F(Listentest, KontextmenueIgnoriert) {
