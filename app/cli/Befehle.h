@@ -83,6 +83,8 @@ struct TischAuftrag {
     // Läuft nach dem Aufbau der Tischverbindung, vor dem Eröffnen oder
     // Mitspielen (Port schon gesetzt); false: Abbruch mit Rückgabe 1.
     std::function<bool(TischVorbereitung&)> Vorbereiten;
+    // Läuft nach der Serie, solange die Tischverbindung noch steht.
+    std::function<void()> NachDerSerie;
 };
 
 // Rückgabe: 0 Serie zu Ende, 1 keine Verbindung, 3 Spiel abgebrochen.

@@ -6,6 +6,7 @@
 #include "app/cli/Befehle.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +54,10 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
     t.Gaeste = auftrag.Gaeste;
     t.Saat = auftrag.Saat;
     t.SaatGesetzt = auftrag.SaatGesetzt;
-    t.Vorbereiten = [&auftrag](TischVorbereitung& v) {
+    Lobby* lobby = nullptr;
+    Wartehilfe* warten = nullptr;
+    t.Vorbereiten = [&auftrag, &lobby, &warten](TischVorbereitung& v) {
+        warten = &v.Warten;
         auto speicher = EinstellungsspeicherOeffnen();
         const Einstellungen e = EinstellungenLesen(*speicher);
         Lobbyeinstellungen le;
@@ -64,7 +68,7 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
         le.Administratoren = AdministratorenLesen(e.IRCAdministratoren);
         le.EigeneAdresse = e.AlternativIP;
         // Die Lobby lebt, solange das Programm läuft; sie endet mit ihm.
-        auto* lobby = new Lobby(v.Warten, v.Zufallsquelle, le, [](const std::string& z) {
+        lobby = new Lobby(v.Warten, v.Zufallsquelle, le, [](const std::string& z) {
             std::fprintf(stderr, "%s\n", z.c_str());
             std::fflush(stderr);
         });
@@ -74,8 +78,8 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
             std::fflush(stderr);
         };
         auto letzte = std::make_shared<std::string>();
-        lobby->Liste.Geaendert = [lobby, letzte] {
-            const std::string s = ListeAlsText(lobby->Liste);
+        lobby->Liste.Geaendert = [l = lobby, letzte] {
+            const std::string s = ListeAlsText(l->Liste);
             if (s == *letzte) return;
             *letzte = s;
             Ausgabe("Liste: " + s);
@@ -122,6 +126,32 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
         v.Auftrag.Adresse = a.Adresse;
         v.Auftrag.Port = a.Port;
         return true;
+    };
+    // Nach der Serie: warten, bis die Liste den ganzen Tisch zeigt, zurück ins
+    // Foyer, warten, bis alle vom Tisch dort angekommen sind, abmelden. Jedes
+    // Warten hat eine Obergrenze, damit ein fehlender Mitspieler nichts festhält.
+    t.NachDerSerie = [&] {
+        if (lobby == nullptr || warten == nullptr || !lobby->Angemeldet()) return;
+        bool vorbei = false;
+        QTimer frist;
+        frist.setSingleShot(true);
+        QObject::connect(&frist, &QTimer::timeout, [&] { vorbei = true; });
+        const std::string host = lobby->Liste.Tischname;
+        const std::size_t tischgroesse = static_cast<std::size_t>(1 + (auftrag.Eroeffnen ? auftrag.Gaeste : 2));
+        frist.start(60000);
+        warten->WartenBis([&] {
+            return vorbei || !lobby->Angemeldet() || lobby->Liste.AmTisch(host).size() >= tischgroesse;
+        });
+        const std::vector<std::string> amTisch = lobby->Liste.AmTisch(host);
+        lobby->LobbyZurueckInsFoyer();
+        Ausgabe("Zurück im Foyer");
+        warten->WartenBis([&] {
+            if (vorbei || !lobby->Angemeldet()) return true;
+            for (const auto& n : amTisch)
+                if (!lobby->Liste.ImFoyer(n)) return false;
+            return true;
+        });
+        lobby->LobbyAbmelden();
     };
     return TischSpielen(t);
 }

@@ -83,6 +83,7 @@ int TischSpielen(const TischAuftrag& auftrag) {
         return PartieZuEnde(t) ? Ergebniswahl::Beenden : Ergebniswahl::NaechstesSpiel;
     };
     ablauf.Lauf();
+    if (a.NachDerSerie) a.NachDerSerie();
     netz.AlleVerbindungenTrennen();
     if (ablauf.Abgebrochen) {
         std::fprintf(stderr, "Spiel abgebrochen: %s\n", ablauf.Abbruchgrund.c_str());

@@ -58,9 +58,11 @@ struct Programm {
             p.waitForFinished(5000);
         }
     }
-    bool ZeileAbwarten(const std::string& zeile) {
+    // Wartet auf eine ganze Zeile (oder, ganz = false, auf eine Zeile mit diesem Anfang).
+    bool ZeileAbwarten(const std::string& zeile, bool ganz = true) {
         for (;;) {
-            if (aus.find(zeile + "\n") != std::string::npos) return true;
+            aus += p.readAllStandardOutput().toStdString();
+            if (aus.find(ganz ? zeile + "\n" : "\n" + zeile) != std::string::npos) return true;
             if (p.state() == QProcess::NotRunning) return false;
             if (!p.waitForReadyRead(kHoechstens)) return false;
             aus += p.readAllStandardOutput().toStdString();
@@ -86,7 +88,12 @@ struct Programm {
     }
 };
 
-TEST(LobbyProzess, DreiProgrammeTreffenSichUndSpielenEineSerie) {
+// Mit und ohne einen Server, der mitten im Spiel stirbt: die Tischverbindung
+// spielt weiter, die Lobby meldet, dass sie weg ist.
+class LobbyProzess : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LobbyProzess, DreiProgrammeTreffenSichUndSpielenEineSerie) {
+    const bool serverStirbt = GetParam();
     static int argc = 1;
     static char name[] = "lobby_tests";
     static char* argv[] = {name, nullptr};
@@ -111,13 +118,32 @@ TEST(LobbyProzess, DreiProgrammeTreffenSichUndSpielenEineSerie) {
     }
     EXPECT_TRUE(gast1.ZeileAbwarten("Angenommen von Anna"));
     EXPECT_TRUE(gast2.ZeileAbwarten("Angenommen von Anna"));
-    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
-    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
-    ASSERT_EQ(gast2.Ende(), 0) << gast2.Fehler();
+    if (serverStirbt) {
+        ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1: ", false)) << wirt.Fehler();
+        server.Toeten();
+    }
+    std::vector<std::string> fehler;
+    for (Programm* p : {&wirt, &gast1, &gast2}) {
+        EXPECT_EQ(p->Ende(), 0);
+        fehler.push_back(p->Fehler());
+    }
+    // Nach der Serie gehen alle zurück ins Foyer; jede Liste folgt.
+    if (!serverStirbt)
+        for (Programm* p : {&wirt, &gast1, &gast2}) {
+            const std::size_t tisch = p->aus.find("Liste: Foyer[] Tisch Anna*(Anna,Bert,Cora)\n");
+            EXPECT_NE(p->aus.find("Liste: Foyer[Anna,Bert,Cora]\n", tisch), std::string::npos) << p->aus;
+        }
     const auto b = wirt.Buchungen();
-    ASSERT_FALSE(b.empty()) << wirt.aus;
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;  // acht Runden am Tisch
     EXPECT_EQ(gast1.Buchungen(), b);
     EXPECT_EQ(gast2.Buchungen(), b);
+    for (const auto& f : fehler)
+        EXPECT_EQ(f.find("Die Verbindung zum IRC wurde von der Gegenstelle getrennt!") != std::string::npos,
+                  serverStirbt)
+            << f;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lobby, LobbyProzess, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ServerStirbtImSpiel" : "ServerLaeuft"; });
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "tests/lobby/Ircserver.h"
 #include "net/Lobby.h"
+#include "settings/Einstellungen.h"
 
 namespace brix {
 namespace {
@@ -376,6 +377,42 @@ TEST_F(LobbyServer, FeindlicherVerkehr) {
     chef.Senden("PRIVMSG Anna :*SP100OUT*");
     EXPECT_TRUE(Bis([&] { return zwangsende == 1; }));
     EXPECT_EQ(turnier, std::vector<std::string>{"*SP100TRESET*"});
+}
+
+// Die mitgelieferte Konfiguration mit den Vorgaben der Einstellungen
+// (Passwort, Kanäle): wer einen Tisch eröffnet, ist im Foyer zu sehen.
+TEST(MitgelieferteKonfiguration, EroeffneterTischErscheintImFoyer) {
+    App();
+    Ircserver server("lobby.brix-skat.local");
+    ASSERT_TRUE(server.StartenMitVorlage(BRIX_QUELLE "/lobby/ngircd.conf"));
+    const Einstellungen v;
+    auto spieler = [&](Spieler& s) {
+        Lobbyeinstellungen e;
+        e.Server = "127.0.0.1";
+        e.Port = server.Port();
+        e.Passwort = v.IRCPasswort;
+        e.Kanaele = {v.IRCFoyer, v.IRCTischliste, v.IRCTischPraefix};
+        s.l = std::make_unique<Lobby>(s.w, s.z, e);
+    };
+    for (const bool fun : {false, true}) {
+        SCOPED_TRACE(fun ? RegelnFun : RegelnIsko);
+        Spieler a(server.Port()), b(server.Port());
+        spieler(a);
+        spieler(b);
+        if (fun) {
+            Lobbyeinstellungen e = a.l->Einstellungen();
+            e.FunSkat = true;
+            a.l = std::make_unique<Lobby>(a.w, a.z, e);
+            b.l = std::make_unique<Lobby>(b.w, b.z, e);
+            EXPECT_EQ(a.l->Einstellungen().Kanaele.Foyer, "+SKFunFoyer");
+        }
+        const std::string wirt = fun ? "Fritz" : "Anna", gast = fun ? "Gerd" : "Bert";
+        ASSERT_TRUE(a.Anmelden(wirt));
+        ASSERT_TRUE(b.Anmelden(gast));
+        std::string m;
+        ASSERT_TRUE(a.l->LobbyTischEroeffnen(m));
+        ListeWird(b, "Foyer[" + gast + "] Tisch " + wirt + "(" + wirt + ")");
+    }
 }
 
 TEST(ZweiServer, SpielerSehenSichUndSetzenSichAnEinenTisch) {
