@@ -379,6 +379,41 @@ TEST_F(LobbyServer, FeindlicherVerkehr) {
     EXPECT_EQ(turnier, std::vector<std::string>{"*SP100TRESET*"});
 }
 
+TEST(Lobbykanaele, RegelwerkeUndTurniere) {
+    const Lobbykanaele eingestellt{"#ClubFoyer", "#ClubDsk", "#Club"};
+    struct F {
+        Lobbykanaele Kanaele;
+        const char* Foyer;
+        const char* Tischliste;
+        const char* TischVonAnna;
+    } const faelle[] = {
+        {KanaeleFuer(false, eingestellt), "#ClubFoyer", "#ClubDsk", "#ClubAnna"},
+        {KanaeleFuer(true, eingestellt), "+SKFunFoyer", "+SKFunDsk", "+SKFunAnna"},
+        {TurnierKanaele(7), "+SK07~F", "+SK07~Dsk", "+SK07~TAnna"},
+        {TurnierKanaele(42), "+SK42~F", "+SK42~Dsk", "+SK42~TAnna"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.Kanaele.Foyer, f.Foyer);
+        EXPECT_EQ(f.Kanaele.Tischliste, f.Tischliste);
+        EXPECT_EQ(f.Kanaele.Tischkanal("Anna"), f.TischVonAnna);
+    }
+    EXPECT_EQ(AdministratorenLesen(" Anna, Bert;;Cora "), (std::vector<std::string>{"Anna", "Bert", "Cora"}));
+    EXPECT_TRUE(AdministratorenLesen("").empty());
+}
+
+TEST_F(LobbyServer, KeepAliveImFoyerUndAmTisch) {
+    Roh r(server.Port(), "Rudi");
+    r.Senden("JOIN +LdxFoyer");
+    r.Senden("JOIN +LdxDsk");
+    Spieler a(server.Port());
+    a.l->KeepAliveAbstand = 300;
+    ASSERT_TRUE(a.Anmelden("Anna"));
+    EXPECT_TRUE(Bis([&] { return r.empfangen.find(" PRIVMSG +LdxFoyer :hi\r\n") != std::string::npos; }));
+    std::string m;
+    ASSERT_TRUE(a.l->LobbyTischEroeffnen(m));
+    EXPECT_TRUE(Bis([&] { return r.empfangen.find(" PRIVMSG +LdxDsk :hallo\r\n") != std::string::npos; }));
+}
+
 // Die mitgelieferte Konfiguration mit den Vorgaben der Einstellungen
 // (Passwort, Kanäle): wer einen Tisch eröffnet, ist im Foyer zu sehen.
 TEST(MitgelieferteKonfiguration, EroeffneterTischErscheintImFoyer) {
