@@ -318,6 +318,12 @@ void Lobbyliste::NamenEnde(const std::string& kanal) {
 void Lobbyliste::ListenEintrag(const std::string& kanal, int benutzer) {
     const std::string host = GastgeberVonKanal(kanal);
     if (host.empty() || Platzhalterspieler(host) || benutzer < 1) return;
+    // Steht der Gastgeber im Foyer, ist der Eintrag älter als das, was die
+    // Liste weiß; nur die Namen des Kanals können das noch ändern.
+    if (ImFoyer(host)) {
+        Senden("NAMES " + kanal);
+        return;
+    }
     TischEintragen(host);
     auto& t = tische_[static_cast<std::size_t>(TischIndex(host))];
     if (benutzer >= 3) {

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"ListeVollerTisch", "", "", "322 +LdxA 3", "Foyer[] Tisch A*()", {}, {}, 3},
         Fall{"ListeOffenerTischFragtNamen", "", "", "322 +LdxB 2;322 +LdxDsk 5;322 +LdxFoyer 9",
              "Foyer[] Tisch B()", {}, {"NAMES +LdxB"}, 0},
+        Fall{"ListeVeraltetGastgeberImFoyer", "", "JOIN +LdxFoyer A", "322 +LdxA 3;322 +LdxA 1", "Foyer[A]", {},
+             {"NAMES +LdxA", "NAMES +LdxA"}, 1},
         Fall{"VollerTischWirdOffenWennEinerGeht", "", "NEUERTISCH A;JOIN +LdxA B;JOIN +LdxA C",
              "FOYERBETRETEN C", "Foyer[C] Tisch A(A,B)", {}, {}, 3}),
     [](const auto& info) { return std::string(info.param.Name); });
