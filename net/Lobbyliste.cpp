@@ -122,6 +122,8 @@ void Lobbyliste::FoyerNeuAufbauen(const std::vector<std::string>& namen) {
         if (n.empty() || Platzhalterspieler(n) || Enthaelt(foyer_, n)) continue;
         // Als Gastgeber steht man nicht im Foyer, auch wenn der Server es noch meint.
         if (Gastgeber() && GleicherNick(n, EigenerNick)) continue;
+        // Wer im Foyer ist, sitzt an keinem Tisch und hat keinen eigenen.
+        std::erase_if(tische_, [&](const Tischeintrag& t) { return GleicherNick(t.Host, n); });
         for (auto& t : tische_)
             if (Entfernen(t.Spieler, n)) t.Voll = false;
         foyer_.push_back(n);

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Foyer[] Tisch A(A)", {}, {}, 1},
         Fall{"NamenFoyer", "", "JOIN +LdxFoyer Alt", "353 +LdxFoyer @A |B +C Computer0;353 +LdxFoyer D;366 +LdxFoyer",
              "Foyer[A,B,C,D]", {}, {}, 4},
+        Fall{"NamenFoyerGastgeberZurueck", "", "NEUERTISCH A;JOIN +LdxA B;NEUERTISCH G;JOIN +LdxG C",
+             "353 +LdxFoyer A B;366 +LdxFoyer", "Foyer[A,B] Tisch G(G,C)", {}, {}, 4},
         Fall{"NamenFoyerOhneSichAlsGastgeber", "Ich", "NEUERTISCH Ich", "353 +LdxFoyer A Ich;366 +LdxFoyer",
              "Foyer[A] Tisch Ich(Ich)", {}, {}, 2},
         Fall{"NamenTischliste", "", "NEUERTISCH A;JOIN +LdxA B",
