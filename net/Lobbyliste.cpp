@@ -122,6 +122,8 @@ void Lobbyliste::FoyerNeuAufbauen(const std::vector<std::string>& namen) {
         if (n.empty() || Platzhalterspieler(n) || Enthaelt(foyer_, n)) continue;
         // Als Gastgeber steht man nicht im Foyer, auch wenn der Server es noch meint.
         if (Gastgeber() && GleicherNick(n, EigenerNick)) continue;
+        // Wer im Foyer ist, sitzt an keinem Tisch und hat keinen eigenen.
+        std::erase_if(tische_, [&](const Tischeintrag& t) { return GleicherNick(t.Host, n); });
         for (auto& t : tische_)
             if (Entfernen(t.Spieler, n)) t.Voll = false;
         foyer_.push_back(n);
@@ -306,12 +308,24 @@ void Lobbyliste::NamenEnde(const std::string& kanal) {
     if (GleicherNick(kanal, namenTischKanal_)) namen = std::move(namenTisch_);
     namenTisch_.clear();
     namenTischKanal_.clear();
+    // Ohne seinen Gastgeber ist der Kanal kein Tisch (mehr): eine verspätete
+    // Antwort oder ein leerer Kanal legt keinen Tisch an, sondern entfernt ihn.
+    if (!Enthaelt(namen, host)) {
+        TischEntfernen(host);
+        return;
+    }
     TischNeuAufbauen(host, namen);
 }
 
 void Lobbyliste::ListenEintrag(const std::string& kanal, int benutzer) {
     const std::string host = GastgeberVonKanal(kanal);
     if (host.empty() || Platzhalterspieler(host) || benutzer < 1) return;
+    // Steht der Gastgeber im Foyer, ist der Eintrag älter als das, was die
+    // Liste weiß; nur die Namen des Kanals können das noch ändern.
+    if (ImFoyer(host)) {
+        Senden("NAMES " + kanal);
+        return;
+    }
     TischEintragen(host);
     auto& t = tische_[static_cast<std::size_t>(TischIndex(host))];
     if (benutzer >= 3) {

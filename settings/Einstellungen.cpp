@@ -217,6 +217,11 @@ void AlleBesuchen(E& e, const Einstellungen& d, V& v) {
     v.text("AlternativIP", 0, e.AlternativIP, d.AlternativIP, G::Immer, !Offline);
     v.text("IRCServer", 0, e.IRCServer, d.IRCServer, G::Immer, !Offline);
     v.zahl("IRCPort", 0, e.IRCPort, d.IRCPort, 1, 65535, G::Immer, !Offline);
+    v.text("IRCFoyer", 0, e.IRCFoyer, d.IRCFoyer, G::Immer, !Offline);
+    v.text("IRCTischliste", 0, e.IRCTischliste, d.IRCTischliste, G::Immer, !Offline);
+    v.text("IRCTischPraefix", 0, e.IRCTischPraefix, d.IRCTischPraefix, G::Immer, !Offline);
+    v.text("IRCPasswort", 0, e.IRCPasswort, d.IRCPasswort, G::Immer, !Offline);
+    v.text("IRCAdministratoren", 0, e.IRCAdministratoren, d.IRCAdministratoren, G::Immer, !Offline);
     v.zahl("Chatfarbe", 0, e.Chatfarbe, d.Chatfarbe, 0, 0xFFFFFF, G::Chat, !Offline);
     v.wahr("ChatBold", 0, e.ChatBold, d.ChatBold, G::Chat, !Offline);
     v.wahr("ChatItalic", 0, e.ChatItalic, d.ChatItalic, G::Chat, !Offline);

@@ -94,6 +94,16 @@ struct Einstellungen {
     std::string AlternativIP;
     std::string IRCServer = "localhost";
     int IRCPort = 6668;                  // 1..65535
+    // Die Kanäle der Lobby: Foyer, Tischliste und das Präfix der Tischkanäle.
+    std::string IRCFoyer = "+LdxFoyer";
+    std::string IRCTischliste = "+LdxDsk";
+    std::string IRCTischPraefix = "+Ldx";
+    // Das Serverpasswort der Lobby (ein Kleinbuchstabe, fünf Ziffern, zwei
+    // Kleinbuchstaben); wird nie ins Protokoll geschrieben.
+    std::string IRCPasswort = "b52817sk";
+    // Nicknamen, deren Verwaltungsbefehle gelten, wenn der Server sie als
+    // IRC-Operator ausweist; durch Komma getrennt, leer: keine.
+    std::string IRCAdministratoren;
     std::int32_t Chatfarbe = 0xFF0000;
     bool ChatBold = true;
     bool ChatItalic = false;

@@ -87,6 +87,8 @@ TEST_F(SpeicherTest, LeererSpeicherGibtDieVorgabenMitDenErzwungenenWerten) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(e.Volume[i], 0x12345678u);
     EXPECT_EQ(e.ServerPort, 7001);
     EXPECT_EQ(e.IRCPort, 6668);
+    EXPECT_EQ(e.IRCFoyer + e.IRCTischliste + e.IRCTischPraefix, "+LdxFoyer+LdxDsk+Ldx");
+    EXPECT_TRUE(e.IRCAdministratoren.empty());
     EXPECT_EQ(e.Chatfarbe, 0xFF0000);
     EXPECT_TRUE(e.ChatBold);
     EXPECT_FALSE(e.ChatItalic);
@@ -154,6 +156,11 @@ TEST_F(SpeicherTest, JederSchluesselUeberlebtSchreibenUndLesen) {
     e.AlternativIP = "10.0.0.1";
     e.IRCServer = "irc.example.org";
     e.IRCPort = 6697;
+    e.IRCFoyer = "#ClubFoyer";
+    e.IRCTischliste = "#ClubDsk";
+    e.IRCTischPraefix = "#Club";
+    e.IRCPasswort = "q00001zz";
+    e.IRCAdministratoren = "Anna,Bert";
     e.Chatfarbe = 0x00FF00;
     e.ChatBold = false;
     e.ChatItalic = true;
