@@ -13,6 +13,7 @@
 
 #include "core/Kartennamen.h"
 #include "net/Tischverbindung.h"
+#include "tests/Netzprozess.h"
 
 namespace {
 
@@ -26,16 +27,7 @@ QCoreApplication& App() {
     return app;
 }
 
-quint16 FreierPort() {
-    for (int v = 0; v < 50; ++v) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
-        const quint16 p = a.serverPort();
-        QTcpServer b;
-        if (p < 65534 && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
+using brix::test::FreierPort;
 
 struct Gast {
     QTcpSocket daten, chat;

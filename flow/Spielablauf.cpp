@@ -393,6 +393,7 @@ void Spielablauf::NeuesSpielBeginnen() {
 
     if (!skatAendern) SpielInitialisieren();
 
+    if (VorDemSpiel) VorDemSpiel(t_);
     if (t_.Spiel.Wiederholung || skatAendern) {
         if (t_.Spiel.Wiederholung && !skatAendern) {
             t_.Partie.SpielNr -= 1;

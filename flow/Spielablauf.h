@@ -35,6 +35,10 @@ public:
     // läuft nach dem Zurücksetzen des Spiels.
     std::function<void(Tisch&)> Geben;
 
+    // Vor dem Geben jedes Spiels (nach dem Startfenster), etwa um nach dem
+    // Verlassen eines Netztisches die eigenen Regeln wieder zu lesen.
+    std::function<void(Tisch&)> VorDemSpiel;
+
     // Nach jedem beendeten Spiel (nach der Buchung, vor dem Ergebnisfenster).
     std::function<void(const Tisch&)> NachDemSpiel;
 

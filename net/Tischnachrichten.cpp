@@ -1,9 +1,6 @@
 #include "net/Tischnachrichten.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 #include "core/Spielwert.h"
@@ -16,60 +13,11 @@ constexpr std::string_view kPraefix = "SP100";
 // Der verschleierte Skat schickt jede Ziffer als Buchstaben: '0' + 17 = 'A'.
 constexpr int kSkatVersatz = 17;
 
-// Länge einer UTF-8-Folge nach ihrem ersten Byte (1 für ungültige Bytes).
-std::size_t Utf8Laenge(unsigned char b) {
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    if (b >= 0xE0) return b <= 0xEF ? 3 : 1;
-    if (b >= 0xC2) return 2;
-    return 1;
-}
-
-// Wandelt mit iconv; bei einem Zeichen, das es im Ziel nicht gibt, wird "?"
-// geschrieben und das Zeichen übergangen (schritt liefert dessen Länge).
-template <typename Schritt>
-std::string Wandeln(const char* nach, const char* von, std::string_view text, Schritt schritt) {
-    std::string aus;
-    iconv_t cd = iconv_open(nach, von);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        // Ohne Wandler bleibt nur ASCII.
-        for (char c : text) aus += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-        return aus;
-    }
-    std::string ein(text);
-    char* ep = ein.data();
-    std::size_t en = ein.size();
-    char puffer[1024];
-    while (en > 0) {
-        char* ap = puffer;
-        std::size_t an = sizeof puffer;
-        const std::size_t r = iconv(cd, &ep, &en, &ap, &an);
-        aus.append(puffer, static_cast<std::size_t>(ap - puffer));
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            // EILSEQ oder EINVAL (abgeschnittene Folge am Ende).
-            const std::size_t l = std::min(en, schritt(static_cast<unsigned char>(*ep)));
-            aus += '?';
-            ep += l;
-            en -= l;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
-    iconv_close(cd);
-    return aus;
-}
-
 bool NurZiffern(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
-
-std::string NachCp1252(std::string_view utf8) {
-    return Wandeln("WINDOWS-1252", "UTF-8", utf8, Utf8Laenge);
-}
-
-std::string AusCp1252(std::string_view cp1252) {
-    return Wandeln("UTF-8", "WINDOWS-1252", cp1252, [](unsigned char) { return std::size_t{1}; });
-}
 
 bool BefehlBekannt(std::string_view befehl) {
     static constexpr std::string_view kBefehle[] = {

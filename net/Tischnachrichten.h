@@ -13,16 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/Zeichensatz.h"  // Windows-1252 an der Grenze
+
 namespace brix {
 
 // Eine angefangene Zeile darf höchstens so lang werden; wer mehr schickt, wird getrennt.
 inline constexpr std::size_t ZeilenGrenze = 4096;
 // Ganze, noch nicht abgearbeitete Zeilen je Verbindung höchstens so viele Bytes.
 inline constexpr std::size_t PufferGrenze = 65536;
-
-// Windows-1252 <-> UTF-8. Was es im Zielzeichensatz nicht gibt, wird "?".
-std::string NachCp1252(std::string_view utf8);
-std::string AusCp1252(std::string_view cp1252);
 
 struct Nachricht {
     std::string Befehl;     // ohne "SP100", z. B. "KARTE"

@@ -17,6 +17,15 @@
 namespace brix {
 
 namespace {
+// BRIX_TISCHSPUR=1: jede gesendete und verarbeitete Datenzeile ins Protokoll (Fehlersuche).
+bool Spur() {
+    static const bool an = qEnvironmentVariableIntValue("BRIX_TISCHSPUR") == 1;
+    return an;
+}
+}  // namespace
+
+
+namespace {
 
 // Höchstens n Zeichen (UTF-8) eines Namens.
 std::string Kuerzen(const std::string& text, int n) {
@@ -316,6 +325,7 @@ void Tischverbindung::Abarbeiten(int platz) {
             if (!nachholen_->isActive()) nachholen_->start(10);
             return;
         }
+        if (Spur()) Protokoll("<- " + std::to_string(platz) + " " + n->Befehl + " " + n->Parameter);
         Platz& q = plaetze_[static_cast<std::size_t>(platz)];
         if (q.Daten == nullptr) return;  // beim Abarbeiten getrennt
         q.DatenPuffer.ErsteEntfernen();
@@ -785,6 +795,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
 void Tischverbindung::AnPlatz(int platz, const std::string& befehl, const std::string& p) {
     if (platz < 1 || platz > 3 || !DatenVerbunden(platz)) return;
     const std::string zeile = ZeileBauen(befehl, p);
+    if (Spur()) Protokoll("-> " + std::to_string(platz) + " " + befehl + " " + p);
     plaetze_[static_cast<std::size_t>(platz)].Daten->write(zeile.data(), static_cast<qint64>(zeile.size()));
 }
 
@@ -912,7 +923,13 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         }
         for (int s = 2; s <= 3; ++s)
             if (!t_.IstComputer[s]) AnAlle("NEUERSPIELER", Ziffer(s), s, false);
-        zuruecksetzen(&Platz::Bereit);
+        // Ein Neuzugang, der noch nicht mitspielt (etwa weil sein Name erst noch
+        // eindeutig werden musste), hat sein "CLIENTBEREIT" schon geschickt und
+        // schickt es nicht noch einmal: seine Bereitschaft gilt für das nächste Spiel.
+        for (int s = 2; s <= 3; ++s) {
+            Platz& p = plaetze_[static_cast<std::size_t>(s)];
+            if (!p.Neuzugang) p.Bereit = false;
+        }
         AnAlle("SERVERBEREIT", "x", 0, false);
         Verteilung v{};
         for (int c = 1; c <= 32; ++c) v[static_cast<std::size_t>(c - 1)] = t_.Karten[c].Besitzer;
@@ -1044,6 +1061,12 @@ bool Tischverbindung::HatVerbindungen() const {
     if (t_.Rolle == 0) return false;
     if (!Gastgeber()) return DatenVerbunden(1);
     return DatenVerbunden(2) || DatenVerbunden(3);
+}
+
+bool Tischverbindung::MenschAufPlatz(int platz) const {
+    if (!Gastgeber() || platz < 2 || platz > 3) return false;
+    const Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    return p.Angemeldet && DatenVerbunden(platz);
 }
 
 void Tischverbindung::TischSchliessen() {

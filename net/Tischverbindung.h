@@ -96,6 +96,8 @@ public:
     void SpielerAbmelden(int platz);
     // Angenommene, verbundene Gäste (Gastgeber) bzw. die Verbindung zum Gastgeber (Gast).
     bool HatVerbindungen() const;
+    // Gastgeber: auf diesem Platz (2, 3) sitzt ein angemeldeter, verbundener Mensch.
+    bool MenschAufPlatz(int platz) const;
     // Den Tisch verlassen: alle Verbindungen trennen, nicht mehr hören, offline weiter.
     void TischSchliessen();
 

@@ -1,6 +1,6 @@
 #include "records/Spielstand.h"
 
-#include <iconv.h>
+#include "core/Zeichensatz.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,110 +10,26 @@
 
 namespace brix {
 
-namespace {
-
-// --- Windows-1252 über iconv --------------------------------------------------------
-
-// Ein iconv-Wandler für die Dauer eines Aufrufs.
-class Wandler {
-public:
-    Wandler(const char* nach, const char* von) : cd_(iconv_open(nach, von)) {}
-    ~Wandler() {
-        if (gut()) iconv_close(cd_);
-    }
-    Wandler(const Wandler&) = delete;
-    Wandler& operator=(const Wandler&) = delete;
-    bool gut() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Wandelt genau eine Einheit (ein Zeichen); false, wenn das Ziel es nicht kennt.
-    bool Eins(const char* ein, std::size_t n, char* aus, std::size_t platz, std::size_t& geschrieben) {
-        if (!gut()) return false;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* e = const_cast<char*>(ein);
-        std::size_t en = n;
-        char* a = aus;
-        std::size_t an = platz;
-        const std::size_t r = iconv(cd_, &e, &en, &a, &an);
-        if (r == static_cast<std::size_t>(-1) || en != 0) return false;
-        geschrieben = platz - an;
-        return geschrieben > 0;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-// Länge der UTF-8-Folge, die mit b beginnt (0: kein gültiger Anfang).
-std::size_t FolgenLaenge(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b >> 5) == 0x6) return 2;
-    if ((b >> 4) == 0xE) return 3;
-    if ((b >> 3) == 0x1E) return 4;
-    return 0;
-}
-
-std::string NachCp1252(std::string_view s, std::size_t hoechstens, Wandler& w) {
-    std::string r;
-    r.reserve(s.size() < hoechstens ? s.size() : hoechstens);
-    std::size_t i = 0;
-    while (i < s.size() && r.size() < hoechstens) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            r += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        std::size_t l = FolgenLaenge(b);
-        bool folgeGut = l > 0 && i + l <= s.size();
-        for (std::size_t k = 1; folgeGut && k < l; ++k)
-            folgeGut = (static_cast<unsigned char>(s[i + k]) >> 6) == 0x2;
-        if (!folgeGut) {
-            // Kein gültiges UTF-8: ein Byte überspringen, ein Ersatzzeichen.
-            r += '?';
-            ++i;
-            continue;
-        }
-        char aus[8];
-        std::size_t n = 0;
-        if (w.Eins(s.data() + i, l, aus, sizeof aus, n) && n == 1)
-            r += aus[0];
-        else
-            r += '?';
-        i += l;
-    }
-    return r;
-}
-
-}  // namespace
-
 std::string NachWindows1252(std::string_view utf8, std::size_t n) {
-    Wandler w("WINDOWS-1252", "UTF-8");
-    std::string r = NachCp1252(utf8, n, w);
+    // Ein Byte je Zeichen: kürzen schneidet nie mitten in einem Zeichen.
+    std::string r = NachCp1252(utf8);
     r.resize(n, ' ');
     return r;
 }
 
-std::string AusWindows1252(std::string_view cp) {
-    Wandler w("UTF-8", "WINDOWS-1252");
-    std::string r;
-    r.reserve(cp.size());
-    for (char c : cp) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            r += c;
-            continue;
-        }
-        char aus[8];
-        std::size_t n = 0;
-        if (w.Eins(&c, 1, aus, sizeof aus, n))
-            r.append(aus, n);
-        else
-            r += '?';
-    }
-    return r;
-}
+std::string AusWindows1252(std::string_view cp) { return AusCp1252(cp); }
 
 namespace {
+
+// Die ersten n Zeichen (nicht Bytes) eines UTF-8-Textes, ohne ein Zeichen zu zerschneiden.
+std::string ErsteZeichen(const std::string& s, int n) {
+    std::size_t i = 0;
+    for (int zeichen = 0; i < s.size() && zeichen < n; ++zeichen) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        i += b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    }
+    return s.substr(0, i > s.size() ? s.size() : i);
+}
 
 std::string OhneLeerzeichenAmEnde(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -159,14 +75,13 @@ public:
     void Text(std::string& s, std::size_t n, bool uebernehmen = true) {
         if (fehler_) return;
         if (art_ == Art::Schreiben) {
-            const std::string cp = NachCp1252(s, n, zuCp_);
+            const std::string cp = NachWindows1252(s, n);
             aus_->insert(aus_->end(), cp.begin(), cp.end());
-            aus_->insert(aus_->end(), n - cp.size(), static_cast<std::uint8_t>(' '));
         } else if (art_ == Art::Lesen) {
             if (!Platz(n)) return;
             if (uebernehmen) {
                 const std::string_view roh(reinterpret_cast<const char*>(ein_ + pos_), n);
-                s = OhneLeerzeichenAmEnde(AusCp1252(roh));
+                s = OhneLeerzeichenAmEnde(AusWindows1252(roh));
             }
         }
         pos_ += n;
@@ -213,24 +128,6 @@ private:
         pos_ += static_cast<std::size_t>(breite);
     }
 
-    std::string AusCp1252(std::string_view cp) {
-        std::string r;
-        r.reserve(cp.size());
-        for (char c : cp) {
-            if (static_cast<unsigned char>(c) < 0x80) {
-                r += c;
-                continue;
-            }
-            char aus[8];
-            std::size_t k = 0;
-            if (vonCp_.Eins(&c, 1, aus, sizeof aus, k))
-                r.append(aus, k);
-            else
-                r += '?';
-        }
-        return r;
-    }
-
     Art art_;
     int version_;
     Bytes* aus_ = nullptr;
@@ -239,8 +136,6 @@ private:
     std::size_t pos_ = 0;
     bool fehler_ = false;
     std::string feld_;
-    Wandler zuCp_{"WINDOWS-1252", "UTF-8"};
-    Wandler vonCp_{"UTF-8", "WINDOWS-1252"};
 };
 
 constexpr int kGross = 32767;  // größter I2-Wert
@@ -458,29 +353,13 @@ Spielstandergebnis SpielstandDekodieren(const std::uint8_t* d, std::size_t n, Ti
 }
 
 std::string Kommentarzeile(const std::string& kommentar, int haupt, int neben, int revision) {
-    // Auf 219 Zeichen (nicht Bytes) kürzen, ohne ein UTF-8-Zeichen zu zerschneiden.
-    std::size_t i = 0;
-    int zeichen = 0;
-    while (i < kommentar.size() && zeichen < KommentarLaenge) {
-        std::size_t l = FolgenLaenge(static_cast<unsigned char>(kommentar[i]));
-        i += l == 0 ? 1 : l;
-        ++zeichen;
-    }
-    std::string k = OhneLeerzeichenAmEnde(kommentar.substr(0, i > kommentar.size() ? kommentar.size() : i));
+    std::string k = OhneLeerzeichenAmEnde(ErsteZeichen(kommentar, KommentarLaenge));
     char zahl[40];
     std::snprintf(zahl, sizeof zahl, "%d.%02d.%02d", haupt, neben, revision);
     k += "<Version: ";
     k += zahl;
     k += ">";
-    // Auf 255 Zeichen kürzen.
-    i = 0;
-    zeichen = 0;
-    while (i < k.size() && zeichen < MeldungLaenge) {
-        std::size_t l = FolgenLaenge(static_cast<unsigned char>(k[i]));
-        i += l == 0 ? 1 : l;
-        ++zeichen;
-    }
-    return k.substr(0, i > k.size() ? k.size() : i);
+    return ErsteZeichen(k, MeldungLaenge);
 }
 
 }  // namespace brix

@@ -351,6 +351,10 @@ void Hauptfenster::Aufbauen() {
     mnuForum = befehl(QStringLiteral("mnuForum"), QStringLiteral("&Forum"));
     mnuInfo = befehl(QStringLiteral("mnuInfo"), QStringLiteral("In&fo über Brix-Skat..."));
     mnuFileExit = befehl(QStringLiteral("mnuFileExit"), QStringLiteral("&Beenden"));
+    mnuAbmelden2 = befehl(QStringLiteral("mnuAbmelden2"), QStringLiteral("Spieler abmelden"));
+    mnuAbmelden3 = befehl(QStringLiteral("mnuAbmelden3"), QStringLiteral("Spieler abmelden"));
+    mnuTischVerlassen = befehl(QStringLiteral("mnuTischVerlassen"), QStringLiteral("Vom &Tisch abmelden"));
+    for (QAction* a : {mnuAbmelden2, mnuAbmelden3, mnuTischVerlassen}) a->setVisible(false);
     mnuLetzterStich->setEnabled(false);
     mnuTipp->setEnabled(false);
     mnuAutomatik->setEnabled(false);

@@ -186,6 +186,11 @@ public:
     QAction* mnuForum;
     QAction* mnuInfo;
     QAction* mnuFileExit;
+    // Am Tisch im Netz (sonst unsichtbar): der Gastgeber meldet einen Spieler ab
+    // ("Name abmelden"), jeder verlässt den Tisch.
+    QAction* mnuAbmelden2;
+    QAction* mnuAbmelden3;
+    QAction* mnuTischVerlassen;
 
     BrixButton* cmdAufgeben;
     BrixButton* cmdAufdecken;

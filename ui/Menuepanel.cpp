@@ -31,28 +31,54 @@ Menuepanel::Menuepanel(Hauptfenster* fenster)
         {"&Info", Symbol::Info, &Hauptfenster::mnuInfo},
         {"&Beenden", Symbol::Beenden, &Hauptfenster::mnuFileExit},
     };
-    const int breite = 210, hoehe = 38;
-    int y = 8;
     for (int i = 1; i <= AnzahlEintraege; ++i) {
         const Def& d = defs[i - 1];
-        auto* b = new BrixButton(QString::fromUtf8(d.text), this);
-        b->setObjectName(QStringLiteral("cmdMenue%1").arg(i));
-        b->setIcon(SymbolMalen(d.bild, 28));
-        b->setIconSize(QSize(28, 28));
-        QFont f = b->font();
-        f.setPixelSize(14);
-        f.setBold(true);
-        b->setFont(f);
-        if (d.bild == Symbol::Info) y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
+        eintraege_[i] = Knopf(QString::fromUtf8(d.text), QStringLiteral("cmdMenue%1").arg(i), fenster_->*(d.befehl));
+        eintraege_[i]->setIcon(SymbolMalen(d.bild, 28));
+    }
+    QAction* const netz[AnzahlNetzeintraege] = {fenster_->mnuAbmelden2, fenster_->mnuAbmelden3,
+                                                fenster_->mnuTischVerlassen};
+    for (int i = 1; i <= AnzahlNetzeintraege; ++i) {
+        netz_[i] = Knopf(netz[i - 1]->text(), QStringLiteral("cmdMenueNetz%1").arg(i), netz[i - 1]);
+        netz_[i]->setIcon(SymbolMalen(Symbol::Beenden, 28));
+    }
+    Anordnen();
+}
+
+BrixButton* Menuepanel::Knopf(const QString& text, const QString& name, QAction* a) {
+    auto* b = new BrixButton(text, this);
+    b->setObjectName(name);
+    b->setIconSize(QSize(28, 28));
+    QFont f = b->font();
+    f.setPixelSize(14);
+    f.setBold(true);
+    b->setFont(f);
+    connect(b, &QAbstractButton::clicked, this, [this, a] {
+        hide();
+        if (a->isEnabled()) a->trigger();
+    });
+    return b;
+}
+
+void Menuepanel::Anordnen() {
+    const int breite = 210, hoehe = 38;
+    int y = 8;
+    const auto setzen = [&](BrixButton* b) {
         b->setGeometry(8, y, breite, hoehe);
         y += hoehe + 4;
-        QAction* a = fenster_->*(d.befehl);
-        connect(b, &QAbstractButton::clicked, this, [this, a] {
-            hide();
-            if (a->isEnabled()) a->trigger();
-        });
-        eintraege_[i] = b;
+    };
+    for (int i = 1; i <= AnzahlEintraege - 2; ++i) setzen(eintraege_[i]);
+    // Die Netzeinträge folgen ihren Befehlen: Text und Sichtbarkeit setzt der Tisch.
+    QAction* const netz[AnzahlNetzeintraege] = {fenster_->mnuAbmelden2, fenster_->mnuAbmelden3,
+                                                fenster_->mnuTischVerlassen};
+    for (int i = 1; i <= AnzahlNetzeintraege; ++i) {
+        netz_[i]->setText(netz[i - 1]->text());
+        netz_[i]->setVisible(netz[i - 1]->isVisible());
+        if (netz[i - 1]->isVisible()) setzen(netz_[i]);
     }
+    y += 14;  // "&Info" und "&Beenden" unten, abgesetzt
+    setzen(eintraege_[AnzahlEintraege - 1]);
+    setzen(eintraege_[AnzahlEintraege]);
     resize(breite + 16, y + 4);
 }
 
@@ -69,6 +95,7 @@ void Menuepanel::Zustaende() {
 
 void Menuepanel::Oeffnen(const QPoint& untenLinks) {
     Zustaende();
+    Anordnen();
     move(untenLinks.x(), untenLinks.y() - height());
     offenSeit_.start();
     show();

@@ -24,6 +24,10 @@ public:
     void Oeffnen(const QPoint& untenLinks);
     BrixButton* Eintrag(int nr) { return eintraege_[nr]; }
     static constexpr int AnzahlEintraege = 11;
+    // Am Tisch im Netz: "Name abmelden" für die Plätze 2 und 3 (nur der Gastgeber)
+    // und das Verlassen des Tisches; sie stehen über "&Info" und nur, wenn sichtbar.
+    static constexpr int AnzahlNetzeintraege = 3;
+    BrixButton* Netzeintrag(int nr) { return netz_[nr]; }
     // Die Zeit nach dem Öffnen, in der Schließwünsche nicht zählen (ms).
     static constexpr int Schutzzeit = 500;
     void SchutzzeitSetzen(int ms) { schutzzeit_ = ms; }
@@ -35,9 +39,12 @@ protected:
 
 private:
     void Zustaende();
+    void Anordnen();
+    BrixButton* Knopf(const QString& text, const QString& name, QAction* a);
 
     Hauptfenster* fenster_;
     Feld<BrixButton*, 1, AnzahlEintraege> eintraege_{};
+    Feld<BrixButton*, 1, AnzahlNetzeintraege> netz_{};
     QElapsedTimer offenSeit_;
     int schutzzeit_ = Schutzzeit;
 };

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "net/Tischverbindung.h"
+#include "ui/Hauptfenster.h"
 
 namespace brix {
 
@@ -247,6 +249,34 @@ void NeueMitspielerFragen(Tischverbindung& netz, QWidget* eltern, std::function<
         d->show();
         d->raise();
     };
+}
+
+void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& t, std::function<void()> verlassen) {
+    const auto befehl = [&f](int platz) { return platz == 2 ? f.mnuAbmelden2 : f.mnuAbmelden3; };
+    for (int platz = 2; platz <= 3; ++platz) {
+        QObject::connect(befehl(platz), &QAction::triggered, &f, [platz, &netz, &t, &f] {
+            if (t.Rolle != 1 || !netz.MenschAufPlatz(platz)) return;
+            const QString name = QString::fromStdString(Trimmen(t.Spieler[platz].Name));
+            if (QMessageBox::question(&f, QStringLiteral("Brix-Skat"),
+                                      QStringLiteral("Möchtest Du ") + name + QStringLiteral(" wirklich abmelden?"),
+                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                netz.SpielerAbmelden(platz);
+        });
+    }
+    QObject::connect(f.mnuTischVerlassen, &QAction::triggered, &f, std::move(verlassen));
+    auto* uhr = new QTimer(&f);
+    QObject::connect(uhr, &QTimer::timeout, &f, [befehl, &f, &t, &netz] {
+        for (int platz = 2; platz <= 3; ++platz) {
+            QAction* a = befehl(platz);
+            const bool mensch = t.Rolle == 1 && netz.MenschAufPlatz(platz);
+            a->setVisible(mensch);
+            if (mensch) a->setText(QString::fromStdString(Trimmen(t.Spieler[platz].Name)) + QStringLiteral(" abmelden"));
+        }
+        f.mnuTischVerlassen->setVisible(t.Rolle != 0);
+        f.mnuTischVerlassen->setText(t.Rolle == 1 ? QStringLiteral("&Tisch schließen")
+                                                  : QStringLiteral("Vom &Tisch abmelden"));
+    });
+    uhr->start(300);
 }
 
 bool TischVerlassenFragen(Tischverbindung& netz, QWidget* eltern) {

@@ -20,6 +20,8 @@ class QRadioButton;
 namespace brix {
 
 class Tischverbindung;
+class Hauptfenster;
+struct Tisch;
 
 // "host[:port]": leer heißt der eigene Rechner; ohne ":" oder mit einem
 // Port, der keine Zahl von 1 bis 65535 ist, gilt standardPort.
@@ -111,6 +113,12 @@ private:
 // anklopfen meldet die Anfrage hörbar. Abgelehnte Spieler mit Häkchen kommen
 // auf die Ignorierliste.
 void NeueMitspielerFragen(Tischverbindung& netz, QWidget* eltern, std::function<void()> anklopfen);
+
+// Die Netzbefehle im Menü des Tischfensters: "Name abmelden" für jeden
+// angemeldeten Gast (nur der Gastgeber, nach der Frage "Möchtest Du Name
+// wirklich abmelden?") und das Verlassen des Tisches (verlassen), sichtbar nur
+// am Tisch. Texte und Sichtbarkeit folgen dem Tisch.
+void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& t, std::function<void()> verlassen);
 
 // "Verbindung zu allen Spielern trennen?", wenn jemand verbunden ist; bei Ja
 // (oder ohne Verbindung) wird der Tisch geschlossen. true: geschlossen.

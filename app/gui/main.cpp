@@ -406,6 +406,8 @@ int main(int argc, char** argv) {
                                                  : QStringLiteral("&Vom Tisch abmelden"));
     });
     chatUhr->start(500);
+    // Dieselben Befehle im Menü des Tischfensters.
+    TischbefehleVerbinden(fenster, netz, t, tischVerlassen);
     // Der Gastgeber fragt bei jeder Anfrage (ohne --selbst), ob er den Spieler annimmt.
     if (!cl.isSet(selbstOpt)) {
         // Anklopfen: mit Geräuschen das Geräusch, sonst ein Piepen.
@@ -525,6 +527,17 @@ int main(int argc, char** argv) {
     start.OfflineGewaehlt = [&] {
         OfflineRegelnLesen(*speicher, e);
         EinstellungenUebernehmen(e, t);
+    };
+    // Wer einen Netztisch verlassen hat, spielt ab dem nächsten Spiel wieder nach
+    // den eigenen Regeln, mit den eigenen Namen und Runden.
+    ablauf.VorDemSpiel = [&, warAmTisch = false](Tisch& x) mutable {
+        if (x.Rolle != 0) {
+            warAmTisch = true;
+        } else if (warAmTisch) {
+            warAmTisch = false;
+            OfflineRegelnLesen(*speicher, e);
+            EinstellungenUebernehmen(e, x);
+        }
     };
     if (!cl.isSet(offlineOpt) && !cl.isSet(eroeffnenOpt) && !cl.isSet(mitspielenOpt)) ablauf.Start = &start;
     // Von der Befehlszeile gleich an den Tisch (wie brix-skat-cli tisch).

@@ -11,70 +11,15 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/Netzprozess.h"
 
 namespace {
 
+using brix::test::FreierPort;
+using brix::test::Programm;
+
 const QString kCli = QStringLiteral(BRIX_CLI);
 const QString kFenster = QStringLiteral(BRIX_FENSTER);
-// Obergrenze, damit ein hängender Prozess den Test nicht festhält; keine Zeitmessung.
-constexpr int kHoechstens = 240000;
-
-quint16 FreierPort() {
-    for (int versuch = 0; versuch < 50; ++versuch) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
-        const quint16 p = a.serverPort();
-        QTcpServer b;
-        if (p < 65534 && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
-
-struct Programm {
-    QTemporaryDir ordner;
-    QProcess p;
-    std::string aus;
-
-    Programm(const QString& programm, const QStringList& argumente) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", ordner.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
-        p.start(programm, argumente);
-    }
-    ~Programm() {
-        if (p.state() != QProcess::NotRunning) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    }
-    bool ZeileAbwarten(const std::string& anfang) {
-        for (;;) {
-            if (aus.rfind("\n" + anfang) != std::string::npos || aus.rfind(anfang, 0) == 0) return true;
-            if (p.state() == QProcess::NotRunning) return false;
-            if (!p.waitForReadyRead(kHoechstens)) return false;
-            aus += p.readAllStandardOutput().toStdString();
-        }
-    }
-    int Ende() {
-        if (p.state() != QProcess::NotRunning && !p.waitForFinished(kHoechstens)) return -1;
-        aus += p.readAllStandardOutput().toStdString();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-    std::string Fehler() { return p.readAllStandardError().toStdString(); }
-    std::vector<std::string> Buchungen() const {
-        std::vector<std::string> z;
-        std::size_t a = 0;
-        while (a < aus.size()) {
-            std::size_t e = aus.find('\n', a);
-            if (e == std::string::npos) e = aus.size();
-            const std::string zeile = aus.substr(a, e - a);
-            if (zeile.rfind("Spiel ", 0) == 0) z.push_back(zeile);
-            a = e + 1;
-        }
-        return z;
-    }
-};
 
 class FensterAmTisch : public ::testing::TestWithParam<bool> {
 protected:

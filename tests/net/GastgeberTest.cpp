@@ -20,6 +20,7 @@
 #include "flow/OhneFenster.h"
 #include "flow/Spielablauf.h"
 #include "net/Tischverbindung.h"
+#include "tests/Netzprozess.h"
 
 namespace brix {
 namespace {
@@ -33,16 +34,7 @@ QCoreApplication& App() {
     return *app;
 }
 
-quint16 FreierPort() {
-    for (int versuch = 0; versuch < 50; ++versuch) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
-        const quint16 p = a.serverPort();
-        QTcpServer b;
-        if (p < 65534 && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
+using brix::test::FreierPort;
 
 int K(const char* name) { return KarteAusName(name); }
 

@@ -218,6 +218,7 @@ TEST(SpielstandTest, TexteGehenAlsWindows1252UeberDieGrenze) {
     EXPECT_EQ(NachWindows1252("Łukasz", 6), "?ukasz");
     EXPECT_EQ(NachWindows1252("漢字ab", 3), "??a");
     EXPECT_EQ(NachWindows1252("a\xC3", 3), "a? ");            // abgeschnittenes UTF-8
+    EXPECT_EQ(NachWindows1252("\xC3" "A", 2), "?A");          // kaputte Folge: nur ein Byte ersetzt
     EXPECT_EQ(NachWindows1252("Müllermüller", 4), "M\xFCll");
     EXPECT_EQ(AusWindows1252("J\xFCrgen \x80"), "Jürgen €");
     EXPECT_EQ(AusWindows1252("a\x81z"), "a?z");              // in der Codepage unbelegt

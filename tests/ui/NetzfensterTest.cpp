@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,21 +24,17 @@
 
 #include "net/Tischnachrichten.h"
 #include "net/Tischverbindung.h"
+#include "ui/BrixButton.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Menuepanel.h"
 #include "ui/Netzdialoge.h"
+#include "tests/ui/Fensterhilfen.h"
+#include "tests/Netzprozess.h"
 
 namespace brix {
 namespace {
 
-quint16 FreierPort() {
-    for (int versuch = 0; versuch < 50; ++versuch) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
-        const quint16 p = a.serverPort();
-        QTcpServer b;
-        if (p < 65534 && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
+using brix::test::FreierPort;
 
 // Lässt Ereignisse laufen, bis die Bedingung gilt; eine Notbremse nach vielen
 // Runden, damit ein Fehler den Test nicht festhält (keine Zeitmessung).
@@ -210,6 +208,74 @@ TEST(Netzfenster, TischVerlassenFragtNurMitVerbundenenSpielern) {
     }
     EXPECT_EQ(wirt.t.Rolle, 0);
     EXPECT_TRUE(Bis([&] { return anna.s.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// Wie Bis, aber für Zustände, die eine Uhr des Programms nachführt: wartet
+// wirklich (höchstens zehn Sekunden, eine Notbremse, keine Zeitmessung).
+bool BisUhr(const std::function<bool()>& bedingung) {
+    QElapsedTimer z;
+    z.start();
+    while (!bedingung() && z.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    return bedingung();
+}
+
+// Im Menü des Tischfensters: der Gastgeber meldet eine angemeldete Spielerin
+// ab (nach der Frage), und der Tisch lässt sich von dort schließen.
+TEST(Netzfenster, MenueMeldetSpielerAbUndVerlaesstDenTisch) {
+    Gastgeber wirt;
+    Hauptfenster f(wirt.t, test::Motive());
+    f.resize(900, 650);
+    f.show();
+    int verlassen = 0;
+    TischbefehleVerbinden(f, wirt.netz, wirt.t, [&verlassen] { ++verlassen; });
+    Menuepanel& m = *f.Menue();
+    m.SchutzzeitSetzen(0);
+    const auto eintrag = [&m](int nr) {
+        m.Oeffnen(QPoint(0, 640));
+        QApplication::processEvents();
+        return m.Netzeintrag(nr);
+    };
+    ASSERT_TRUE(BisUhr([&] { return f.mnuTischVerlassen->isVisible(); }));
+    EXPECT_EQ(eintrag(3)->text(), QStringLiteral("&Tisch schließen"));
+    EXPECT_FALSE(eintrag(1)->isVisible());
+
+    Gast anna(wirt.port);
+    ASSERT_TRUE(anna.s.waitForConnected(10000));
+    anna.Senden("MITSPIELEN", "Anna");
+    ASSERT_TRUE(Bis([] { return Sichtbar<NeuerMitspielerDialog>() != nullptr; }));
+    Sichtbar<NeuerMitspielerDialog>()->cmdJa->click();
+    ASSERT_TRUE(anna.Bekommen("JAALSERSATZSERVER"));
+    anna.Senden("NAME", "Anna");
+    ASSERT_TRUE(BisUhr([&] { return f.mnuAbmelden2->isVisible(); }));
+    BrixButton* abmelden = eintrag(1);
+    EXPECT_TRUE(abmelden->isVisible());
+    EXPECT_EQ(abmelden->text(), QStringLiteral("Anna abmelden"));
+    EXPECT_FALSE(eintrag(2)->isVisible());
+
+    // Nein: sie bleibt. Ja: sie wird getrennt, der Eintrag verschwindet.
+    QString frage;
+    for (const auto knopf : {QMessageBox::No, QMessageBox::Yes}) {
+        QTimer uhr;
+        QObject::connect(&uhr, &QTimer::timeout, [&frage, knopf] {
+            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                frage = b->text();
+                b->button(knopf)->click();
+            }
+        });
+        uhr.start(10);
+        eintrag(1)->click();
+        EXPECT_EQ(frage, QStringLiteral("Möchtest Du Anna wirklich abmelden?"));
+        if (knopf == QMessageBox::No) EXPECT_TRUE(wirt.netz.MenschAufPlatz(2));
+    }
+    EXPECT_TRUE(Bis([&] { return anna.s.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(BisUhr([&] { return !f.mnuAbmelden2->isVisible(); }));
+    EXPECT_EQ(wirt.netz.AngemeldeteGaeste(), 0);
+
+    eintrag(3)->click();
+    EXPECT_EQ(verlassen, 1);
 }
 
 TEST(Netzfenster, AdresseMitUndOhnePort) {
