@@ -45,6 +45,12 @@ Lobbykanaele KanaeleFuer(bool funSkat, const Lobbykanaele& eingestellt) {
     return {"+SKFunFoyer", "+SKFunDsk", "+SKFun"};
 }
 
+Lobbykanaele TurnierKanaele(int nummer) {
+    const int n = std::clamp(nummer, 0, 99);
+    const std::string p = std::string("+SK") + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10) + "~";
+    return {p + "F", p + "Dsk", p + "T"};
+}
+
 std::vector<std::string> AdministratorenLesen(const std::string& text) {
     std::vector<std::string> v;
     std::string n;

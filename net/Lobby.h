@@ -61,6 +61,8 @@ inline constexpr const char* RegelnIsko = "Auf Rangliste, streng nach Skatordnun
 inline constexpr const char* RegelnFun = "Ohne Rangliste, mit Kontra/Re und Bock";
 // Die Kanäle eines Regelwerks; funSkat: "+SKFun" + "Foyer", "Dsk", "".
 Lobbykanaele KanaeleFuer(bool funSkat, const Lobbykanaele& eingestellt);
+// Die Kanäle eines Turniers (Nummer 0..99): "+SK" + zwei Ziffern + "~" + "F", "Dsk", "T".
+Lobbykanaele TurnierKanaele(int nummer);
 // Die Administratorliste aus der Einstellung ("Anna,Bert").
 std::vector<std::string> AdministratorenLesen(const std::string& text);
 

@@ -306,6 +306,12 @@ void Lobbyliste::NamenEnde(const std::string& kanal) {
     if (GleicherNick(kanal, namenTischKanal_)) namen = std::move(namenTisch_);
     namenTisch_.clear();
     namenTischKanal_.clear();
+    // Ohne seinen Gastgeber ist der Kanal kein Tisch (mehr): eine verspätete
+    // Antwort oder ein leerer Kanal legt keinen Tisch an, sondern entfernt ihn.
+    if (!Enthaelt(namen, host)) {
+        TischEntfernen(host);
+        return;
+    }
     TischNeuAufbauen(host, namen);
 }
 

@@ -52,7 +52,25 @@ std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer);
 
 }  // namespace brix::cli
 
+namespace brix {
+struct Tisch;
+class Tischverbindung;
+class Wartehilfe;
+class Zufall;
+}  // namespace brix
+
 namespace brix::cli {
+
+struct TischAuftrag;
+
+// Was vor dem Eröffnen oder Mitspielen schon steht (für die Lobby).
+struct TischVorbereitung {
+    Tisch& T;
+    Tischverbindung& Netz;
+    Wartehilfe& Warten;
+    Zufall& Zufallsquelle;
+    TischAuftrag& Auftrag;  // Adresse und Port darf die Vorbereitung setzen
+};
 
 // tisch: --eroeffnen [--port P] [--gaeste N] oder --mitspielen ADRESSE[:P].
 struct TischAuftrag {
@@ -62,9 +80,30 @@ struct TischAuftrag {
     int Gaeste = 2;  // der Gastgeber beginnt, wenn so viele angemeldet sind
     std::uint64_t Saat = 0;
     bool SaatGesetzt = false;
+    // Läuft nach dem Aufbau der Tischverbindung, vor dem Eröffnen oder
+    // Mitspielen (Port schon gesetzt); false: Abbruch mit Rückgabe 1.
+    std::function<bool(TischVorbereitung&)> Vorbereiten;
+    // Läuft nach der Serie, solange die Tischverbindung noch steht.
+    std::function<void()> NachDerSerie;
 };
 
 // Rückgabe: 0 Serie zu Ende, 1 keine Verbindung, 3 Spiel abgebrochen.
 int TischSpielen(const TischAuftrag& auftrag);
+
+// lobby: --server H:P --nick N (--eroeffnen [--gaeste G] [--port P] | --mitspielen HOST) [--seed S]:
+// meldet sich in der Lobby an, eröffnet einen Tisch oder fragt den Gastgeber
+// und spielt dann wie "tisch". Jede Änderung der Liste steht als "Liste: ..." auf der Ausgabe.
+struct LobbyAuftrag {
+    std::string Server = "127.0.0.1";
+    int Port = 0;  // 0: die Einstellung "brixIRCPort"
+    std::string Nick;
+    bool Eroeffnen = true;
+    std::string Gastgeber;
+    int Gaeste = 2;
+    int TischPort = 0;
+    std::uint64_t Saat = 0;
+    bool SaatGesetzt = false;
+};
+int LobbySpielen(const LobbyAuftrag& auftrag);
 
 }  // namespace brix::cli

@@ -49,7 +49,13 @@ int TischSpielen(const TischAuftrag& auftrag) {
     Spielablauf ablauf(k);
     netz.Ablauf = &ablauf;
 
-    const int port = auftrag.Port > 0 ? auftrag.Port : e.ServerPort;
+    TischAuftrag a = auftrag;
+    if (a.Port <= 0) a.Port = e.ServerPort;
+    if (a.Vorbereiten) {
+        TischVorbereitung v{t, netz, warten, zufall, a};
+        if (!a.Vorbereiten(v)) return 1;
+    }
+    const int port = a.Port;
     std::string fehler;
     if (auftrag.Eroeffnen) {
         if (!netz.Eroeffnen(static_cast<std::uint16_t>(port), fehler)) {
@@ -60,7 +66,7 @@ int TischSpielen(const TischAuftrag& auftrag) {
         std::fflush(stdout);
         if (!netz.AufGaesteWarten(auftrag.Gaeste)) return 1;
     } else {
-        if (!netz.Mitspielen(QString::fromStdString(auftrag.Adresse), static_cast<std::uint16_t>(port),
+        if (!netz.Mitspielen(QString::fromStdString(a.Adresse), static_cast<std::uint16_t>(port),
                              60000, fehler)) {
             std::fprintf(stderr, "%s\n", fehler.c_str());
             return 1;
@@ -77,6 +83,7 @@ int TischSpielen(const TischAuftrag& auftrag) {
         return PartieZuEnde(t) ? Ergebniswahl::Beenden : Ergebniswahl::NaechstesSpiel;
     };
     ablauf.Lauf();
+    if (a.NachDerSerie) a.NachDerSerie();
     netz.AlleVerbindungenTrennen();
     if (ablauf.Abgebrochen) {
         std::fprintf(stderr, "Spiel abgebrochen: %s\n", ablauf.Abbruchgrund.c_str());

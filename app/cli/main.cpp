@@ -33,6 +33,8 @@ int Hilfe() {
                  "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG [--iss DATEI]\n"
                  "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--seed S]\n"
                  "  brix-skat-cli tisch --mitspielen ADRESSE[:P] [--seed S]\n"
+                 "  brix-skat-cli lobby --server H[:P] --nick N (--eroeffnen [--gaeste G] [--port P]\n"
+                 "                      | --mitspielen GASTGEBER) [--seed S]\n"
                  "\n"
                  "tisch: ein Platz an einem Tisch im Netz; den eigenen Platz spielt der\n"
                  "Computerspieler, nach jedem Spiel steht die gebuchte Zeile auf der Ausgabe.\n"
@@ -313,6 +315,53 @@ int main(int argc, char** argv) {
         }
         if (!rolle) return Hilfe();
         return brix::cli::TischSpielen(a);
+    }
+    if (befehl == "lobby") {
+        brix::cli::LobbyAuftrag a;
+        bool rolle = false;
+        for (int i = 2; i < argc; ++i) {
+            const std::string o = argv[i];
+            if (o == "--eroeffnen" && !rolle) {
+                a.Eroeffnen = rolle = true;
+            } else if (o == "--mitspielen" && !rolle && i + 1 < argc) {
+                a.Eroeffnen = false;
+                rolle = true;
+                a.Gastgeber = argv[++i];
+            } else if (o == "--server" && i + 1 < argc) {
+                std::string ziel = argv[++i];
+                const std::size_t d = ziel.rfind(':');
+                if (d != std::string::npos) {
+                    const auto p = Zahl<int>(ziel.substr(d + 1).c_str(), 1, 65535);
+                    if (!p) return UngueltigeZahl(o, ziel.substr(d + 1).c_str(), "1 bis 65535");
+                    a.Port = *p;
+                    ziel.erase(d);
+                }
+                if (!ziel.empty()) a.Server = ziel;
+            } else if (o == "--nick" && i + 1 < argc) {
+                a.Nick = argv[++i];
+            } else if ((o == "--port" || o == "--gaeste" || o == "--seed") && i + 1 < argc) {
+                const char* w = argv[++i];
+                if (o == "--port") {
+                    const auto n = Zahl<int>(w, 1, 65534);
+                    if (!n) return UngueltigeZahl(o, w, "1 bis 65534");
+                    a.TischPort = *n;
+                } else if (o == "--gaeste") {
+                    const auto n = Zahl<int>(w, 0, 2);
+                    if (!n) return UngueltigeZahl(o, w, "0 bis 2");
+                    a.Gaeste = *n;
+                } else {
+                    const auto n = Zahl<std::uint64_t>(w, 0, UINT64_MAX);
+                    if (!n) return UngueltigeZahl(o, w, "0 bis " + std::to_string(UINT64_MAX));
+                    a.Saat = *n;
+                    a.SaatGesetzt = true;
+                }
+            } else {
+                std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", brix::IssZitat(o, 40).c_str());
+                return Hilfe();
+            }
+        }
+        if (!rolle || a.Nick.empty()) return Hilfe();
+        return brix::cli::LobbySpielen(a);
     }
     if (befehl == "replay-iss") {
         if (argc != 3) return Hilfe();

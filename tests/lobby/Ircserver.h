@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -47,10 +48,28 @@ public:
         operatoren_.push_back({name, passwort});
     }
 
+    // Startet mit einer fertigen Konfigurationsdatei; nur Port, Adresse,
+    // PID-Datei und Anwender werden für den Test ersetzt.
+    bool StartenMitVorlage(const std::string& vorlage) {
+        if (port_ == 0) port_ = FreierIrcPort();
+        QFile v(QString::fromStdString(vorlage));
+        if (!v.open(QIODevice::ReadOnly)) return false;
+        std::string c;
+        for (const QByteArray& roh : v.readAll().split('\n')) {
+            const std::string z = roh.trimmed().toStdString();
+            if (z.rfind("Ports", 0) == 0) c += "  Ports = " + std::to_string(port_) + "\n";
+            else if (z.rfind("Listen", 0) == 0) c += "  Listen = 127.0.0.1\n";
+            else if (z.rfind("PidFile", 0) == 0) c += "  PidFile = " + ordner_.filePath("ngircd.pid").toStdString() + "\n";
+            else if (z == "[Global]")
+                c += z + "\n  ServerUID = " + std::to_string(getuid()) + "\n  ServerGID = " + std::to_string(getgid()) + "\n";
+            else c += roh.toStdString() + "\n";
+        }
+        return Ausfuehren(c);
+    }
+
     // Startet und wartet, bis der Server bereit ist.
     bool Starten() {
         if (port_ == 0) port_ = FreierIrcPort();
-        const std::string pfad = ordner_.filePath("ngircd.conf").toStdString();
         std::string c = "[Global]\n  Name = " + name_ + "\n  Info = Testlobby\n  Ports = " + std::to_string(port_) +
                         "\n  Listen = 127.0.0.1\n  MotdPhrase = Testlobby\n  Password = " + IrcPasswort +
                         "\n  PidFile = " + ordner_.filePath("ngircd.pid").toStdString() +
@@ -68,6 +87,12 @@ public:
             if (n.Aktiv) c += "  Port = " + std::to_string(n.Port) + "\n";
             else c += "  Passive = yes\n";
         }
+        return Ausfuehren(c);
+    }
+
+private:
+    bool Ausfuehren(const std::string& c) {
+        const std::string pfad = ordner_.filePath("ngircd.conf").toStdString();
         QFile f(QString::fromStdString(pfad));
         if (!f.open(QIODevice::WriteOnly)) return false;
         f.write(c.c_str());
@@ -76,6 +101,8 @@ public:
         p_.start("/usr/sbin/ngircd", {"-n", "-f", QString::fromStdString(pfad)});
         return ZeileAbwarten("\" (on \"", "ready");
     }
+
+public:
 
     // Wartet, bis der Server den Nachbarn als verbunden meldet.
     bool Verbunden(const std::string& nachbar) {

@@ -16,6 +16,7 @@
 
 #include "tests/lobby/Ircserver.h"
 #include "net/Lobby.h"
+#include "settings/Einstellungen.h"
 
 namespace brix {
 namespace {
@@ -376,6 +377,77 @@ TEST_F(LobbyServer, FeindlicherVerkehr) {
     chef.Senden("PRIVMSG Anna :*SP100OUT*");
     EXPECT_TRUE(Bis([&] { return zwangsende == 1; }));
     EXPECT_EQ(turnier, std::vector<std::string>{"*SP100TRESET*"});
+}
+
+TEST(Lobbykanaele, RegelwerkeUndTurniere) {
+    const Lobbykanaele eingestellt{"#ClubFoyer", "#ClubDsk", "#Club"};
+    struct F {
+        Lobbykanaele Kanaele;
+        const char* Foyer;
+        const char* Tischliste;
+        const char* TischVonAnna;
+    } const faelle[] = {
+        {KanaeleFuer(false, eingestellt), "#ClubFoyer", "#ClubDsk", "#ClubAnna"},
+        {KanaeleFuer(true, eingestellt), "+SKFunFoyer", "+SKFunDsk", "+SKFunAnna"},
+        {TurnierKanaele(7), "+SK07~F", "+SK07~Dsk", "+SK07~TAnna"},
+        {TurnierKanaele(42), "+SK42~F", "+SK42~Dsk", "+SK42~TAnna"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.Kanaele.Foyer, f.Foyer);
+        EXPECT_EQ(f.Kanaele.Tischliste, f.Tischliste);
+        EXPECT_EQ(f.Kanaele.Tischkanal("Anna"), f.TischVonAnna);
+    }
+    EXPECT_EQ(AdministratorenLesen(" Anna, Bert;;Cora "), (std::vector<std::string>{"Anna", "Bert", "Cora"}));
+    EXPECT_TRUE(AdministratorenLesen("").empty());
+}
+
+TEST_F(LobbyServer, KeepAliveImFoyerUndAmTisch) {
+    Roh r(server.Port(), "Rudi");
+    r.Senden("JOIN +LdxFoyer");
+    r.Senden("JOIN +LdxDsk");
+    Spieler a(server.Port());
+    a.l->KeepAliveAbstand = 300;
+    ASSERT_TRUE(a.Anmelden("Anna"));
+    EXPECT_TRUE(Bis([&] { return r.empfangen.find(" PRIVMSG +LdxFoyer :hi\r\n") != std::string::npos; }));
+    std::string m;
+    ASSERT_TRUE(a.l->LobbyTischEroeffnen(m));
+    EXPECT_TRUE(Bis([&] { return r.empfangen.find(" PRIVMSG +LdxDsk :hallo\r\n") != std::string::npos; }));
+}
+
+// Die mitgelieferte Konfiguration mit den Vorgaben der Einstellungen
+// (Passwort, Kanäle): wer einen Tisch eröffnet, ist im Foyer zu sehen.
+TEST(MitgelieferteKonfiguration, EroeffneterTischErscheintImFoyer) {
+    App();
+    Ircserver server("lobby.brix-skat.local");
+    ASSERT_TRUE(server.StartenMitVorlage(BRIX_QUELLE "/lobby/ngircd.conf"));
+    const Einstellungen v;
+    auto spieler = [&](Spieler& s) {
+        Lobbyeinstellungen e;
+        e.Server = "127.0.0.1";
+        e.Port = server.Port();
+        e.Passwort = v.IRCPasswort;
+        e.Kanaele = {v.IRCFoyer, v.IRCTischliste, v.IRCTischPraefix};
+        s.l = std::make_unique<Lobby>(s.w, s.z, e);
+    };
+    for (const bool fun : {false, true}) {
+        SCOPED_TRACE(fun ? RegelnFun : RegelnIsko);
+        Spieler a(server.Port()), b(server.Port());
+        spieler(a);
+        spieler(b);
+        if (fun) {
+            Lobbyeinstellungen e = a.l->Einstellungen();
+            e.FunSkat = true;
+            a.l = std::make_unique<Lobby>(a.w, a.z, e);
+            b.l = std::make_unique<Lobby>(b.w, b.z, e);
+            EXPECT_EQ(a.l->Einstellungen().Kanaele.Foyer, "+SKFunFoyer");
+        }
+        const std::string wirt = fun ? "Fritz" : "Anna", gast = fun ? "Gerd" : "Bert";
+        ASSERT_TRUE(a.Anmelden(wirt));
+        ASSERT_TRUE(b.Anmelden(gast));
+        std::string m;
+        ASSERT_TRUE(a.l->LobbyTischEroeffnen(m));
+        ListeWird(b, "Foyer[" + gast + "] Tisch " + wirt + "(" + wirt + ")");
+    }
 }
 
 TEST(ZweiServer, SpielerSehenSichUndSetzenSichAnEinenTisch) {

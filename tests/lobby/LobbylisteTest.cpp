@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
              "353 +LdxDsk A G Ich;366 +LdxDsk", "Foyer[] Tisch A(A,B) Tisch G(G)", {}, {}, 3},
         Fall{"NamenTischkanal", "", "JOIN +LdxFoyer C;NEUERTISCH A;JOIN +LdxA B",
              "353 +LdxA @A C;353 +LdxA X Y;366 +LdxA", "Foyer[] Tisch A*(A,C,X,Y)", {}, {}, 3},
+        Fall{"NamenTischkanalOhneGastgeber", "", "NEUERTISCH A;JOIN +LdxA B;JOIN +LdxFoyer C",
+             "353 +LdxA B;366 +LdxA;366 +LdxH", "Foyer[C]", {}, {}, 1},
         Fall{"NamenAndererKanalVerworfen", "", "", "353 #irgendwo A;366 #irgendwo", "Foyer[]", {}, {}, 0},
         Fall{"ListeVollerTisch", "", "", "322 +LdxA 3", "Foyer[] Tisch A*()", {}, {}, 3},
         Fall{"ListeOffenerTischFragtNamen", "", "", "322 +LdxB 2;322 +LdxDsk 5;322 +LdxFoyer 9",

@@ -1,0 +1,159 @@
+// lobby: ein Platz im Internet, ohne Fenster. Meldet sich auf dem IRC-Server
+// an, eröffnet einen Tisch oder fragt einen Gastgeber um einen Platz und
+// spielt dann über die Tischverbindung wie "tisch". Jede Änderung der
+// Spieler- und Tischliste steht als Zeile "Liste: ..." auf der Ausgabe
+// (Foyer und Gäste nach Namen geordnet, der Gastgeber zuerst).
+#include "app/cli/Befehle.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/Tisch.h"
+#include "net/Lobby.h"
+#include "net/Tischverbindung.h"
+#include "settings/Einstellungen.h"
+
+#include <QSettings>
+
+namespace brix::cli {
+
+namespace {
+
+std::string ListeAlsText(const Lobbyliste& l) {
+    std::string s = "Foyer[";
+    auto foyer = l.Foyer();
+    std::sort(foyer.begin(), foyer.end());
+    for (std::size_t i = 0; i < foyer.size(); ++i) s += (i ? "," : "") + foyer[i];
+    s += "]";
+    auto tische = l.Tische();
+    std::sort(tische.begin(), tische.end());
+    for (const auto& h : tische) {
+        s += " Tisch " + h + (l.TischVoll(h) ? "*" : "") + "(";
+        auto sp = l.AmTisch(h);
+        if (sp.size() > 1) std::sort(sp.begin() + 1, sp.end());
+        for (std::size_t i = 0; i < sp.size(); ++i) s += (i ? "," : "") + sp[i];
+        s += ")";
+    }
+    return s;
+}
+
+void Ausgabe(const std::string& z) {
+    std::printf("%s\n", z.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int LobbySpielen(const LobbyAuftrag& auftrag) {
+    TischAuftrag t;
+    t.Eroeffnen = auftrag.Eroeffnen;
+    t.Port = auftrag.TischPort;
+    t.Gaeste = auftrag.Gaeste;
+    t.Saat = auftrag.Saat;
+    t.SaatGesetzt = auftrag.SaatGesetzt;
+    Lobby* lobby = nullptr;
+    Wartehilfe* warten = nullptr;
+    t.Vorbereiten = [&auftrag, &lobby, &warten](TischVorbereitung& v) {
+        warten = &v.Warten;
+        auto speicher = EinstellungsspeicherOeffnen();
+        const Einstellungen e = EinstellungenLesen(*speicher);
+        Lobbyeinstellungen le;
+        le.Server = auftrag.Server;
+        le.Port = auftrag.Port > 0 ? auftrag.Port : e.IRCPort;
+        le.Kanaele = {e.IRCFoyer, e.IRCTischliste, e.IRCTischPraefix};
+        le.Passwort = e.IRCPasswort;
+        le.Administratoren = AdministratorenLesen(e.IRCAdministratoren);
+        le.EigeneAdresse = e.AlternativIP;
+        // Die Lobby lebt, solange das Programm läuft; sie endet mit ihm.
+        lobby = new Lobby(v.Warten, v.Zufallsquelle, le, [](const std::string& z) {
+            std::fprintf(stderr, "%s\n", z.c_str());
+            std::fflush(stderr);
+        });
+        lobby->setParent(QCoreApplication::instance());
+        lobby->Systemzeile = [](const std::string& z) {
+            std::fprintf(stderr, "%s <System>\n", z.c_str());
+            std::fflush(stderr);
+        };
+        auto letzte = std::make_shared<std::string>();
+        lobby->Liste.Geaendert = [l = lobby, letzte] {
+            const std::string s = ListeAlsText(l->Liste);
+            if (s == *letzte) return;
+            *letzte = s;
+            Ausgabe("Liste: " + s);
+        };
+        lobby->Getrennt = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
+        std::string fehler;
+        if (!lobby->IrcAnmelden(auftrag.Nick, fehler)) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
+            return false;
+        }
+        v.T.Spieler[1].Name = lobby->Nick();
+        Ausgabe("Angemeldet: " + lobby->Nick());
+        if (auftrag.Eroeffnen) {
+            // Erst wenn so viele Mitspieler im Foyer sind, wie Gäste erwartet werden.
+            if (!v.Warten.WartenBis([&] {
+                    return !lobby->Angemeldet() ||
+                           static_cast<int>(lobby->Liste.Foyer().size()) >= 1 + auftrag.Gaeste;
+                }) ||
+                !lobby->Angemeldet())
+                return false;
+            lobby->Datenport = v.Auftrag.Port;
+            Tischverbindung* netz = &v.Netz;
+            lobby->AngemeldeteGaeste = [netz] { return netz->AngemeldeteGaeste(); };
+            std::string meldung;
+            if (!lobby->LobbyTischEroeffnen(meldung)) {
+                std::fprintf(stderr, "%s\n", meldung.c_str());
+                return false;
+            }
+            Ausgabe("Tisch in der Lobby eröffnet");
+            return true;
+        }
+        // Gast: warten, bis der Tisch des Gastgebers in der Liste steht, dann fragen.
+        if (!v.Warten.WartenBis([&] {
+                return !lobby->Angemeldet() || lobby->Liste.TischVorhanden(auftrag.Gastgeber);
+            }) ||
+            !lobby->Angemeldet())
+            return false;
+        const Mitspielantwort a = lobby->TischAnfragen(auftrag.Gastgeber);
+        if (!a.Angenommen) {
+            std::fprintf(stderr, "%s\n", a.Meldung.c_str());
+            return false;
+        }
+        Ausgabe("Angenommen von " + auftrag.Gastgeber);
+        v.Auftrag.Adresse = a.Adresse;
+        v.Auftrag.Port = a.Port;
+        return true;
+    };
+    // Nach der Serie: warten, bis die Liste den ganzen Tisch zeigt, zurück ins
+    // Foyer, warten, bis alle vom Tisch dort angekommen sind, abmelden. Jedes
+    // Warten hat eine Obergrenze, damit ein fehlender Mitspieler nichts festhält.
+    t.NachDerSerie = [&] {
+        if (lobby == nullptr || warten == nullptr || !lobby->Angemeldet()) return;
+        bool vorbei = false;
+        QTimer frist;
+        frist.setSingleShot(true);
+        QObject::connect(&frist, &QTimer::timeout, [&] { vorbei = true; });
+        const std::string host = lobby->Liste.Tischname;
+        const std::size_t tischgroesse = static_cast<std::size_t>(1 + (auftrag.Eroeffnen ? auftrag.Gaeste : 2));
+        frist.start(60000);
+        warten->WartenBis([&] {
+            return vorbei || !lobby->Angemeldet() || lobby->Liste.AmTisch(host).size() >= tischgroesse;
+        });
+        const std::vector<std::string> amTisch = lobby->Liste.AmTisch(host);
+        lobby->LobbyZurueckInsFoyer();
+        Ausgabe("Zurück im Foyer");
+        warten->WartenBis([&] {
+            if (vorbei || !lobby->Angemeldet()) return true;
+            for (const auto& n : amTisch)
+                if (!lobby->Liste.ImFoyer(n)) return false;
+            return true;
+        });
+        lobby->LobbyAbmelden();
+    };
+    return TischSpielen(t);
+}
+
+}  // namespace brix::cli
