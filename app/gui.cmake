@@ -20,6 +20,9 @@ target_compile_definitions(brix-skat PRIVATE
 # eigenen Ordner (es findet sie neben sich), dazu ein Verweis in bin/.
 set(BRIX_PROGRAMMORDNER lib/brix-skat CACHE STRING "Programmordner unter dem Installationspräfix")
 install(TARGETS brix-skat brix-skat-cli RUNTIME DESTINATION ${BRIX_PROGRAMMORDNER})
+# Die Floskeln des Chats liegen neben dem Programm (beim ersten Start legt es sie
+# sonst selbst an, wo es schreiben darf).
+install(FILES ${CMAKE_SOURCE_DIR}/ui/Floskeln.txt DESTINATION ${BRIX_PROGRAMMORDNER})
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
   foreach(p brix-skat brix-skat-cli)

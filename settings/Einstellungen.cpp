@@ -225,6 +225,18 @@ void AlleBesuchen(E& e, const Einstellungen& d, V& v) {
     v.zahl("Chatfarbe", 0, e.Chatfarbe, d.Chatfarbe, 0, 0xFFFFFF, G::Chat, !Offline);
     v.wahr("ChatBold", 0, e.ChatBold, d.ChatBold, G::Chat, !Offline);
     v.wahr("ChatItalic", 0, e.ChatItalic, d.ChatItalic, G::Chat, !Offline);
+    v.wahr("EigeneFarbe", 0, e.EigeneFarbe, d.EigeneFarbe, G::Chat, !Offline);
+    v.zahl("chatsize", 0, e.ChatSize, d.ChatSize, 8, 12, G::Chat, !Offline);
+    v.wahr("Chatbeep", 0, e.Chatbeep, d.Chatbeep, G::Chat, !Offline);
+    v.wahr("SysBeep", 0, e.SysBeep, d.SysBeep, G::Chat, !Offline);
+    v.wahr("SysMsgs", 0, e.SysMsgs, d.SysMsgs, G::Chat, !Offline);
+    v.wahr("SysMSG", 0, e.SysMSG, d.SysMSG, G::Chat, !Offline);
+    v.wahr("OnTop", 0, e.OnTop, d.OnTop, G::Chat, !Offline);
+    v.wahr("Transparenz", 0, e.Transparenz, d.Transparenz, G::Chat, !Offline);
+    v.zahl("ChatLeft", 0, e.ChatLeft, d.ChatLeft, -100000, 100000, G::Chat, !Offline);
+    v.zahl("ChatTop", 0, e.ChatTop, d.ChatTop, -100000, 100000, G::Chat, !Offline);
+    v.zahl("ChatWidth", 0, e.ChatWidth, d.ChatWidth, 0, 100000, G::Chat, !Offline);
+    v.zahl("ChatHeight", 0, e.ChatHeight, d.ChatHeight, 0, 100000, G::Chat, !Offline);
 }
 
 // "Messenger" steht ohne "brix" im Speicher.

@@ -107,6 +107,18 @@ struct Einstellungen {
     std::int32_t Chatfarbe = 0xFF0000;
     bool ChatBold = true;
     bool ChatItalic = false;
+    bool EigeneFarbe = false;            // der Spieler hat eine Chatfarbe gewählt
+    int ChatSize = 12;                   // Schlüssel "brixchatsize": 12, 10 oder 8
+    bool Chatbeep = true;                // Ton bei Chatzeilen
+    bool SysBeep = true;                 // Ton bei Systemzeilen
+    bool SysMsgs = false;                // Internet: unwichtige Systemzeilen unterdrücken
+    bool SysMSG = false;                 // lokales Netz: ebenso
+    bool OnTop = false;                  // Chatfenster immer im Vordergrund
+    bool Transparenz = false;            // Chatfenster zu 20 % durchsichtig
+    int ChatLeft = -1;                   // Platz des Chatfensters; Breite 0: noch keiner
+    int ChatTop = -1;
+    int ChatWidth = 0;
+    int ChatHeight = 0;
     bool Messenger = false;              // Schlüssel "Messenger" ohne "brix"
 
     // Die Vorgaben für diese Umgebung (Programmordner, Lautstärke).
@@ -134,7 +146,8 @@ void OfflineRegelnLesen(QSettings& s, Einstellungen& e);
 void EinstellungenSchreiben(QSettings& s, const Einstellungen& e, int rolle = 0,
                             int spielmodus = 1);
 
-// Schreibt den Chatstil (Chatfarbe, ChatBold, ChatItalic); das tut der Chat.
+// Schreibt den Chatstil (Chatfarbe, ChatBold, ChatItalic) und die übrigen
+// Einstellungen des Chatfensters; das tut der Chat.
 void ChatstilSchreiben(QSettings& s, const Einstellungen& e);
 
 // Öffnet den Speicher des Benutzers (Organisation und Anwendung "Brix-Skat", INI).

@@ -190,50 +190,6 @@ NeuerMitspielerDialog::NeuerMitspielerDialog(const QString& name, QWidget* elter
     setMinimumWidth(320);
 }
 
-// --- Chat --------------------------------------------------------------------------
-
-Chatfenster::Chatfenster(QWidget* eltern) : QDialog(eltern) {
-    setWindowTitle(QStringLiteral("Chat"));
-    auto* l = new QVBoxLayout(this);
-    txtVerlauf = new QPlainTextEdit(this);
-    txtVerlauf->setReadOnly(true);
-    txtVerlauf->setMaximumBlockCount(2000);
-    l->addWidget(txtVerlauf, 1);
-    auto* zeile = new QHBoxLayout;
-    txtEingabe = new QLineEdit(this);
-    txtEingabe->setMaxLength(400);
-    cmdSenden = new QPushButton(QStringLiteral("&Senden"), this);
-    cmdSenden->setDefault(true);
-    zeile->addWidget(txtEingabe, 1);
-    zeile->addWidget(cmdSenden);
-    l->addLayout(zeile);
-    auto* netz = new QHBoxLayout;
-    for (auto& k : cmdAbmelden) {
-        k = new QPushButton(this);
-        k->hide();
-        netz->addWidget(k);
-    }
-    netz->addStretch(1);
-    cmdVerlassen = new QPushButton(QStringLiteral("&Vom Tisch abmelden"), this);
-    netz->addWidget(cmdVerlassen);
-    l->addLayout(netz);
-    connect(cmdSenden, &QPushButton::clicked, this, [this] { Absenden(); });
-    connect(txtEingabe, &QLineEdit::returnPressed, this, [this] { Absenden(); });
-    resize(420, 260);
-}
-
-void Chatfenster::ZeileZeigen(const QString& zeile) {
-    txtVerlauf->appendPlainText(zeile);
-    txtVerlauf->verticalScrollBar()->setValue(txtVerlauf->verticalScrollBar()->maximum());
-}
-
-void Chatfenster::Absenden() {
-    const QString text = txtEingabe->text().trimmed();
-    if (text.isEmpty()) return;
-    txtEingabe->clear();
-    if (Senden) Senden(text);
-}
-
 // --- Anbindung an die Tischverbindung -----------------------------------------------
 
 void NeueMitspielerFragen(Tischverbindung& netz, QWidget* eltern, std::function<void()> anklopfen) {

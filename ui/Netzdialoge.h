@@ -1,7 +1,7 @@
 // Die Fenster des Spiels im lokalen Netz: die Wahl "Im lokalen Netzwerk
 // spielen" (Tisch eröffnen oder mitspielen), das Anmeldefenster mit den
-// angemeldeten Spielern, die Frage "Neuer Mitspieler" des Gastgebers und ein
-// schlichtes Chatfenster (Zeilen lesen, eine Zeile senden).
+// angemeldeten Spielern und die Frage "Neuer Mitspieler" des Gastgebers. Das
+// Chatfenster steht in ui/Chatfenster.h.
 #pragma once
 
 #include <QDialog>
@@ -88,25 +88,6 @@ public:
     QCheckBox* chkIgnorieren;
     QPushButton* cmdJa;
     QPushButton* cmdNein;
-};
-
-// Die Chatzeilen in einem schlichten Kasten, darunter eine Zeile zum Senden.
-class Chatfenster : public QDialog {
-    Q_OBJECT
-public:
-    explicit Chatfenster(QWidget* eltern = nullptr);
-    void ZeileZeigen(const QString& zeile);
-    std::function<void(const QString&)> Senden;
-
-    QPlainTextEdit* txtVerlauf;
-    QLineEdit* txtEingabe;
-    QPushButton* cmdSenden;
-    // Den Tisch verlassen; der Gastgeber meldet hier auch einzelne Spieler ab.
-    QPushButton* cmdVerlassen;
-    std::array<QPushButton*, 2> cmdAbmelden{};
-
-private:
-    void Absenden();
 };
 
 // Der Gastgeber fragt bei jeder Anfrage mit "Neuer Mitspieler" (nicht modal);

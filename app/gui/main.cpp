@@ -58,6 +58,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
 #include "ui/Kartenmotive.h"
+#include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
 #include "ui/Protokolldatei.h"
 #include "ui/Startfenster.h"
@@ -365,13 +366,11 @@ int main(int argc, char** argv) {
     ProtokollBefehlVerbinden(fenster.mnuProtokoll, &fenster, [&ablauf] { return ablauf.Serienprotokolle(); });
 
     // --- Spielen im lokalen Netz ---
-    // Der Chat: ein schlichter Kasten mit den Zeilen und einer Eingabezeile.
-    auto* chat = new Chatfenster(&fenster);
-    netz.ChatEmpfangen = [chat](const std::string& zeile) { chat->ZeileZeigen(QString::fromStdString(zeile)); };
-    chat->Senden = [chat, &netz, &t](const QString& text) {
-        const std::string zeile = "<" + Trimmen(t.Spieler[1].Name) + "> " + text.toStdString();
-        netz.ChatSenden(zeile);
-        chat->ZeileZeigen(QString::fromStdString(zeile));
+    // Der Chat: Zeilen des Tisches im Stil ihres Absenders, Floskeln neben dem Programm.
+    auto* chat = new Chatfenster(e, speicher.get(), QString::fromStdString(umgebung.Programmordner), &fenster);
+    ChatAnTischBinden(*chat, netz, t);
+    chat->Geraeusch = [&t, &ton, &warten](const char* geraeusch) {
+        if (t.Geraeusche && t.TonAn) ton.Abspielen(geraeusch, 1, true, true, warten);
     };
     // Den Tisch verlassen (Gast) bzw. alle Verbindungen trennen (Gastgeber).
     const auto tischVerlassen = [&netz, &fenster, chat, &t] {

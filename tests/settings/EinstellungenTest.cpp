@@ -274,6 +274,11 @@ TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerte) {
         {"brixBGColor", "255", [](auto& e) { return e.BGColor == 6658149; }, "Tischfarbe fest"},
         {"brixChatfarbe", "-5", [](auto& e) { return e.Chatfarbe == 0xFF0000; }, "Farbe negativ"},
         {"Messenger", "1", [](auto& e) { return e.Messenger; }, "ohne brix"},
+        {"brixchatsize", "10", [](auto& e) { return e.ChatSize == 10; }, "mittlere Chatschrift"},
+        {"brixchatsize", "72", [](auto& e) { return e.ChatSize == 12; }, "Chatschrift zu groß"},
+        {"brixChatWidth", "-300", [](auto& e) { return e.ChatWidth == 0; }, "Chatbreite negativ"},
+        {"brixChatLeft", "-300", [](auto& e) { return e.ChatLeft == -300; }, "Chat links vom Bildschirm"},
+        {"brixChatbeep", "False", [](auto& e) { return !e.Chatbeep; }, "Chatton aus"},
     };
     for (const Fall& f : faelle) {
         s->clear();

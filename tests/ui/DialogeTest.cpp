@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -45,7 +46,10 @@
 #include "ui/Optionsdialog.h"
 #include <QPushButton>
 
+#include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
+#include "ui/Spielerliste.h"
+#include "net/Lobbyliste.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -534,6 +538,8 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            },
                            false});
     // Die Fenster des Spiels im lokalen Netz (sie leben nur für diese Prüfung).
+    Einstellungen chatEinstellungen = Einstellungen::Vorgaben();
+    QTemporaryDir chatOrdner;
     const auto netzfenster = [&](QDialog* d) -> QWidget* {
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->show();
@@ -564,14 +570,37 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                        [&]() -> QWidget* { return netzfenster(new NeuerMitspielerDialog(QStringLiteral("Maximilianeum12"), f.get())); },
                        false});
     dialoge.push_back({"Chat", [&]() -> QWidget* {
-                           auto* c = new Chatfenster(f.get());
-                           c->ZeileZeigen(QStringLiteral("<Anna> Gut Blatt!"));
+                           auto* c = new Chatfenster(chatEinstellungen, nullptr, chatOrdner.path(), f.get());
+                           c->ZeileZeigen(QStringLiteral("<Anna> Gut Blatt! :-)"));
+                           c->ZeileZeigen(QStringLiteral("<Fritz> :-D ;-) :-/ V-. :-P B-) ^-) 8-) 8-o :-( 8-. :-! )!( !o) 8-[ |-. }-][RTF=0000000255" "01]"));
+                           c->ZeileZeigen(QStringLiteral("<Sepp> \\karo \\herz \\pik \\kreuz \\schellen \\rot \\grün \\eicheln[RTF=0006658149" "10]"));
+                           c->SystemZeile(QStringLiteral("Die Verbindung zu Bert wurde getrennt!"));
+                           c->EmpfaengerSetzen(QStringLiteral("Maximilianeum12"));
                            c->cmdAbmelden[0]->setText(QStringLiteral("Maximilianeum12 abmelden"));
                            c->cmdAbmelden[0]->show();
                            c->cmdAbmelden[1]->setText(QStringLiteral("Bert abmelden"));
                            c->cmdAbmelden[1]->show();
                            c->cmdVerlassen->setText(QStringLiteral("&Tisch schließen"));
                            return netzfenster(c);
+                       },
+                       false});
+    dialoge.push_back({"Floskeleditor", [&]() -> QWidget* {
+                           return netzfenster(new Floskeleditor(chatOrdner.filePath(QStringLiteral("Floskeln.txt")), f.get()));
+                       },
+                       false});
+    // Die Spielerliste der Lobby mit Foyer, einem offenen und einem vollen Tisch.
+    Lobbyliste lobby;
+    lobby.EigenerNick = "Anna";
+    for (const char* n : {"Anna", "Maximilianeum12", "Bert", "Carl", "Dora", "Egon", "Fritz"}) lobby.Join(lobby.Kanaele().Foyer, n);
+    lobby.NeuerTisch("Carl");
+    lobby.NeuerTisch("Egon");
+    lobby.TischBetreten("Egon", "Dora");
+    lobby.TischBetreten("Egon", "Fritz");
+    dialoge.push_back({"Spielerliste", [&]() -> QWidget* {
+                           auto* s = new Spielerliste(lobby, f.get());
+                           s->setAttribute(Qt::WA_DeleteOnClose);
+                           s->show();
+                           return s;
                        },
                        false});
     dialoge.push_back({"Menüpanel", [&]() -> QWidget* {

@@ -1,7 +1,8 @@
 // Die Fenster des Spiels im lokalen Netz mit einer echten Tischverbindung und
 // einem rohen Gast über einen echten Socket: die Frage "Neuer Mitspieler"
 // (Ja, Nein, Nein mit Ignorieren), die Frage "Verbindung zu allen Spielern
-// trennen?" beim Verlassen und im Anmeldefenster, und das Lesen der Adresse.
+// trennen?" beim Verlassen und im Anmeldefenster, das Lesen der Adresse und
+// der Chat über die Chatverbindung eines rohen Gastes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,6 +32,8 @@
 #include "ui/BrixButton.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Menuepanel.h"
+#include "settings/Einstellungen.h"
+#include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
 #include "tests/ui/Fensterhilfen.h"
 #include "tests/Netzprozess.h"
@@ -292,6 +299,47 @@ TEST(Netzfenster, AdresseMitUndOhnePort) {
         EXPECT_EQ(a.Rechner.toStdString(), f.rechner) << f.text;
         EXPECT_EQ(a.Port, f.port) << f.text;
     }
+}
+
+// Der Chat am Tisch: was ein roher Gast über die Chatverbindung schickt,
+// erscheint beim Gastgeber als Text (auch Auszeichnung und Steuerzeichen);
+// was der Gastgeber tippt und sendet, kommt mit seinem Namen und seiner
+// Stilmarke beim Gast an. Am Tisch lässt sich das Fenster nicht schließen.
+TEST(Netzfenster, ChatUeberDieChatverbindung) {
+    Gastgeber wirt;
+    QTemporaryDir ordner;
+    Einstellungen e = Einstellungen::Vorgaben();
+    Chatfenster chat(e, nullptr, ordner.path());
+    ChatAnTischBinden(chat, wirt.netz, wirt.t);
+    chat.show();
+    // Erst die Datenverbindung, dann die Chatverbindung.
+    Gast daten(wirt.port);
+    ASSERT_TRUE(daten.s.waitForConnected(10000));
+    ASSERT_TRUE(Bis([&] { return wirt.netz.HatVerbindungen(); }));
+    QTcpSocket gast;
+    gast.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(wirt.port + 1));
+    ASSERT_TRUE(gast.waitForConnected(10000));
+    const std::string zeilen[] = {"<Jörg> Gut Blatt! <b>fett</b>[RTF=0000000255" "11]",
+                                  "<Jörg> a\x1b[2Jb\x07" "c"};
+    for (const std::string& z : zeilen) {
+        const std::string roh = NachCp1252(z) + "\r\n";
+        gast.write(roh.data(), static_cast<qint64>(roh.size()));
+    }
+    gast.flush();
+    ASSERT_TRUE(Bis([&] { return chat.txtVerlauf->document()->blockCount() >= 2; }));
+    EXPECT_EQ(chat.txtVerlauf->document()->toPlainText().toStdString(), "Jörg: Gut Blatt! <b>fett</b>\nJörg: a [2Jb c");
+
+    QTest::keyClicks(chat.txtEingabe, QStringLiteral("Danke"));
+    QTest::mouseClick(chat.cmdSenden, Qt::LeftButton);
+    std::string angekommen;
+    ASSERT_TRUE(Bis([&] {
+        angekommen += gast.readAll().toStdString();
+        return angekommen.find('\n') != std::string::npos;
+    }));
+    // "G" ist rot (ohne eigene Farbe), fett nach Vorgabe.
+    EXPECT_EQ(AusCp1252(angekommen), "<Gastgeberin> Danke[RTF=0000000255" "10]\r\n");
+    chat.close();
+    EXPECT_TRUE(chat.isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// Die Spieler- und Tischliste der Lobby ("Messenger"): ein schmales Fenster
+// am rechten Rand des Tischfensters, so hoch wie dessen Innenfläche. Der Baum
+// folgt dem Modell net/Lobbyliste (Foyer, Tische, Spieler); die Knöpfe rufen
+// die Lobby über std::function-Haken (ohne Haken: ein Hinweis). Die Auswahl
+// wählt den Empfänger des Chats.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace brix {
+
+class Lobbyliste;
+
+class Spielerliste : public QWidget {
+    Q_OBJECT
+public:
+    // tischfenster: an dessen rechtem Rand die Liste steht (darf fehlen).
+    Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* eltern = nullptr);
+    ~Spielerliste() override;
+
+    // Die Lobby, sobald sie da ist. Ohne Haken zeigt ein Knopf einen Hinweis.
+    std::function<void(const std::string& host)> Mitspielen;
+    std::function<void()> NeuerTisch;
+    std::function<void()> Beenden;
+    std::function<void()> ZurueckInsFoyer;
+    std::function<void(const std::string& nick)> ProfilZeigen;
+    // Der gewählte Chatempfänger ("" der normale, "Foyer", "Tisch " + Gastgeber, Nickname).
+    std::function<void(const QString&)> EmpfaengerGewaehlt;
+    // Systemzeilen (Untätigkeit) und der Piepton.
+    std::function<void(const QString&)> Systemzeile;
+    std::function<void()> Piepen;
+    // Die Uhr in Millisekunden (für die 20 Sekunden zwischen zwei Aktualisierungen).
+    std::function<std::int64_t()> Jetzt;
+
+    // Untätigkeit im Foyer: Grenze in Minuten (0: aus), der Zähler und seine Minute.
+    int Untaetigkeitsgrenze = 0;
+    int Untaetig() const { return untaetig_; }
+    void UntaetigkeitZuruecksetzen() { untaetig_ = 0; }
+    // Eine Minute ist vergangen (der Minutentakt ruft das).
+    void MinuteVergangen();
+
+    // Alle Tischknoten auf- oder zuklappen ("&Alle Spieler anzeigen").
+    void AlleAnzeigen(bool an);
+    // Baut den Baum sofort nach dem Modell (sonst einmal je Durchlauf der Ereignisschleife).
+    void Aufbauen();
+    void Andocken();
+    bool Ausgeblendet() const { return ausgeblendet_; }
+
+    QTreeWidget* lstSpieler;
+    QLabel* lblStatus;
+    QPushButton* cmdMitspielen;
+    QPushButton* cmdNeuerTisch;
+    QPushButton* cmdAktualisieren;
+    QPushButton* cmdBeenden;
+    QPushButton* cmdFoyer;
+    QToolButton* cmdAusblenden;
+    QMenu* mnuSpieler;
+    QAction* mnuProfil;
+    QAction* mnuIgnorieren;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Geaendert();
+    void Auswahl();
+    void Hinweis();
+    void MitspielenKlicken();
+    void AktualisierenKlicken();
+    void MenueZeigen(const QPoint& p);
+    void Doppelklick(QTreeWidgetItem* i);
+    void Umschalten();
+    std::string TischDesKnotens(QTreeWidgetItem* i) const;
+
+    Lobbyliste& liste_;
+    QWidget* tischfenster_;
+    bool geplant_ = false;
+    bool alleAnzeigen_ = true;
+    bool ausgeblendet_ = false;
+    int breite_ = 200;
+    int untaetig_ = 0;
+    std::set<std::string> zugeklappt_;
+    std::string menueNick_;
+};
+
+}  // namespace brix
