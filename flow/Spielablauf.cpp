@@ -360,21 +360,26 @@ void Spielablauf::NeuesSpielBeginnen() {
         a_.TischLeeren();
         a_.LabPassenAnzeigen(true);
     }
-    if (t_.StartfensterZeigen) {
-        t_.StartfensterZeigen = false;
-        if (Start != nullptr) {
-            t_.Spielmodus = Start->Zeigen();
-            if (t_.Spielmodus == 0) {
-                t_.Programmende = true;
-                return;
+    // Wer das Foyer verlässt, ohne an einen Tisch zu kommen, sieht wieder das Startfenster.
+    for (;;) {
+        if (t_.StartfensterZeigen) {
+            t_.StartfensterZeigen = false;
+            if (Start != nullptr) {
+                t_.Spielmodus = Start->Zeigen();
+                if (t_.Spielmodus == 0) {
+                    t_.Programmende = true;
+                    return;
+                }
+                if (t_.Spielmodus == 3 && Lobby != nullptr && Lobby->Verbunden()) Lobby->Begruessen();
+            } else {
+                t_.Spielmodus = 1;
             }
-            if (t_.Spielmodus == 3 && Lobby != nullptr && Lobby->Verbunden()) Lobby->Begruessen();
-        } else {
-            t_.Spielmodus = 1;
         }
-    }
-    if (t_.Spielmodus == 3 && Lobby != nullptr && !t_.Sitzungsaufbau) {
-        if (!Lobby->TischAbwarten()) t_.StartfensterZeigen = true;
+        if (t_.Spielmodus != 3 || Lobby == nullptr || t_.Sitzungsaufbau || Lobby->TischAbwarten()) break;
+        if (t_.Programmende) return;
+        t_.Spielmodus = 1;
+        t_.StartfensterZeigen = Start != nullptr;
+        if (!t_.StartfensterZeigen) break;
     }
     a_.MenueSetzen(Menue::Tipp, true, false, "&Tipp");
     a_.MenueSetzen(Menue::PartieLaden, true, false, "Partie &laden...");

@@ -2,6 +2,8 @@
 // als eigener Prozess mit eigenem Einstellungsordner (ein eigener Anwender).
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -34,8 +36,14 @@ struct Programm {
     QProcess p;
     std::string aus;
 
+    // einstellungen: Zeilen der Einstellungsdatei (INI), vor dem Start geschrieben.
     Programm(const QString& programm, const QStringList& argumente,
-             const QProcessEnvironment& zusatz = QProcessEnvironment()) {
+             const QProcessEnvironment& zusatz = QProcessEnvironment(), const std::string& einstellungen = {}) {
+        if (!einstellungen.empty()) {
+            QDir(ordner.path()).mkpath(QStringLiteral("Brix-Skat"));
+            QFile f(ordner.filePath(QStringLiteral("Brix-Skat/Brix-Skat.ini")));
+            if (f.open(QIODevice::WriteOnly)) f.write(einstellungen.c_str());
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", ordner.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");

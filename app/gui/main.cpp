@@ -57,6 +57,7 @@
 #include "ui/Fensterplatz.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
+#include "ui/Internetfoyer.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
@@ -492,6 +493,17 @@ int main(int argc, char** argv) {
         return amTisch(eltern, d.Eroeffnen(), d.FunSkat(), d.Adresse(), -1);
     };
 
+    // "Im Internet spielen": anmelden, im Foyer die Liste und der Chat; von dort
+    // an einen Tisch wie im lokalen Netz, nur mit Adresse und Port aus der Lobby.
+    Internetfoyer internet(t, netz, warten, zufall, e, speicher.get(), &fenster, chat);
+    internet.AmTisch = [&](bool eroeffnen, bool funSkat, const QString& adresse) {
+        return amTisch(&fenster, eroeffnen, funSkat, adresse, -1);
+    };
+    internet.Anklopfen = [&ton, &e, &warten] {
+        if (!e.Geraeusche || !ton.Abspielen("Anklopfen", 1, true, true, warten)) QApplication::beep();
+    };
+    ablauf.Lobby = &internet;
+
     // --buchungen: jede gebuchte Zeile, wie brix-skat-cli tisch sie schreibt.
     std::FILE* buchungen = nullptr;
     if (cl.isSet(buchungenOpt)) {
@@ -513,9 +525,13 @@ int main(int argc, char** argv) {
         QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
                          [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
         befehle->StartfensterVerbinden(s);
-        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &hinweis, &lokalesNetz](int index) {
+        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &hinweis, &lokalesNetz, &internet](int index) {
             if (index == 4) {
                 if (lokalesNetz(&s)) s.WahlAbschliessen(4);
+                return;
+            }
+            if (index == 3) {
+                if (internet.Anmelden(&s)) s.WahlAbschliessen(3);
                 return;
             }
             if (index >= 3 && index != 5)

@@ -38,6 +38,7 @@
 #include "ui/Ergebnisfenster.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Internetanmeldung.h"
 #include "ui/Infofenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
@@ -557,6 +558,12 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            auto* a = new Anmeldefenster(false, f.get());
                            a->StatusSetzen(QStringLiteral("Verbinde mit 192.168.100.200"));
                            return netzfenster(a);
+                       },
+                       false});
+    dialoge.push_back({"Im Internet spielen", [&]() -> QWidget* {
+                           auto* d = new InternetAnmeldedialog(QStringLiteral("Maximilian12"), false, f.get());
+                           d->StatusSetzen(QStringLiteral("Das 1. Zeichen muss ein Buchstabe sein!2"));
+                           return netzfenster(d);
                        },
                        false});
     dialoge.push_back({"Neuer Mitspieler",

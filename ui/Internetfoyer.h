@@ -1,0 +1,90 @@
+// Das Spiel im Internet, wie der Spieler es erlebt: anmelden (Dialog "Im
+// Internet spielen" und die Lobby), im Foyer die Spieler- und Tischliste und
+// den Chat, von dort einen Tisch eröffnen oder um einen Platz bitten, am Ende
+// abmelden. Der Ablauf fragt über die Schnittstelle Foyer, ob und wann der
+// Spieler an einem Tisch sitzt; den Tisch selbst (Tischverbindung,
+// Anmeldefenster) öffnet der Rückruf AmTisch des Programms.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "kontext/Anbindungen.h"
+
+class QSettings;
+class QWidget;
+
+namespace brix {
+
+class Chatfenster;
+class Lobby;
+class Spielerliste;
+class Tischverbindung;
+class Wartehilfe;
+class Zufall;
+struct Einstellungen;
+struct Tisch;
+
+class Internetfoyer final : public QObject, public Foyer {
+    Q_OBJECT
+public:
+    Internetfoyer(Tisch& t, Tischverbindung& netz, Wartehilfe& w, Zufall& z, const Einstellungen& e,
+                  QSettings* speicher, QWidget* tischfenster, Chatfenster* chat);
+    ~Internetfoyer() override;
+
+    // Eröffnet (eroeffnen) oder betritt den Tisch unter adresse ("Rechner:Port");
+    // true: am Tisch. Ohne Rückruf: nur die Tischverbindung, ohne Fenster.
+    std::function<bool(bool eroeffnen, bool funSkat, const QString& adresse)> AmTisch;
+    // Klopft an, wenn jemand mitspielen möchte (Geräusch oder Piepen).
+    std::function<void()> Anklopfen;
+    // Server und Port der Lobby für diese Sitzung (Tests); sonst aus den Einstellungen.
+    std::string Server;
+    int Port = 0;
+
+    // Der Dialog "Im Internet spielen" über eltern; true: angemeldet und im Foyer.
+    bool Anmelden(QWidget* eltern);
+    // Meldet mit dem Namen an, ohne Dialog; false mit der Meldung.
+    bool Anmelden(const std::string& nick, bool funSkat, std::string& fehler);
+
+    // Foyer
+    bool Verbunden() const override;
+    void Begruessen() override;
+    bool TischAbwarten() override;
+
+    Lobby* LobbyVerbindung() { return lobby_.get(); }
+    Spielerliste* Liste() { return liste_.get(); }
+
+private:
+    enum class Wunsch { Keiner, Eroeffnen, Mitspielen, Beenden };
+    void ListeZeigen();
+    bool Eroeffnen();
+    bool Mitspielen(const std::string& host);
+    void Abmelden();
+    void Systemzeile(const std::string& z);
+
+    Tisch& t_;
+    Tischverbindung& netz_;
+    Wartehilfe& w_;
+    Zufall& z_;
+    const Einstellungen& e_;
+    QSettings* speicher_;
+    QWidget* tischfenster_;
+    Chatfenster* chat_;
+    std::unique_ptr<Lobby> lobby_;
+    std::unique_ptr<Spielerliste> liste_;
+    bool funSkat_ = false;
+    Wunsch wunsch_ = Wunsch::Keiner;
+    std::string host_;
+    // In der Lobby angenommene Spieler: nur sie nimmt die Tischverbindung an.
+    std::set<std::string> angenommen_;
+    // Die Frage des lokalen Netzes, solange die der Lobby gilt.
+    std::function<void(int, const std::string&)> lanFrage_;
+    bool eigeneFrage_ = false;
+};
+
+}  // namespace brix
