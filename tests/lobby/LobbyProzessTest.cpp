@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/Netzprozess.h"
 #include "tests/lobby/Ircserver.h"
 
 namespace {
@@ -23,41 +24,13 @@ namespace {
 const QString kCli = QStringLiteral(BRIX_CLI);
 constexpr int kHoechstens = 180000;
 
-quint16 FreierTischport() {
-    for (int versuch = 0; versuch < 50; ++versuch) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
-        const quint16 p = a.serverPort();
-        if (p >= 65534) continue;
-        QTcpServer b;
-        if (b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
+using brix::test::FreierPort;
 
-struct Programm {
-    QTemporaryDir ordner;
-    QProcess p;
-    std::string aus;
-
-    explicit Programm(const QStringList& argumente) {
-        QDir(ordner.path()).mkpath("Brix-Skat");
-        QFile f(ordner.filePath("Brix-Skat/Brix-Skat.ini"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write((std::string("[Settings]\nbrixIRCPasswort=") + brix::test::IrcPasswort + "\n").c_str());
-        f.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", ordner.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
-        p.start(kCli, argumente);
-    }
-    ~Programm() {
-        if (p.state() != QProcess::NotRunning) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    }
+// Ein brix-skat-cli mit eigenem Einstellungsordner, der das Passwort der Testlobby kennt.
+struct Programm : brix::test::Programm {
+    explicit Programm(const QStringList& argumente)
+        : brix::test::Programm(kCli, argumente, QProcessEnvironment(),
+                               std::string("[Settings]\nbrixIRCPasswort=") + brix::test::IrcPasswort + "\n") {}
     // Wartet auf eine ganze Zeile (oder, ganz = false, auf eine Zeile mit diesem Anfang).
     bool ZeileAbwarten(const std::string& zeile, bool ganz = true) {
         for (;;) {
@@ -67,24 +40,6 @@ struct Programm {
             if (!p.waitForReadyRead(kHoechstens)) return false;
             aus += p.readAllStandardOutput().toStdString();
         }
-    }
-    int Ende() {
-        if (p.state() != QProcess::NotRunning && !p.waitForFinished(kHoechstens)) return -1;
-        aus += p.readAllStandardOutput().toStdString();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-    std::string Fehler() { return p.readAllStandardError().toStdString(); }
-    std::vector<std::string> Buchungen() const {
-        std::vector<std::string> z;
-        std::size_t a = 0;
-        while (a < aus.size()) {
-            std::size_t e = aus.find('\n', a);
-            if (e == std::string::npos) e = aus.size();
-            const std::string zeile = aus.substr(a, e - a);
-            if (zeile.rfind("Spiel ", 0) == 0) z.push_back(zeile);
-            a = e + 1;
-        }
-        return z;
     }
 };
 
@@ -102,7 +57,7 @@ TEST_P(LobbyProzess, DreiProgrammeTreffenSichUndSpielenEineSerie) {
     brix::test::Ircserver server("lobby.test");
     ASSERT_TRUE(server.Starten());
     const QString ziel = "127.0.0.1:" + QString::number(server.Port());
-    const quint16 tischport = FreierTischport();
+    const quint16 tischport = FreierPort();
     ASSERT_NE(tischport, 0);
 
     Programm wirt({"lobby", "--server", ziel, "--nick", "Anna", "--eroeffnen", "--gaeste", "2", "--port",

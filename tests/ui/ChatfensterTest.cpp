@@ -393,7 +393,9 @@ TEST_F(Chattest, AmTischNichtZuSchliessenUndPlatzImBildschirm) {
         Anlegen();
         const QRect g = c->frameGeometry();
         EXPECT_TRUE(frei.contains(g.topLeft()) && frei.contains(g.bottomRight())) << f.links << "," << f.oben;
-        if (f.breite < frei.width()) EXPECT_EQ(c->size(), QSize(f.breite, f.hoehe));
+        if (f.breite < frei.width()) {
+            EXPECT_EQ(c->size(), QSize(f.breite, f.hoehe));
+        }
     }
 }
 
