@@ -1,5 +1,6 @@
 #include "net/Tischverbindung.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -79,6 +80,16 @@ bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
         plaetze_[static_cast<std::size_t>(s)] = Platz{};
         t_.Spieler[s].Name = "Computer" + std::to_string(s - 1);
     }
+    port_ = port;
+    return Hoeren(port, fehler);
+}
+
+bool Tischverbindung::Hoeren(std::uint16_t port, std::string& fehler) {
+    for (QTcpServer* alt : {datenServer_, chatServer_})
+        if (alt != nullptr) {
+            alt->close();
+            alt->deleteLater();
+        }
     datenServer_ = new QTcpServer(this);
     chatServer_ = new QTcpServer(this);
     const auto melden = [&](QTcpServer* s, int p) {
@@ -96,6 +107,16 @@ bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
     keepAlive_->start(400);
     Protokoll("Warte an Ports TCP " + std::to_string(port) + "-" + std::to_string(port + 2) + ".");
     return true;
+}
+
+bool Tischverbindung::WartenHoechstens(std::int64_t ms, const std::function<bool()>& bedingung) {
+    bool abgelaufen = false;
+    QTimer frist;
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, this, [&] { abgelaufen = true; });
+    frist.start(static_cast<int>(ms));
+    w_.WartenBis([&] { return bedingung() || abgelaufen; });
+    return bedingung();
 }
 
 int Tischverbindung::AngemeldeteGaeste() const {
@@ -124,9 +145,12 @@ void Tischverbindung::Verbinden(QTcpSocket* s, int platz, bool daten) {
 void Tischverbindung::NeueDatenverbindung() {
     while (QTcpSocket* s = datenServer_->nextPendingConnection()) {
         int platz = 0;
+        // Nach dem Verlust des Gastgebers gehört die erste Verbindung dem anderen Gast.
+        if (wiederanmeldung_ != 0 && plaetze_[static_cast<std::size_t>(wiederanmeldung_)].Daten == nullptr)
+            platz = wiederanmeldung_;
         for (int k = 2; k <= 3 && platz == 0; ++k) {
             const Platz& p = plaetze_[static_cast<std::size_t>(k)];
-            if (t_.IstComputer[k] && !p.Neuzugang && p.Daten == nullptr) platz = k;
+            if (k != wiederanmeldung_ && t_.IstComputer[k] && !p.Neuzugang && p.Daten == nullptr) platz = k;
         }
         if (platz == 0) {
             Protokoll("Verbindung abgewiesen: der Tisch ist voll.");
@@ -172,6 +196,7 @@ void Tischverbindung::NeueChatverbindung() {
 bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std::int64_t fristMs,
                                  std::string& fehler) {
     t_.Rolle = 2;
+    port_ = port;
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
     t_.IstComputer[1] = false;
     bool abgelaufen = false;
@@ -251,6 +276,7 @@ void Tischverbindung::DatenLesen(int platz) {
     Platz& p = plaetze_[static_cast<std::size_t>(platz)];
     if (p.Daten == nullptr) return;
     const QByteArray daten = p.Daten->readAll();
+    if (platz == wiederanmeldung_ && daten.contains("~BINWIEDERDA~")) wiederDa_ = true;
     // Daten eines Computersitzes, der kein Neuzugang ist, gelten nicht.
     if (Gastgeber() && t_.IstComputer[platz] && !p.Neuzugang) return;
     if (!p.DatenPuffer.Anhaengen(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
@@ -339,7 +365,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         AnPlatz(platz, "PONG", "");
         return Ausgang::Erledigt;
     }
-    if (b == "PONG") return Ausgang::Erledigt;
+    if (b == "PONG" || b == "~BINWIEDERDA~") return Ausgang::Erledigt;
     if (b == "MITSPIELEN") {
         if (p.Angenommen) return Ausgang::Erledigt;
         p.Angenommen = true;
@@ -352,6 +378,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         } else {
             AnPlatz(platz, "JAAKZEPTIERT", std::to_string(platz));
         }
+        if (funSkat_) AnPlatz(platz, "FUNSKAT", std::to_string(platz));
         return Ausgang::Erledigt;
     }
     if (!p.Angenommen) {
@@ -392,6 +419,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
             ChatAn(anderer, name + " ist angemeldet!");
         }
         ErsatzMelden();
+        AdressenMelden();
         return Ausgang::Erledigt;
     }
     if (b == "GESCHLECHT") {
@@ -407,8 +435,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         if (w != Programmversion) {
             AnPlatz(platz, "FALSCHEVERSION", Programmversion);
             if (QTcpSocket* s = p.Daten) s->flush();
-            Protokoll("Die von " + Trimmen(t_.Spieler[platz].Name) + " verwendete Version " + w +
-                      " ist nicht kompatibel zu der von Dir verwendeten Version " + Programmversion + "!");
+            Protokoll(VersionFremdGastgeber(Trimmen(t_.Spieler[platz].Name), w, Programmversion));
             VerbindungVerloren(platz);
         }
         return Ausgang::Erledigt;
@@ -417,12 +444,20 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         p.Bereit = true;
         return Ausgang::Erledigt;
     }
+    // Ein wieder angemeldeter Gast wartet vielleicht auf ein Zeichen, das der
+    // alte Gastgeber nicht mehr gab: ist dieses Spiel schon so weit, kommt es gleich.
     if (b == "CLIENTBEREITREIZEN") {
-        p.BereitReizen = true;
+        if (p.Wiederangemeldet && durchReizen_)
+            AnPlatz(platz, "SERVERBEREITREIZEN", "x");
+        else
+            p.BereitReizen = true;
         return Ausgang::Erledigt;
     }
     if (b == "CLIENTBEREITSKATTAUSCH") {
-        p.BereitSkattausch = true;
+        if (p.Wiederangemeldet && durchSkattausch_)
+            AnPlatz(platz, "SERVERBEREITSKATTAUSCH", "x");
+        else
+            p.BereitSkattausch = true;
         return Ausgang::Erledigt;
     }
     // Ab hier Züge im Spiel: nur von einem Platz, der mitspielt.
@@ -455,12 +490,17 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         if (b == "GESCHENKT") Ablauf->FernGeschenkt();
         return Ausgang::Erledigt;
     }
-    if (b == "KONTRA" || b == "RE") {
-        // Kontra und Re gibt es am Tisch nur mit der Hausregel; angewandt werden sie hier noch nicht.
-        Ablehnen(platz, b + " wird an diesem Tisch nicht gespielt");
+    if (b == "KONTRA" || b == "RE") return KontraReVomGast(platz, n);
+    if (b == "TSPBEREIT") {
+        // Ein Mitspieler hat das Spiel beendet: weitersagen und zählen.
+        if (!ZahlLesen(w, 0, 9999)) {
+            Ablehnen(platz, "TSPBEREIT " + w);
+            return Ausgang::Erledigt;
+        }
+        ++bereitZahl_;
+        AnAlle("TSPBEREIT", "0", platz, false);
         return Ausgang::Erledigt;
     }
-    if (b == "TSPBEREIT") return Ausgang::Erledigt;
     // Was nur der Gastgeber schickt, darf ein Gast nicht schicken.
     Ablehnen(platz, b + " kommt nur vom Gastgeber");
     return Ausgang::Erledigt;
@@ -481,6 +521,12 @@ Tischverbindung::Ausgang Tischverbindung::KarteVomGast(int platz, const std::str
     }
     const int nr = t_.Spiel.Stich;
     const std::string zug = "KARTE " + p + ": ";
+    // Schon bekannt (nach einer Wiederanmeldung schickt der Gast seine Karten noch einmal).
+    if (t_.GespielteKarten[z->Stich][platz] == z->Karte) return Ausgang::Erledigt;
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet && t_.Phase != 4) {
+        Protokoll("Nachgesandte Karte von Platz " + std::to_string(platz) + " verworfen: " + p);
+        return Ausgang::Erledigt;
+    }
     if (t_.Spielende || t_.Phase <= 1 || t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben) {
         Ablehnen(platz, zug + "kein Kartenspiel im Gang");
         return Ausgang::Erledigt;
@@ -608,6 +654,45 @@ Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachric
     return Ausgang::Erledigt;
 }
 
+Tischverbindung::Ausgang Tischverbindung::KontraReVomGast(int platz, const Nachricht& n) {
+    const bool kontra = n.Befehl == "KONTRA";
+    const std::string zug = n.Befehl + " " + n.Parameter + ": ";
+    // Ein Gast spricht nur für seinen eigenen Platz ("WERT1" aus seiner Sicht).
+    if (!KontraLesen(n.Parameter)) {
+        Ablehnen(platz, zug + "ungültig");
+        return Ausgang::Erledigt;
+    }
+    // Die Ansage wird hier noch verkündet: gleich noch einmal prüfen.
+    if (!t_.Spielende && t_.Phase >= 2 && t_.Phase < 4) return Ausgang::Spaeter;
+    const int a = t_.Spiel.Alleinspieler;
+    std::string grund;
+    if (!t_.KontraReErlaubt)
+        grund = "wird an diesem Tisch nicht gespielt";
+    else if (Ablauf == nullptr || t_.Spielende || t_.Phase != 4 || a < 1 || a > 3)
+        grund = "kein Kartenspiel im Gang";
+    else if (kontra && platz == a)
+        grund = "der Alleinspieler gibt kein Kontra";
+    else if (!kontra && platz != a)
+        grund = "nur der Alleinspieler gibt Re";
+    else if (kontra && t_.Spiel.Kontra != 0)
+        grund = "Kontra ist schon gegeben";
+    else if (!kontra && (t_.Spiel.Kontra == 0 || t_.Spiel.Re))
+        grund = t_.Spiel.Re ? "Re ist schon gegeben" : "ohne Kontra kein Re";
+    else if (!Ablauf->HatNochKeineKarteGespielt(platz))
+        grund = "nach der ersten Karte";
+    if (!grund.empty()) {
+        Ablehnen(platz, zug + grund);
+        return Ausgang::Erledigt;
+    }
+    AnAlle(n.Befehl, "WERT" + Ziffer(platz), platz, false);
+    Protokoll((kontra ? "Kontra von Platz " : "Re von Platz ") + std::to_string(platz));
+    if (kontra)
+        Ablauf->KontraGeben(platz, false);
+    else
+        Ablauf->ReGeben(platz, false);
+    return Ausgang::Erledigt;
+}
+
 Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
     const std::string& b = n.Befehl;
     const std::string& w = n.Parameter;
@@ -624,6 +709,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             t_.IstComputer[Lokal(1)] = false;
             if (b == "JAALSERSATZSERVER") binErsatzServer_ = true;
             if (b == "JAAKZEPTIERT") binErsatzServer_ = false;
+            if (b == "POSITIONEN") positionenDa_ = true;
             if (b != "POSITIONEN" && !angenommen_) {
                 angenommen_ = true;
                 AnPlatz(1, "NAME", Trimmen(t_.Spieler[1].Name));
@@ -663,8 +749,22 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         const int s = sitz(w);
         if (s > 1 && (w.substr(1) == "True" || w.substr(1) == "False")) t_.Spieler[s].Maennlich = w.substr(1) == "True";
     } else if (b == "FALSCHEVERSION") {
-        Protokoll("Die von Dir verwendete Version " + Programmversion +
-                  " ist nicht kompatibel mit der vom Server verwendeten Version " + w + "!");
+        // Der Gastgeber trennt; ein Ersatzserver übernimmt hier nichts.
+        meldung_ = VersionFremdGast(Programmversion, w);
+        abgewiesen_ = true;
+        Protokoll(meldung_);
+        ersatzServer_ = 0;
+        binErsatzServer_ = false;
+        AlleVerbindungenTrennen();
+        if (Versionsfehler) Versionsfehler(meldung_);
+        return Ausgang::Erledigt;
+    } else if (b == "BRIXMYIP") {
+        if (const auto m = GleicheAdressenLesen(w))
+            for (int h = 1; h <= 3; ++h) gleichesNetz_[static_cast<std::size_t>(Lokal(h))] = (*m)[static_cast<std::size_t>(h - 1)];
+    } else if (b == "TSPBEREIT") {
+        ++bereitZahl_;
+    } else if (b == "SERVERSPIELTWEITER") {
+        signalSpieltWeiter_ = true;
     } else if (b == "NEUERSPIELER" || b == "COMPUTER") {
         const int s = sitz(w);
         if (s > 1) t_.IstComputer[s] = b == "COMPUTER";
@@ -748,6 +848,16 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             const int s = Lokal(z->Sitz);
             if (s != 1) t_.GespielteKarten[z->Stich][s] = z->Karte;
         }
+    } else if (b == "KONTRA" || b == "RE") {
+        const auto h = KontraLesen(w);
+        if (!h || Ablauf == nullptr) return Ausgang::Erledigt;
+        // Der Gastgeber ist nie weiter als dieser Gast: die Ansage wird hier noch verkündet.
+        if (!t_.Spielende && t_.Phase >= 1 && t_.Phase < 4) return Ausgang::Spaeter;
+        const int s = Lokal(*h);
+        if (s != 1) {
+            if (b == "KONTRA") Ablauf->KontraGeben(s, false);
+            else Ablauf->ReGeben(s, false);
+        }
     } else if (b == "AUFGABE" || b == "AUFGELEGT" || b == "RESTWEG" || b == "GESCHENKT") {
         const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
         const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
@@ -822,7 +932,10 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
         if (komma != std::string::npos) p[komma] = ':';
         raus(befehl, p);
     } else if (befehl == "KONTRA" || befehl == "RE") {
-        raus(befehl, "WERT1");
+        // Der Ablauf nennt den lokalen Sitz; auf der Leitung steht der Gastgeber-Sitz.
+        const auto sitz = ZahlLesen(wert.rfind("WERT", 0) == 0 ? wert.substr(4) : wert, 1, 3);
+        if (!sitz) return;
+        raus(befehl, "WERT" + Ziffer(AufLeitung(*sitz)));
     } else if (befehl == "PARTIENR" || befehl == "PUNKTE") {
         // Den Stand der Serie bekommt ein Neuzugang, wenn er mitzuspielen beginnt
         // (Gleichlauf "SERVERBEREIT"): erst dann steht fest, ab welchem Spiel.
@@ -857,7 +970,15 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     const auto vomGastgeber = [&](bool& signal) {
         w_.WartenBis([&] { return signal || t_.IstComputer[Lokal(1)] || !DatenVerbunden(1); });
         signal = false;
+        wartetAuf_.clear();
     };
+    if (punkt == "SERVERBEREIT" || punkt == "CLIENTBEREIT") {
+        durchReizen_ = durchSkattausch_ = false;
+        bereitZahl_ = 0;
+        for (Platz& p : plaetze_) p.Wiederangemeldet = false;
+    }
+    if (punkt == "SERVERBEREITREIZEN" || punkt == "CLIENTBEREITREIZEN") durchReizen_ = true;
+    if (punkt == "SERVERBEREITSKATTAUSCH" || punkt == "CLIENTBEREITSKATTAUSCH") durchSkattausch_ = true;
     if (punkt == "SERVERBEREIT") {
         SignaleZuruecksetzen();
         // Auch angemeldete Neuzugänge: sie beginnen mit diesem Spiel.
@@ -907,9 +1028,14 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         for (int s = 1; s <= 3; ++s) erster += Ziffer(t_.Spieler[s].Geberfolge == 1 ? 1 : 0);
         AnAlle("ERSTERGEBER", erster, 0, false);
         AnAlle("LFDSPIEL", std::to_string(t_.Partie.SpielNr), 0, false);
+    } else if (punkt == "CLIENTSPIELTWEITER") {
+        // Nach dem Spiel: der Gastgeber beginnt das nächste.
+        wartetAuf_ = punkt;
+        vomGastgeber(signalSpieltWeiter_);
     } else if (punkt == "CLIENTBEREIT") {
         SignaleZuruecksetzen();
         AnPlatz(1, "CLIENTBEREIT", "");
+        wartetAuf_ = "CLIENTBEREIT";
         vomGastgeber(signalServerBereit_);
     } else if (punkt == "SERVERBEREITREIZ") {
         AnAlle("EGEBER", Ziffer(t_.Spiel.Geber), 0, false);
@@ -921,6 +1047,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         AnAlle("SERVERBEREITREIZEN", "x", 0, false);
     } else if (punkt == "CLIENTBEREITREIZEN") {
         AnPlatz(1, "CLIENTBEREITREIZEN", "");
+        wartetAuf_ = "CLIENTBEREITREIZEN";
         vomGastgeber(signalServerBereitReizen_);
     } else if (punkt == "SERVERBEREITSKATTAUSCH") {
         alleMenschen(&Platz::BereitSkattausch);
@@ -928,6 +1055,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         AnAlle("SERVERBEREITSKATTAUSCH", "x", 0, false);
     } else if (punkt == "CLIENTBEREITSKATTAUSCH") {
         AnPlatz(1, "CLIENTBEREITSKATTAUSCH", "x");
+        wartetAuf_ = "CLIENTBEREITSKATTAUSCH";
         vomGastgeber(signalServerBereitSkattausch_);
     }
 }
@@ -1033,16 +1161,173 @@ void Tischverbindung::VerbindungVerloren(int platz) {
         }
         return;
     }
-    // Der Gastgeber ist weg: ohne Ersatzserver spielt dieses Programm allein
-    // mit Computerspielern weiter.
-    // Die Sitzzählung des Gastgebers (eigener_) bleibt, damit Buchungen vergleichbar bleiben.
+    // Der Gastgeber ist weg. Der Ersatzserver öffnet den Tisch neu, der andere Gast
+    // meldet sich dort wieder an; das laufende Spiel geht weiter, den Platz des
+    // Gastgebers spielt der Computer. Ohne Ersatzserver (oder wenn es misslingt)
+    // spielt dieses Programm allein mit Computerspielern weiter.
+    if (inWiederherstellung_) {
+        // Die neue Verbindung zum Ersatzserver riss ab: das Warten dort merkt es.
+        PlatzFreigeben(1);
+        return;
+    }
     const int gastgeber = Lokal(1);
     const std::string name = Trimmen(t_.Spieler[gastgeber].Name);
     PlatzFreigeben(1);
     keepAlive_->stop();
     Protokoll("Die Verbindung zu " + name + " wurde unterbrochen!");
+    t_.IstComputer[gastgeber] = true;
+    int andere = 0;
+    for (int s = 2; s <= 3; ++s)
+        if (s != gastgeber && !t_.IstComputer[s]) andere = s;
+    bool weiter = false;
+    if (binErsatzServer_ && andere != 0) {
+        weiter = AufErsatzServerWarten(andere);
+    } else if (!binErsatzServer_ && andere != 0 && ersatzServer_ == andere && !ersatzServerIP_.empty()) {
+        inWiederherstellung_ = true;
+        weiter = MitErsatzServerVerbinden();
+        inWiederherstellung_ = false;
+    }
+    if (weiter) return;
+    // Die Sitzzählung des Gastgebers (eigener_) bleibt, damit Buchungen vergleichbar bleiben.
+    for (int k = 1; k <= 3; ++k) PlatzFreigeben(k);
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
+    ersatz_ = ersatzServer_ = 0;
+    binErsatzServer_ = false;
     t_.Rolle = 1;
+}
+
+bool Tischverbindung::AufErsatzServerWarten(int andere) {
+    const std::string name = Trimmen(t_.Spieler[andere].Name);
+    // Ab jetzt ist dieses Programm der Gastgeber: seine Sitzzählung gilt auf der Leitung.
+    t_.Rolle = 1;
+    eigener_ = 1;
+    binErsatzServer_ = false;
+    ersatzServer_ = 0;
+    ersatz_ = 0;
+    // Der Port kann einen Augenblick noch belegt sein: einige Sekunden lang erneut versuchen.
+    std::string fehler;
+    // Wirkliche Zeit: die Uhr des Ablaufs springt ohne Fenster über Pausen hinweg.
+    const QDeadlineTimer bis(10000);
+    while (!Hoeren(port_, fehler)) {
+        if (bis.hasExpired() || t_.Programmende) {
+            Protokoll("Fehler bei der Umwandlung zum Server: " + fehler);
+            return false;
+        }
+        WartenHoechstens(300, [] { return false; });
+    }
+    Protokoll("Warte auf Wiederanmeldung von " + name + "...");
+    wiederanmeldung_ = andere;
+    wiederDa_ = false;
+    const bool da = WartenHoechstens(40000, [&] { return wiederDa_ || t_.Programmende; }) &&
+                    DatenVerbunden(andere);
+    wiederanmeldung_ = 0;
+    Platz& p = plaetze_[static_cast<std::size_t>(andere)];
+    if (!da) {
+        Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+        PlatzFreigeben(andere);
+        t_.IstComputer[andere] = true;
+        return true;  // Gastgeber mit Computerspielern, der Tisch bleibt offen
+    }
+    p.Neuzugang = false;
+    p.Angenommen = p.Angemeldet = true;
+    p.Wiederangemeldet = true;
+    p.Name = t_.Spieler[andere].Name;
+    t_.IstComputer[andere] = false;
+    AnPlatz(andere, "POSITIONEN", std::to_string(andere));
+    for (int s = 1; s <= 3; ++s) {
+        if (s == andere) continue;
+        AnPlatz(andere, "NAME" + std::to_string(s), Trimmen(t_.Spieler[s].Name));
+        AnPlatz(andere, "GESCHLECHT", Ziffer(s) + (t_.Spieler[s].Maennlich ? "True" : "False"));
+    }
+    const int alt = andere == 2 ? 3 : 2;  // der Platz des alten Gastgebers
+    AnPlatz(andere, "COMPUTER", Ziffer(alt));
+    if (funSkat_) AnPlatz(andere, "FUNSKAT", "");
+    ersatz_ = andere;
+    ErsatzMelden();
+    AdressenMelden();
+    EigeneKartenNachsenden();
+    Protokoll(name + " ist wieder angemeldet! Du hast nun selbst Server-Status!");
+    return true;
+}
+
+bool Tischverbindung::MitErsatzServerVerbinden() {
+    const std::string name = Trimmen(t_.Spieler[ersatzServer_].Name);
+    Protokoll("Verbinde mit " + name + "...");
+    const QString adresse = QString::fromStdString(ersatzServerIP_);
+    const QDeadlineTimer ende(30000);
+    // Der Ersatzserver öffnet den Tisch erst, wenn er den Verlust bemerkt hat:
+    // bis zur Frist immer wieder versuchen.
+    const auto verbinden = [&](quint16 zielport) -> QTcpSocket* {
+        while (!t_.Programmende) {
+            const std::int64_t rest = ende.remainingTime();
+            if (rest <= 0) return nullptr;
+            auto* s = new QTcpSocket(this);
+            bool fehlschlag = false;
+            connect(s, &QTcpSocket::errorOccurred, this,
+                    [&fehlschlag](QAbstractSocket::SocketError) { fehlschlag = true; });
+            s->connectToHost(adresse, zielport);
+            WartenHoechstens(rest, [&] { return s->state() == QAbstractSocket::ConnectedState || fehlschlag; });
+            s->disconnect(this);
+            // Eine Verbindung mit sich selbst (gleicher Port auf beiden Seiten) zählt nicht.
+            const bool selbst = s->localPort() == s->peerPort() && s->localAddress() == s->peerAddress();
+            if (s->state() == QAbstractSocket::ConnectedState && !selbst) return s;
+            s->abort();
+            s->deleteLater();
+            WartenHoechstens(std::min<std::int64_t>(300, std::max<std::int64_t>(1, rest)), [] { return false; });
+        }
+        return nullptr;
+    };
+    Platz& p = plaetze_[1];
+    p = Platz{};
+    p.Daten = verbinden(port_);
+    if (p.Daten != nullptr) {
+        Verbinden(p.Daten, 1, true);
+        p.Chat = verbinden(static_cast<quint16>(port_ + 1));
+    }
+    if (p.Daten == nullptr || p.Chat == nullptr) {
+        Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+        return false;
+    }
+    Verbinden(p.Chat, 1, false);
+    positionenDa_ = false;
+    AnPlatz(1, "~BINWIEDERDA~", "");
+    p.PingAktiv = true;
+    p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+    keepAlive_->start(400);
+    if (!WartenHoechstens(40000, [&] { return positionenDa_ || !DatenVerbunden(1) || t_.Programmende; }) ||
+        !positionenDa_) {
+        Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+        return false;
+    }
+    binErsatzServer_ = true;
+    ersatzServer_ = 1;
+    Protokoll("Wieder am Tisch: Platz " + std::to_string(eigener_));
+    // Was der alte Gastgeber vielleicht nicht mehr weitergab, geht an den neuen.
+    // Wartete dieser Gast auf das nächste Spiel, beginnt es der neue Gastgeber ohnehin.
+    if (wartetAuf_ == "CLIENTSPIELTWEITER")
+        signalSpieltWeiter_ = true;
+    else if (!wartetAuf_.empty())
+        AnPlatz(1, wartetAuf_, wartetAuf_ == "CLIENTBEREITSKATTAUSCH" ? "x" : "");
+    EigeneKartenNachsenden();
+    return true;
+}
+
+void Tischverbindung::EigeneKartenNachsenden() {
+    if (t_.Phase != 4) return;
+    const int bis = std::clamp(t_.Spiel.Stich, 1, 10);
+    for (int nr = 1; nr <= bis; ++nr) {
+        int c = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const int k = t_.Stiche[nr].Karten[i];
+            if (k >= 1 && k <= 32 && t_.Karten[k].Ursprung == 1) c = k;
+        }
+        if (c == 0) continue;
+        const std::string zeile = KarteSchreiben({eigener_, nr, c});
+        if (Gastgeber())
+            AnAlle("KARTE", zeile, 0, false);
+        else
+            AnPlatz(1, "KARTE", zeile);
+    }
 }
 
 void Tischverbindung::ComputernamenSetzen() {
@@ -1061,6 +1346,25 @@ void Tischverbindung::ErsatzMelden() {
     const quint32 ip4 = a.toIPv4Address(&v4);
     const std::string ip = (v4 ? QHostAddress(ip4) : a).toString().toStdString();
     AnAlle("ERSATZSERVER", Ziffer(ersatz_) + ip, 0, true);
+}
+
+void Tischverbindung::AdressenMelden() {
+    std::array<std::string, 3> adressen;
+    const auto text = [](const QHostAddress& a) {
+        bool v4 = false;
+        const quint32 ip4 = a.toIPv4Address(&v4);
+        return (v4 ? QHostAddress(ip4) : a).toString().toStdString();
+    };
+    for (int s = 2; s <= 3; ++s) {
+        if (!DatenVerbunden(s) || (t_.IstComputer[s] && !plaetze_[static_cast<std::size_t>(s)].Neuzugang)) continue;
+        const QTcpSocket* k = plaetze_[static_cast<std::size_t>(s)].Daten;
+        adressen[static_cast<std::size_t>(s - 1)] = text(k->peerAddress());
+        // Die eigene Adresse, wie die Gäste sie erreichen.
+        if (adressen[0].empty()) adressen[0] = text(k->localAddress());
+    }
+    const std::string z = GleicheAdressen(adressen);
+    for (int h = 1; h <= 3; ++h) gleichesNetz_[static_cast<std::size_t>(h)] = z[static_cast<std::size_t>(h - 1)] == '1';
+    AnAlle("BRIXMYIP", z, 0, true);
 }
 
 void Tischverbindung::KeepAlive() {

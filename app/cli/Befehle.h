@@ -54,12 +54,13 @@ std::string IssZeileNachspielen(const std::string& zeile, int zeilennummer);
 
 namespace brix::cli {
 
-// tisch: --eroeffnen [--port P] [--gaeste N] oder --mitspielen ADRESSE[:P].
+// tisch: --eroeffnen [--port P] [--gaeste N] [--funskat] oder --mitspielen ADRESSE[:P].
 struct TischAuftrag {
     bool Eroeffnen = true;
     std::string Adresse;
     int Port = 0;    // 0: die Einstellung "brixServerPort"
     int Gaeste = 2;  // der Gastgeber beginnt, wenn so viele angemeldet sind
+    bool FunSkat = false;  // der Gastgeber spielt mit Kontra/Re und Bock
     std::uint64_t Saat = 0;
     bool SaatGesetzt = false;
 };

@@ -123,6 +123,27 @@ TEST_F(TischProzess, DreiProgrammeSpielenEineSerieUndBuchenGleich) {
     EXPECT_EQ(b.back().rfind("Spiel 24: ", 0), 0u);
 }
 
+// Mit Kontra/Re und Bock (der Gastgeber wählt die Hausregeln): Kontra und Re der
+// Gäste gehen über den Gastgeber an alle, und alle drei buchen dieselben Zeilen.
+TEST_F(TischProzess, MitKontraReUndBockBuchenAlleGleich) {
+    QStringList g = Gastgeber(port_, 2, 71);
+    g << "--funskat";
+    Programm wirt(g);
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast1(Gast(port_, 72));
+    ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler();
+    Programm gast2(Gast(port_, 73));
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
+    ASSERT_EQ(gast2.Ende(), 0) << gast2.Fehler();
+    const std::string fehler = wirt.Fehler();
+    EXPECT_EQ(fehler.find("Abgelehnt"), std::string::npos) << fehler;
+    const auto b = wirt.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast1.Buchungen(), b);
+    EXPECT_EQ(gast2.Buchungen(), b);
+}
+
 TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
     Programm wirt(Gastgeber(port_, 2, 21));
     ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
@@ -143,22 +164,48 @@ TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
     EXPECT_EQ(gast1.Buchungen(), b);
 }
 
-// Stirbt der Gastgeber, spielt jeder Gast an seinem eigenen Tisch mit
-// Computerspielern weiter und beendet die Serie.
-TEST_F(TischProzess, StirbtDerGastgeberSpielenDieGaesteAllein) {
+// Stirbt der Gastgeber mitten in der Serie, öffnet der Ersatzserver (der zuerst
+// angenommene Gast) den Tisch auf demselben Port neu, der andere Gast meldet sich
+// dort wieder an, das unterbrochene Spiel wird zu Ende gespielt, und beide buchen
+// bis zum Ende der Serie dieselben Zeilen; den Platz des Gastgebers spielt der Computer.
+TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
     Programm wirt(Gastgeber(port_, 2, 51));
     ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
-    Programm gast1(Gast(port_, 52));
-    ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler();
-    Programm gast2(Gast(port_, 53));
+    Programm ersatz(Gast(port_, 52));
+    ASSERT_TRUE(ersatz.ZeileAbwarten("Am Tisch")) << ersatz.Fehler();
+    Programm anderer(Gast(port_, 53));
     ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1:")) << wirt.Fehler();
     wirt.p.kill();
     wirt.p.waitForFinished(kHoechstens);
-    for (Programm* g : {&gast1, &gast2}) {
-        ASSERT_EQ(g->Ende(), 0) << g->Fehler();
-        EXPECT_EQ(g->Buchungen().size(), 24u) << g->aus;
-        EXPECT_NE(g->Fehler().find("wurde unterbrochen!"), std::string::npos);
-    }
+    ASSERT_EQ(ersatz.Ende(), 0) << ersatz.Fehler();
+    ASSERT_EQ(anderer.Ende(), 0) << anderer.Fehler();
+    const std::string fe = ersatz.Fehler(), fa = anderer.Fehler();
+    EXPECT_NE(fe.find("wurde unterbrochen!"), std::string::npos) << fe;
+    EXPECT_NE(fe.find("ist wieder angemeldet!"), std::string::npos) << fe;
+    EXPECT_NE(fa.find("Wieder am Tisch"), std::string::npos) << fa;
+    EXPECT_EQ(fa.find("ist unterbrochen!"), std::string::npos) << fa;
+    const auto b = ersatz.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << ersatz.aus;
+    EXPECT_EQ(anderer.Buchungen(), b);
+    // Am Ende sitzt der Computer auf dem Platz des Gastgebers, die beiden Gäste spielen noch.
+    const std::string bogen = b.back().substr(b.back().find('|'));
+    const std::size_t erster = bogen.find(" Computer");
+    ASSERT_NE(erster, std::string::npos) << b.back();
+    EXPECT_EQ(bogen.find(" Computer", erster + 1), std::string::npos) << b.back();
+}
+
+// Sitzt nur der Ersatzserver am Tisch, spielt er nach dem Verlust des Gastgebers
+// allein mit Computerspielern weiter.
+TEST_F(TischProzess, StirbtDerGastgeberSpieltDerEinzigeGastAllein) {
+    Programm wirt(Gastgeber(port_, 1, 61));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast(Gast(port_, 62));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1:")) << wirt.Fehler();
+    wirt.p.kill();
+    wirt.p.waitForFinished(kHoechstens);
+    ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
+    EXPECT_EQ(gast.Buchungen().size(), 24u) << gast.aus;
+    EXPECT_NE(gast.Fehler().find("wurde unterbrochen!"), std::string::npos);
 }
 
 // Wer sich während der Serie anmeldet, spielt ab dem nächsten Spiel mit und
@@ -229,6 +276,40 @@ TEST_F(TischProzess, UnsinnVomGastWirdAbgelehntUndNichtsBricht) {
     const auto b = wirt.Buchungen();
     ASSERT_EQ(b.size(), 24u) << wirt.aus;
     EXPECT_EQ(gast.Buchungen(), b);
+}
+
+// Ein Gastgeber mit einer anderen Programmversion: der Gast erfährt es, die
+// Verbindung ist getrennt, und das Programm endet mit der Meldung statt allein weiterzuspielen.
+TEST_F(TischProzess, EineAndereVersionBeimGastgeberBeendetDenGast) {
+    QTcpServer daten, chat;
+    ASSERT_TRUE(daten.listen(QHostAddress::LocalHost, port_));
+    ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, static_cast<quint16>(port_ + 1)));
+    Programm gast(Gast(port_, 81));
+    ASSERT_TRUE(daten.waitForNewConnection(kHoechstens));
+    std::unique_ptr<QTcpSocket> d(daten.nextPendingConnection());
+    ASSERT_TRUE(chat.waitForNewConnection(kHoechstens));
+    std::unique_ptr<QTcpSocket> c(chat.nextPendingConnection());
+    std::string empfangen;
+    const auto warten = [&](const std::string& text) {
+        while (empfangen.find(text) == std::string::npos) {
+            if (!d->waitForReadyRead(kHoechstens)) return false;
+            empfangen += d->readAll().toStdString();
+        }
+        return true;
+    };
+    ASSERT_TRUE(warten("SP100MITSPIELEN:")) << empfangen;
+    const std::string ja = brix::ZeileBauen("JAAKZEPTIERT", "2");
+    d->write(ja.data(), static_cast<qint64>(ja.size()));
+    ASSERT_TRUE(warten("SP100VERSIONSNR:")) << empfangen;
+    const std::string falsch = brix::ZeileBauen("FALSCHEVERSION", "0.1");
+    d->write(falsch.data(), static_cast<qint64>(falsch.size()));
+    d->waitForBytesWritten(kHoechstens);
+    EXPECT_EQ(gast.Ende(), 1);
+    const std::string fehler = gast.Fehler();
+    EXPECT_NE(fehler.find("ist nicht kompatibel mit der vom Server verwendeten Version 0.1!"), std::string::npos)
+        << fehler;
+    EXPECT_NE(fehler.find("Die Verbindung wurde getrennt!"), std::string::npos) << fehler;
+    EXPECT_TRUE(gast.Buchungen().empty()) << gast.aus;
 }
 
 }  // namespace
