@@ -117,8 +117,6 @@ void Spielablauf::Lauf() {
                 t_.Partie.Zustand = 2;
                 t_.Spiel.Wiederholung = false;
                 if (k_.Netz != nullptr && t_.Rolle == 1) k_.Netz->Senden("SERVERSPIELTWEITER", "1");
-                // Ein Gast wartet, bis der Gastgeber das nächste Spiel beginnt.
-                if (k_.Netz != nullptr && t_.Rolle == 2) k_.Netz->Gleichlauf("CLIENTSPIELTWEITER");
                 if (PartieZuEnde(t_))
                     NeuePartieBeginnen();
                 else

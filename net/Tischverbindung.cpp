@@ -522,8 +522,9 @@ Tischverbindung::Ausgang Tischverbindung::KarteVomGast(int platz, const std::str
     const int nr = t_.Spiel.Stich;
     const std::string zug = "KARTE " + p + ": ";
     // Schon bekannt (nach einer Wiederanmeldung schickt der Gast seine Karten noch einmal).
-    if (t_.GespielteKarten[z->Stich][platz] == z->Karte) return Ausgang::Erledigt;
-    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet && t_.Phase != 4) {
+    const bool nachgesandt = plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet;
+    if (nachgesandt && t_.GespielteKarten[z->Stich][platz] == z->Karte) return Ausgang::Erledigt;
+    if (nachgesandt && t_.Phase != 4) {
         Protokoll("Nachgesandte Karte von Platz " + std::to_string(platz) + " verworfen: " + p);
         return Ausgang::Erledigt;
     }
