@@ -4,7 +4,7 @@ add_executable(brix-skat
   ${CMAKE_CURRENT_SOURCE_DIR}/gui/Bildschirmfotos.cpp
 )
 brix_include_wurzel(brix-skat app)
-target_link_libraries(brix-skat PRIVATE brix_ui brix_flow brix_settings brix_ai brix_core Qt6::Widgets)
+target_link_libraries(brix-skat PRIVATE brix_ui brix_net brix_flow brix_settings brix_ai brix_core Qt6::Widgets)
 
 # Die Programmversion steht nur in project(VERSION ...) der obersten CMakeLists.txt.
 set(_brix_revision "${PROJECT_VERSION_PATCH}")

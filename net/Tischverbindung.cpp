@@ -18,6 +18,15 @@
 namespace brix {
 
 namespace {
+// BRIX_TISCHSPUR=1: jede gesendete und verarbeitete Datenzeile ins Protokoll (Fehlersuche).
+bool Spur() {
+    static const bool an = qEnvironmentVariableIntValue("BRIX_TISCHSPUR") == 1;
+    return an;
+}
+}  // namespace
+
+
+namespace {
 
 // Höchstens n Zeichen (UTF-8) eines Namens.
 std::string Kuerzen(const std::string& text, int n) {
@@ -310,6 +319,7 @@ void Tischverbindung::ChatLesen(int platz) {
         } else {
             const std::string text = AusCp1252(*zeile);
             Protokoll("Chat: " + text);
+            if (ChatEmpfangen) ChatEmpfangen(text);
             if (Gastgeber()) {
                 const int anderer = platz == 2 ? 3 : 2;
                 if (!t_.IstComputer[anderer] || plaetze_[static_cast<std::size_t>(anderer)].Neuzugang)
@@ -335,10 +345,13 @@ void Tischverbindung::Abarbeiten(int platz) {
         const Ausgang a = Gastgeber() ? BeimGastgeber(platz, *n) : BeimGast(*n);
         if (a == Ausgang::Spaeter) {
             // Der Zug kommt, bevor der eigene Ablauf so weit ist: bleibt stehen und wird
-            // gleich wieder geprüft; dahinter wartet alles von diesem Platz.
+            // gleich wieder geprüft; dahinter wartet alles von diesem Platz. Eine offene
+            // Annahmefrage wartet ohne Nachprüfen auf MitspielerEntscheiden.
+            if (plaetze_[static_cast<std::size_t>(platz)].FrageOffen) return;
             if (!nachholen_->isActive()) nachholen_->start(10);
             return;
         }
+        if (Spur()) Protokoll("<- " + std::to_string(platz) + " " + n->Befehl + " " + n->Parameter);
         Platz& q = plaetze_[static_cast<std::size_t>(platz)];
         if (q.Daten == nullptr) return;  // beim Abarbeiten getrennt
         q.DatenPuffer.ErsteEntfernen();
@@ -368,8 +381,23 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
     if (b == "PONG" || b == "~BINWIEDERDA~") return Ausgang::Erledigt;
     if (b == "MITSPIELEN") {
         if (p.Angenommen) return Ausgang::Erledigt;
-        p.Angenommen = true;
         const std::string name = Kuerzen(w, NameLaengeNetz);
+        if (Ignorierliste.find("/" + Trimmen(name) + "/") != std::string::npos) p.Entscheidung = -1;
+        if (p.Entscheidung == 0 && NeuerMitspieler) {
+            if (!p.FrageOffen) {
+                p.FrageOffen = true;
+                NeuerMitspieler(platz, Trimmen(name));
+            }
+            return Ausgang::Spaeter;
+        }
+        if (p.Entscheidung < 0) {
+            Protokoll(name + " wurde nicht als Mitspieler angenommen.");
+            AnPlatz(platz, "NEIN", Trimmen(t_.Spieler[1].Name));
+            if (p.Daten != nullptr) p.Daten->flush();
+            PlatzFreigeben(platz);
+            return Ausgang::Erledigt;
+        }
+        p.Angenommen = true;
         Protokoll(name + " möchte an Deinem Tisch mitspielen: angenommen auf Platz " + std::to_string(platz) + ".");
         // Der erste Angenommene wird Ersatzserver, falls der Gastgeber wegfällt.
         if (ersatz_ == 0) {
@@ -878,6 +906,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
 void Tischverbindung::AnPlatz(int platz, const std::string& befehl, const std::string& p) {
     if (platz < 1 || platz > 3 || !DatenVerbunden(platz)) return;
     const std::string zeile = ZeileBauen(befehl, p);
+    if (Spur()) Protokoll("-> " + std::to_string(platz) + " " + befehl + " " + p);
     plaetze_[static_cast<std::size_t>(platz)].Daten->write(zeile.data(), static_cast<qint64>(zeile.size()));
 }
 
@@ -1016,7 +1045,13 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         }
         for (int s = 2; s <= 3; ++s)
             if (!t_.IstComputer[s]) AnAlle("NEUERSPIELER", Ziffer(s), s, false);
-        zuruecksetzen(&Platz::Bereit);
+        // Ein Neuzugang, der noch nicht mitspielt (etwa weil sein Name erst noch
+        // eindeutig werden musste), hat sein "CLIENTBEREIT" schon geschickt und
+        // schickt es nicht noch einmal: seine Bereitschaft gilt für das nächste Spiel.
+        for (int s = 2; s <= 3; ++s) {
+            Platz& p = plaetze_[static_cast<std::size_t>(s)];
+            if (!p.Neuzugang) p.Bereit = false;
+        }
         AnAlle("SERVERBEREIT", "x", 0, false);
         Verteilung v{};
         for (int c = 1; c <= 32; ++c) v[static_cast<std::size_t>(c - 1)] = t_.Karten[c].Besitzer;
@@ -1124,6 +1159,71 @@ TaufeAntwort Tischverbindung::Ansage(int sitz) {
 }
 
 // --- Verlorene Verbindungen und Keep-alive -------------------------------------------
+
+// --- Anbindung an die Fenster ------------------------------------------------------
+
+void Tischverbindung::MitspielerEntscheiden(int platz, bool annehmen) {
+    if (platz < 2 || platz > 3) return;
+    Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    if (!p.FrageOffen) return;
+    p.FrageOffen = false;
+    p.Entscheidung = annehmen ? 1 : -1;
+    Abarbeiten(platz);
+}
+
+void Tischverbindung::ChatSenden(const std::string& zeile) {
+    if (Gastgeber()) {
+        for (int s = 2; s <= 3; ++s) ChatAn(s, zeile);
+    } else {
+        ChatAn(1, zeile);
+    }
+}
+
+void Tischverbindung::SpielerAbmelden(int platz) {
+    if (!Gastgeber() || platz < 2 || platz > 3) return;
+    ChatAn(platz, "<" + Trimmen(t_.Spieler[1].Name) + "> Ich habe Dich vom Tisch abgemeldet!");
+    if (QTcpSocket* s = plaetze_[static_cast<std::size_t>(platz)].Chat) s->flush();
+    VerbindungVerloren(platz);
+}
+
+bool Tischverbindung::HatVerbindungen() const {
+    if (t_.Rolle == 0) return false;
+    if (!Gastgeber()) return DatenVerbunden(1);
+    return DatenVerbunden(2) || DatenVerbunden(3);
+}
+
+void Tischverbindung::TischSchliessen() {
+    AlleVerbindungenTrennen();
+    for (QTcpServer** s : {&datenServer_, &chatServer_}) {
+        if (*s == nullptr) continue;
+        (*s)->close();
+        (*s)->deleteLater();
+        *s = nullptr;
+    }
+    t_.Rolle = 0;
+    t_.Spielmodus = 1;
+    eigener_ = 1;
+}
+
+std::string GebuchteZeile(const Tisch& t, int eigener) {
+    std::string z = "Spiel " + std::to_string(t.Partie.SpielNr) + ": ";
+    const int a = t.Spiel.Alleinspieler;
+    if (a < 1 || a > 3) {
+        z += "eingepasst";
+    } else {
+        const int art = t.Spiel.Spielart >= 1 && t.Spiel.Spielart <= 10 ? t.Spiel.Spielart : 0;
+        const std::string spiel = art > 0 ? t.Namen.Spielname[art] : std::string("?");
+        const bool hand = t.Spiel.Hand && spiel.find("Hand") == std::string::npos;
+        z += Trimmen(t.Spieler[a].Name) + " " + spiel + (hand ? " Hand" : "") + " " +
+             std::to_string(t.Spiel.GebuchterSpielwert);
+    }
+    z += " |";
+    for (int h = 1; h <= 3; ++h) {
+        const int s = LokalerSitz(h, eigener);
+        z += " " + Trimmen(t.Spieler[s].Name) + " " + std::to_string(t.Spieler[s].Punkte);
+    }
+    return z;
+}
 
 void Tischverbindung::PlatzFreigeben(int platz) {
     Platz& p = plaetze_[static_cast<std::size_t>(platz)];

@@ -39,6 +39,10 @@ inline constexpr int NameLaengeNetz = 15;
 // Keep-alive: ein Ping nach 30 Sekunden Stille, nach zwei unbeantworteten ist die Verbindung tot.
 inline constexpr std::int64_t PingAbstand = 30000;
 
+// Die gebuchte Zeile eines Spiels in der Sitzfolge des Gastgebers, damit alle
+// Programme am Tisch dieselben Zeilen schreiben ("Spiel N: Name Spiel Wert | ...").
+std::string GebuchteZeile(const Tisch& t, int eigener);
+
 // Die Regeln, die am Tisch gelten (der Gastgeber beim Start, ein Gast mit "GEBER").
 void OnlineRegelnAnwenden(Tisch& t, bool funSkat);
 
@@ -77,6 +81,24 @@ public:
     std::array<int, 2> Gedrueckt(int sitz) override;
     TaufeAntwort Ansage(int sitz) override;
 
+    // --- Anbindung an die Fenster (Annahme, Chat, Abmelden) ---
+    // Gastgeber: fragt, ob ein Spieler mitspielen darf. Ohne Rückruf wird jeder
+    // angenommen; mit Rückruf wartet seine Anmeldung auf MitspielerEntscheiden.
+    std::function<void(int platz, const std::string& name)> NeuerMitspieler;
+    void MitspielerEntscheiden(int platz, bool annehmen);
+    // Ignorierliste: "/" und je Name name + "/"; diese Spieler werden ohne Frage abgelehnt.
+    std::string Ignorierliste = "/";
+    // Jede empfangene Chatzeile (ohne Ping/Pong).
+    std::function<void(const std::string&)> ChatEmpfangen;
+    // Eine Chatzeile an alle anderen Programme am Tisch.
+    void ChatSenden(const std::string& zeile);
+    // Gastgeber: meldet einen Gast ab (Chatzeile an ihn, dann wie eine verlorene Verbindung).
+    void SpielerAbmelden(int platz);
+    // Angenommene, verbundene Gäste (Gastgeber) bzw. die Verbindung zum Gastgeber (Gast).
+    bool HatVerbindungen() const;
+    // Den Tisch verlassen: alle Verbindungen trennen, nicht mehr hören, offline weiter.
+    void TischSchliessen();
+
     // Zahl der abgelehnten Nachrichten (für Tests und das Protokoll).
     int Abgelehnt() const { return abgelehnt_; }
     // Der eigene Sitz in der Zählung des Gastgebers (Gastgeber: 1).
@@ -109,6 +131,8 @@ private:
         int PingVerpasst = 0;
         bool PingAktiv = false;
         bool Wiederangemeldet = false;  // nach dem Verlust des Gastgebers wieder da
+        int Entscheidung = 0;  // Annahme: 0 offen, 1 ja, -1 nein
+        bool FrageOffen = false;
     };
     enum class Ausgang { Erledigt, Spaeter };
 

@@ -166,13 +166,15 @@ int Tiefe(const QObject* o, const QObject* bis) {
 class Tischmassfolger : public QObject {
 public:
     Tischmassfolger(QWidget& dialog, Hauptfenster& f, layout::Dialogart art)
-        : QObject(&dialog), dialog_(&dialog), f_(&f), art_(art) {
+        : QObject(&dialog), dialog_(&dialog), beobachtet_(&f), f_(&f), art_(art) {
         f.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == f_ && e->type() == QEvent::Resize && dialog_ && !f_->isMinimized()) {
+        // Verglichen wird mit dem QObject-Zeiger: während das Tischfenster
+        // abgebaut wird, ist es kein Hauptfenster mehr.
+        if (e->type() == QEvent::Resize && o == beobachtet_ && beobachtet_ && dialog_ && !f_->isMinimized()) {
             const double k = TischFaktor(*f_);
             if (k != DialogFaktor(*dialog_)) {
                 DialogSkalieren(*dialog_, k);
@@ -184,7 +186,8 @@ protected:
 
 private:
     QPointer<QWidget> dialog_;
-    QPointer<Hauptfenster> f_;
+    QPointer<QObject> beobachtet_;
+    Hauptfenster* f_;
     layout::Dialogart art_;
 };
 

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "core/Tisch.h"
+#include "records/Protokoll.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
 #include "ui/Dialogmass.h"
@@ -29,6 +30,23 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Die Reiter, deren Höhe nur die vordere Seite bestimmt (die Reiterleiste
+// fragte sonst jede Seite nach ihrer Wunschgröße).
+class Reiterfeld : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+    QSize sizeHint() const override {
+        QSize s = QTabWidget::sizeHint();
+        const QWidget* vorn = currentWidget();
+        if (!vorn) return s;
+        int hoechste = 0;
+        for (int i = 0; i < count(); ++i) hoechste = std::max(hoechste, widget(i)->sizeHint().height());
+        const int seite = std::max(vorn->sizeHint().height(), vorn->minimumSizeHint().height());
+        s.setHeight(std::max(s.height() - hoechste + seite, minimumSizeHint().height()));
+        return s;
+    }
+};
+
 BrixButton* Hauptknopf(const QString& text, QWidget* eltern, const char* name) {
     auto* b = new BrixButton(text, eltern);
     b->setObjectName(QString::fromLatin1(name));
@@ -42,18 +60,6 @@ BrixButton* Hauptknopf(const QString& text, QWidget* eltern, const char* name) {
 
 }  // namespace
 
-QString Ergebnisfenster::Hinweistext(const Tisch& t) {
-    const SpielDaten& sp = t.Spiel;
-    const bool null = IstNullart(sp.Spielart);
-    QString h;
-    if (sp.SpielAufgegeben && sp.GegnerAufgabe && null) h = QStringLiteral("Aufgabe der Gegenspieler!");
-    if (sp.SpielAufgegeben && sp.GegnerAufgabe && !null) h = QStringLiteral("Spielaufgabe der Gegenpartei!");
-    if (sp.SpielAufgegeben && !sp.GegnerAufgabe) h = QStringLiteral("Spielaufgabe durch Alleinspieler!");
-    if (sp.AuflegenFehlgeschlagen && !null) h = QStringLiteral("Stich der Gegner nach Auflegen!");
-    if (sp.RestAbgegeben) h = QStringLiteral("Reststiche wurden den Gegenspielern geschenkt!");
-    return h;
-}
-
 Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const std::string& aufschluesselung,
                                  const std::string& protokoll, bool serieZuEnde)
     : QDialog(&f), f_(f), t_(f.TischZustand()), nachDemSpiel_(true), serieZuEnde_(serieZuEnde) {
@@ -63,7 +69,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     // Nicht modal, damit das Tischfenster sich jederzeit schließen lässt; die
     // Sperre hält die Eingaben vom Tisch fern.
     new Eingabesperre(this);
-    Reiter = new QTabWidget(this);
+    Reiter = new Reiterfeld(this);
     Reiter->setObjectName(QStringLiteral("Reiter"));
 
     // Die Reiter nach einem Spiel; ein eingepasstes Spiel hat weder Stiche
@@ -82,7 +88,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     reiterVerteilung = new Verteilungsreiter(f);
     Reiter->addTab(reiterVerteilung, QStringLiteral("&Verteilung"));
     if (!eingepasst) {
-        reiterProtokoll = new Protokollreiter(t_, Q(protokoll));
+        reiterProtokoll = new Protokollreiter(t_, protokoll);
         Reiter->addTab(reiterProtokoll, QStringLiteral("P&rotokoll"));
     }
     // Am Ende der Serie gleich die Spielliste.
@@ -93,6 +99,8 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     // "&Nochmals ..." trüge dieselbe Taste wie "&Nächstes Spiel"/"&Neue Partie".
     cmdNochmals = Hauptknopf(QStringLiteral("N&ochmals mit der gleichen Verteilung spielen "), this, "cmdNochmals");
     cmdNochmals->setVisible(t_.Rolle == 0);
+    cmdTischVerlassen = Hauptknopf(QStringLiteral("Vom Tisch abmelden"), this, "cmdTischVerlassen");
+    cmdTischVerlassen->setVisible(t_.Rolle != 0);
     // "Spiel &speichern..." trüge dieselbe Taste wie der Reiter "&Spiel".
     cmdSpeichern = Hauptknopf(QStringLiteral("Spiel spe&ichern..."), this, "cmdSpeichern");
     cmdSpeichern->setVisible(t_.Phase >= 4);
@@ -100,6 +108,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     cmdWeiter->setMinimumWidth(std::max(150, cmdWeiter->sizeHint().width()));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(cmdNochmals);
+    knoepfe->addWidget(cmdTischVerlassen);
     knoepfe->addWidget(cmdSpeichern);
     knoepfe->addStretch(1);
     knoepfe->addWidget(cmdBeenden);
@@ -115,6 +124,11 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
         Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);
     });
     connect(cmdNochmals, &QAbstractButton::clicked, this, [this] { Waehlen(Ergebniswahl::Wiederholen); });
+    // Den Tisch verlassen: danach geht es offline weiter.
+    connect(cmdTischVerlassen, &QAbstractButton::clicked, this, [this, serieZuEnde] {
+        if (TischVerlassen && TischVerlassen())
+            Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);
+    });
     // Speichern ist ein Befehl des Tischfensters.
     connect(cmdSpeichern, &QAbstractButton::clicked, this, [this] { f_.mnuSpeichern->trigger(); });
     connect(cmdBeenden, &QAbstractButton::clicked, this, [this] {
@@ -125,6 +139,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
                                                  QMessageBox::Yes;
         if (ja) Waehlen(Ergebniswahl::Beenden);
     });
+    connect(Reiter, &QTabWidget::currentChanged, this, [this] { ReiterEinpassen(); });
     GroesseAnpassen();
     DialogMitTischSkalieren(*this, f);
 }
@@ -134,7 +149,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f)
     setObjectName(QStringLiteral("formErgebnis"));
     setWindowTitle(QStringLiteral("Brix-Skat"));
     new Eingabesperre(this);
-    Reiter = new QTabWidget(this);
+    Reiter = new Reiterfeld(this);
     Reiter->setObjectName(QStringLiteral("Reiter"));
     reiterSpielliste = new Spiellistenreiter(t_, false);
     Reiter->addTab(reiterSpielliste, QStringLiteral("S&pielliste"));
@@ -157,6 +172,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f)
     ganz->addWidget(Reiter);
     ganz->addLayout(knoepfe);
     ganz->setSizeConstraint(QLayout::SetFixedSize);
+    connect(Reiter, &QTabWidget::currentChanged, this, [this] { ReiterEinpassen(); });
     GroesseAnpassen();
     DialogMitTischSkalieren(*this, f);
 }
@@ -197,7 +213,7 @@ void Ergebnisfenster::SpielreiterBauen(const std::string& kopf, const std::strin
     labHinweis = text(12, true);
     labHinweis->setObjectName(QStringLiteral("labHinweis"));
     labHinweis->setStyleSheet(QStringLiteral("color: #d00000;"));
-    labHinweis->setText(Hinweistext(t));
+    labHinweis->setText(Q(Ergebnishinweis(t)));
     labHinweis->setVisible(!labHinweis->text().isEmpty());
     // Breit genug für die Kopfzeilen, ohne sie in ein zu schmales Feld zu zwängen.
     for (QLabel* l : {labKopf, labAufschluesselung}) l->setMinimumWidth(std::max(300, l->sizeHint().width()));
@@ -284,7 +300,27 @@ void Ergebnisfenster::GroesseAnpassen() {
         const int inhalt = t->rowCount() * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth();
         t->setMinimumHeight(std::min(inhalt, hoehe));
     }
+    ReiterEinpassen();
+}
+
+void Ergebnisfenster::ReiterEinpassen() {
+    // Nur der vordere Reiter bestimmt die Größe: der knappe Reiter "&Spiel"
+    // steht so nicht in einem Fenster, das für die Spielliste gebaut ist.
+    for (int i = 0; i < Reiter->count(); ++i) {
+        QWidget* w = Reiter->widget(i);
+        const QSizePolicy::Policy p = i == Reiter->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        w->setSizePolicy(p, p);
+    }
+    const QRect vorher = frameGeometry();
+    Reiter->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
+    if (!isVisible() || vorher.isEmpty()) return;
+    // Die Reiterleiste bleibt, wo sie war; ginge das Fenster so über das
+    // Tischfenster hinaus, steht es neu an seinem Platz über dem Tisch.
+    const QRect tisch(f_.mapToGlobal(QPoint(0, 0)), f_.size());
+    if (!tisch.contains(frameGeometry())) f_.DialogPlatzieren(this, layout::Dialogart::Sonstiger);
 }
 
 void Ergebnisfenster::Waehlen(Ergebniswahl w) {

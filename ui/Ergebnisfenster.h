@@ -52,6 +52,9 @@ public:
 
     BrixButton* cmdWeiter = nullptr;      // "&Nächstes Spiel" / "&Neue Partie"
     BrixButton* cmdNochmals = nullptr;    // "N&ochmals mit der gleichen Verteilung spielen "
+    BrixButton* cmdTischVerlassen = nullptr;  // "Vom Tisch abmelden" (an einem Tisch im Netz)
+    // Verlässt den Tisch (mit Rückfrage); true: verlassen, es geht offline weiter.
+    std::function<bool()> TischVerlassen;
     BrixButton* cmdSpeichern = nullptr;   // "Spiel spe&ichern..."
     BrixButton* cmdBeenden = nullptr;     // "&Beenden"
     BrixButton* cmdSchliessen = nullptr;  // "S&chließen" (während des Spiels)
@@ -72,10 +75,6 @@ public:
     Verteilungsreiter* reiterVerteilung = nullptr;
     Protokollreiter* reiterProtokoll = nullptr;
 
-    // Der Hinweis des Ergebnisreiters für ein besonders beendetes Spiel (der
-    // letzte, der zutrifft), leer ohne.
-    static QString Hinweistext(const Tisch& t);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -87,6 +86,8 @@ private:
     // Die Größe des Fensters nach seinem Inhalt; hier passt sich das Fenster
     // auch großen Tischfenstern an.
     void GroesseAnpassen();
+    // Das Fenster nimmt die Größe des vorderen Reiters an.
+    void ReiterEinpassen();
 
     Hauptfenster& f_;
     Tisch& t_;

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 
 #include "core/Tisch.h"
+#include "records/Protokoll.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
 #include "ui/Fensterbefehle.h"
@@ -91,16 +92,6 @@ QColor Tippfarbe() { return QApplication::palette().color(QPalette::ToolTipBase)
 QString Stand(int v) { return v < 0 ? QStringLiteral("-%1").arg(-static_cast<long long>(v)) : QStringLiteral(" %1").arg(v); }
 
 }  // namespace
-
-QString ZeilenendenAngleichen(const QString& text) {
-    QString r;
-    r.reserve(text.size() + 16);
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r'))) r += QLatin1Char('\r');
-        r += text[i];
-    }
-    return r;
-}
 
 // --- Druckreiter ---------------------------------------------------------------------
 
@@ -248,7 +239,8 @@ void Spiellistenreiter::Fuellen() {
         ZeileFaerben(Tabelle, z, Tippfarbe());
     }
 
-    Tabelle->resizeColumnsToContents();
+    // Die Spalten folgen ihrem Inhalt, auch wenn die Schrift mit dem Fenster wächst.
+    for (int c = 0; c < 5; ++c) Tabelle->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     Tabelle->horizontalHeader()->setStretchLastSection(true);
     Tabelle->setMinimumWidth(620);
     Tabelle->setMinimumHeight(std::min(Tabelle->rowCount(), 14) * Tabelle->verticalHeader()->defaultSectionSize() + 4);
@@ -273,21 +265,26 @@ Druckauftrag Spiellistenreiter::Auftrag() const {
 
 // --- Stiche --------------------------------------------------------------------------
 
-Stichreiter::Stichreiter(Hauptfenster& f, bool nachDemSpiel, QWidget* eltern)
-    : QWidget(eltern), f_(f), nachDemSpiel_(nachDemSpiel) {
-    setObjectName(QStringLiteral("reiterStiche"));
+QWidget* StichtischAnlegen(QWidget* eltern, Feld<Kartenbild*, 1, 3>& karte) {
     // Die Karten liegen wie auf dem Tisch: Sitz 2 links, Sitz 3 rechts, der
     // Anwender unten in der Mitte.
-    auto* tisch = new QWidget(this);
+    auto* tisch = new QWidget(eltern);
     tisch->setFixedSize(300, 150);
     const QPoint platz[4] = {{}, {119, 54}, {20, 6}, {218, 6}};
     for (int s = 1; s <= 3; ++s) {
-        Karte[s] = new Kartenbild(tisch);
-        Karte[s]->setObjectName(QStringLiteral("imgStich%1").arg(s));
-        Karte[s]->setGeometry(QRect(platz[s], QSize(62, 92)));
-        Karte[s]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Karte[s]->hide();
+        karte[s] = new Kartenbild(tisch);
+        karte[s]->setObjectName(QStringLiteral("imgStich%1").arg(s));
+        karte[s]->setGeometry(QRect(platz[s], QSize(62, 92)));
+        karte[s]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    return tisch;
+}
+
+Stichreiter::Stichreiter(Hauptfenster& f, bool nachDemSpiel, QWidget* eltern)
+    : QWidget(eltern), f_(f), nachDemSpiel_(nachDemSpiel) {
+    setObjectName(QStringLiteral("reiterStiche"));
+    auto* tisch = StichtischAnlegen(this, Karte);
+    for (int s = 1; s <= 3; ++s) Karte[s]->hide();
     auto text = [this](const char* name, int px) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
@@ -462,8 +459,10 @@ void Statistikreiter::Fuellen() {
         if (z <= 7) ZeileFaerben(Tabelle, z, Tippfarbe());
         if ((z >= 12 && z <= 15) || (z >= 20 && z <= 23)) ZeileFaerben(Tabelle, z, Schattiert);
     }
-    Tabelle->resizeColumnsToContents();
-    for (int s = 1; s <= 4; ++s) Tabelle->setColumnWidth(s, std::max(Tabelle->columnWidth(s), 110));
+    // Die Spalten folgen ihrem Inhalt, auch wenn die Schrift mit dem Fenster
+    // wächst; die Zahlenspalten sind mindestens so breit wie zuvor fest.
+    Tabelle->horizontalHeader()->setMinimumSectionSize(110);
+    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Tabelle->setMinimumWidth(620);
     Tabelle->setMinimumHeight(14 * Tabelle->verticalHeader()->defaultSectionSize() + 4);
 }
@@ -552,8 +551,8 @@ void Verteilungsreiter::paintEvent(QPaintEvent*) {
 
 // --- Protokoll -----------------------------------------------------------------------
 
-Protokollreiter::Protokollreiter(const Tisch& t, const QString& protokoll, QWidget* eltern)
-    : Druckreiter(eltern), t_(t), protokoll_(ZeilenendenAngleichen(protokoll)) {
+Protokollreiter::Protokollreiter(const Tisch& t, const std::string& protokoll, QWidget* eltern)
+    : Druckreiter(eltern), t_(t), protokoll_(QString::fromStdString(ProtokollZurAnzeige(protokoll))) {
     setObjectName(QStringLiteral("reiterProtokoll"));
     Text = new QPlainTextEdit(this);
     Text->setObjectName(QStringLiteral("txtProtokoll"));

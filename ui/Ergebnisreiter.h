@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "core/Feld.h"
 #include "ui/Drucken.h"
@@ -80,6 +81,11 @@ private:
     int summen_ = 0;
     Feld<int, 1, 3> spalte_{};
 };
+
+// Drei Kartenbilder (62x92) an den Plätzen der Sitze eines Stichs: Sitz 2
+// links, Sitz 3 rechts, der Anwender unten in der Mitte; liefert ihre Fläche
+// (300x150), auch für das Fenster "Letzter Stich:".
+QWidget* StichtischAnlegen(QWidget* eltern, Feld<Kartenbild*, 1, 3>& karte);
 
 // "S&tiche": ein Stich mit den drei Karten an den Plätzen ihrer Sitze,
 // "<<" und ">>" blättern.
@@ -155,7 +161,8 @@ class Protokollreiter : public Druckreiter {
     Q_OBJECT
 
 public:
-    Protokollreiter(const Tisch& t, const QString& protokoll, QWidget* eltern = nullptr);
+    // Das Protokoll, wie der Tisch es führt.
+    Protokollreiter(const Tisch& t, const std::string& protokoll, QWidget* eltern = nullptr);
     Druckauftrag Auftrag() const override;
     QPlainTextEdit* Text = nullptr;
 
@@ -166,8 +173,5 @@ private:
     const Tisch& t_;
     QString protokoll_;  // Zeilenenden CR LF
 };
-
-// Jedes LF ohne CR davor wird CR LF (für Anzeige und Druck).
-QString ZeilenendenAngleichen(const QString& text);
 
 }  // namespace brix

@@ -25,6 +25,7 @@
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Optionsdialog.h"
+#include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Kommentardialog.h"
 
@@ -49,17 +50,7 @@ LetzterStichFenster::LetzterStichFenster(Hauptfenster& f) : QDialog(&f), f_(f) {
     setObjectName(QStringLiteral("formLetzterStich"));
     setWindowTitle(QStringLiteral("Letzter Stich:"));
     setModal(false);
-    // Die Karten liegen wie auf dem Tisch: Sitz 2 links, Sitz 3 rechts, der
-    // Anwender unten in der Mitte.
-    auto* tisch = new QWidget(this);
-    tisch->setFixedSize(300, 150);
-    const QPoint platz[4] = {{}, {119, 54}, {20, 6}, {218, 6}};
-    for (int s = 1; s <= 3; ++s) {
-        Karte[s] = new Kartenbild(tisch);
-        Karte[s]->setObjectName(QStringLiteral("imgStich%1").arg(s));
-        Karte[s]->setGeometry(QRect(platz[s], QSize(62, 92)));
-        Karte[s]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    auto* tisch = StichtischAnlegen(this, Karte);
     labText = new QLabel(this);
     labText->setObjectName(QStringLiteral("labText"));
     labText->setFont(Schrift(this, 13, true));
@@ -234,6 +225,7 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
         d->Bockregeln = [d, gesperrt](int maske) { return BockdialogZeigen(d, maske, gesperrt); };
     }
     d->Hoerprobe = Hoerprobe;
+    d->Blenden = [this, d](bool aus) { f_.Einblenden(d, aus); };
     optionen_ = d;
     connect(d, &QDialog::finished, this, [this, d] {
         optionen_ = nullptr;  // gelöscht wird er später; ein neuer darf schon öffnen
@@ -242,6 +234,7 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
     d->setWindowModality(Qt::ApplicationModal);
     d->show();
     f_.DialogPlatzieren(d, layout::Dialogart::Sonstiger);
+    f_.Einblenden(d, false);
 }
 
 void Fensterbefehle::StartfensterVerbinden(Startfensterdialog& s) {
@@ -279,6 +272,7 @@ void Fensterbefehle::OptionenAnwenden(bool kartensatz) {
     o.Hintergrundtextur = e.hfoBGBRIX;
     o.Anfaengermodus = e.Anfaengermodus;
     f_.OptionenSetzen(o);
+    for (Spieldialog* d : f_.findChildren<Spieldialog*>()) d->HilfenAnpassen();
     if (kartensatz) {
         const int satz = e.Kartensatz;
         const Kartenstil stil = StilAusEinstellungen(e.Kartensatz, e.HerzRot);

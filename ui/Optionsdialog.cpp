@@ -846,6 +846,7 @@ void Optionsdialog::done(int r) {
     if (meldung_) meldung_->close();
     if (stimmwahl_) stimmwahl_->close();
     t_.TonAn = tonVorher_;
+    if (Blenden && isVisible()) Blenden(true);
     QDialog::done(r);
 }
 

@@ -105,6 +105,9 @@ public:
     std::function<std::optional<std::string>(int sitz, const std::string& aktuell)> BildWaehlen;
     // "&Internet-Profil eingeben/ändern" außerhalb des Internet-Modus.
     std::function<void()> ProfilOeffnen;
+    // Blendet den Dialog aus (true) bzw. ein, wie die Dialoge des Tisches;
+    // ohne Haken erscheint und verschwindet er sofort.
+    std::function<void(bool ausblenden)> Blenden;
 
     // Zeigt "Web-Interface des Routers starten", sobald der Webdienst die
     // eigene Adresse gemeldet hat.

@@ -35,6 +35,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Skalieren werden sie in ihrer neuen Größe neu gezeichnet.
 constexpr const char* kTippBild = "brixTippBild";
 constexpr const char* kSpielart = "brixSpielart";
+// Die Skatfrage ohne und mit der Zeile des Rats (Grundmaß).
+constexpr int kHoeheOhneRat = 92;
+constexpr int kHoeheMitRat = 126;
 
 // Das Tipp-Bild (eine Glühbirne) vor den Ratschlägen, gezeichnet auf 22 Pixel.
 QPixmap TippBild(int kante = 22) {
@@ -447,6 +450,18 @@ void Reizdialog::RatZeigen() {
     SymbolWaehlen(d_.RatSymbol);
 }
 
+void Reizdialog::HilfenAnpassen() {
+    imgTSymbole[11]->setEnabled(t_.Anfaengermodus && !t_.Spiel.Wertung);
+    if (t_.Anfaengermodus || !labReizHilfe->isVisibleTo(this)) return;
+    // Ein gezeigter Rat geht mit den Spielhilfen, der Dialog wird wieder kurz.
+    EinpassenZuruecknehmen();
+    labReizHilfe->hide();
+    tippBild_->hide();
+    GrundhoeheSetzen(*this, 144);
+    TexteEinpassen();
+    if (isVisible()) Platzieren();
+}
+
 void Reizdialog::Beantworten(bool passen) {
     if (beantwortet_) return;
     ListeSchliessen();
@@ -528,7 +543,7 @@ Skatfrage::Skatfrage(Hauptfenster& f) : Spieldialog(f, layout::Dialogart::Spield
     connect(cmdAnsehen, &QAbstractButton::clicked, this, [this] { Antworten(true); });
     connect(cmdHand, &QAbstractButton::clicked, this, [this] { Antworten(false); });
     connect(cmdVorschlag, &QAbstractButton::clicked, this, &Skatfrage::Vorschlagen);
-    setFixedSize(380, 126);
+    setFixedSize(380, kHoeheOhneRat);
 }
 
 void Skatfrage::Zeigen(const std::string& text) {
@@ -537,6 +552,7 @@ void Skatfrage::Zeigen(const std::string& text) {
     labText->setText(Q(text));
     labEmpfehlung->hide();
     tippBild_->hide();
+    GrundhoeheSetzen(*this, kHoeheOhneRat);
     const bool rat = t_.Anfaengermodus;
     cmdVorschlag->setVisible(rat);
     cmdVorschlag->setEnabled(rat && !t_.Spiel.Wertung);
@@ -556,11 +572,26 @@ void Skatfrage::Vorschlagen() {
     labEmpfehlung->setText(Q(r.Text));
     labEmpfehlung->show();
     tippBild_->show();
+    GrundhoeheSetzen(*this, kHoeheMitRat);
     TexteEinpassen();
+    if (isVisible()) Platzieren();
     (r.HandEmpfohlen ? cmdHand : cmdAnsehen)->VorgabeSetzen(true);
     (r.HandEmpfohlen ? cmdAnsehen : cmdHand)->VorgabeSetzen(false);
     (r.HandEmpfohlen ? cmdHand : cmdAnsehen)->setFocus();
     if (t_.Automatik) Antworten(!r.HandEmpfohlen);
+}
+
+void Skatfrage::HilfenAnpassen() {
+    const bool rat = t_.Anfaengermodus;
+    cmdVorschlag->setVisible(rat);
+    cmdVorschlag->setEnabled(rat && !t_.Spiel.Wertung && !beantwortet_);
+    if (rat || !labEmpfehlung->isVisibleTo(this)) return;
+    EinpassenZuruecknehmen();
+    labEmpfehlung->hide();
+    tippBild_->hide();
+    GrundhoeheSetzen(*this, kHoeheOhneRat);
+    TexteEinpassen();
+    if (isVisible()) Platzieren();
 }
 
 void Skatfrage::Antworten(bool aufnehmen) {
@@ -704,6 +735,11 @@ void Drueckdialog::PlaetzeZeigen() {
     cmdDruecken->setEnabled(n == 2);
     cmdDruecken->VorgabeSetzen(n == 2);
     if (n == 2) cmdDruecken->setFocus();
+}
+
+void Drueckdialog::HilfenAnpassen() {
+    imgTSymbole[11]->setEnabled(t_.Anfaengermodus && !t_.Spiel.Wertung);
+    PlaetzeZeigen();
 }
 
 void Drueckdialog::KarteGeklickt(int slot) {
@@ -999,6 +1035,13 @@ void Ansagedialog::Auffrischen() {
     labSpiel->setText(Q(SpielLabel(t_, a, d_.Hand)));
     labSpielwert->setText(Q(SpielwertText(t_, 1, a, d_.Hand)));
     TexteEinpassen();
+}
+
+void Ansagedialog::HilfenAnpassen() {
+    cmdTipp->setVisible(t_.Anfaengermodus);
+    cmdTipp->setEnabled(t_.Anfaengermodus && !t_.Spiel.Wertung);
+    labSpielwert->setVisible(t_.Anfaengermodus);
+    Auffrischen();
 }
 
 void Ansagedialog::Ansagen() {

@@ -44,6 +44,9 @@ public:
     void Platzieren();
     // Bringt Schriften, Knöpfe und Bilder auf den Größenfaktor des Tisches.
     void MassAnpassen();
+    // Die Spielhilfen (Rat, Vorschlag, Tipp) folgen dem Anfängermodus des
+    // Tisches, auch während der Dialog offen ist (nach "&OK" der Optionen).
+    virtual void HilfenAnpassen() {}
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -84,6 +87,7 @@ class Reizdialog : public Spieldialog {
 
 public:
     explicit Reizdialog(Hauptfenster& f);
+    void HilfenAnpassen() override;
 
     // Öffnet (oder aktualisiert) den Dialog für eine Frage des Reizens.
     void Zeigen(const ReizDialogDaten& d);
@@ -132,6 +136,7 @@ class Skatfrage : public Spieldialog {
 
 public:
     explicit Skatfrage(Hauptfenster& f);
+    void HilfenAnpassen() override;
     void Zeigen(const std::string& text);
     bool Beantwortet() const { return beantwortet_; }
     bool Aufnehmen() const { return aufnehmen_; }
@@ -159,6 +164,7 @@ class Drueckdialog : public Spieldialog {
 
 public:
     explicit Drueckdialog(Hauptfenster& f);
+    void HilfenAnpassen() override;
     ~Drueckdialog() override;
     void Zeigen(const DrueckDaten& d);
     bool Aktiv() const { return aktiv_; }
@@ -205,6 +211,7 @@ class Ansagedialog : public Spieldialog {
 
 public:
     explicit Ansagedialog(Hauptfenster& f);
+    void HilfenAnpassen() override;
     void Zeigen(const TaufeDaten& d);
     bool Beantwortet() const { return beantwortet_; }
     TaufeAntwort Antwort() const { return antwort_; }

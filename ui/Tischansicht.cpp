@@ -334,13 +334,13 @@ Ergebniswahl Tischansicht::Ergebnisfenster(const std::string& kopf, const std::s
                                            const std::string& protokoll) {
     if (t_.Programmende) return Ergebniswahl::Beenden;
     f_.KartenAnspielbarMachen(true, true);
-    // Das Protokoll des Tisches, sobald der Ablauf es dort führt.
-    auto* dlg = new brix::Ergebnisfenster(f_, kopf, aufschluesselung, t_.Protokoll.empty() ? protokoll : t_.Protokoll,
-                                          PartieZuEnde(t_));
+    // Der Ablauf reicht das Protokoll des Tisches herein.
+    auto* dlg = new brix::Ergebnisfenster(f_, kopf, aufschluesselung, protokoll, PartieZuEnde(t_));
     dlg->BeendenBestaetigen = [this] {
         return Frage("Soll Brix-Skat jetzt beendet werden?", "Brix-Skat");
     };
     dlg->StatistikLeerenSetzen(StatistikLeeren, [this] { return Frage("Statistik wirklich löschen?", "Brix-Skat"); });
+    dlg->TischVerlassen = TischVerlassen;
     ergebnis_ = dlg;
     dlg->show();
     f_.DialogPlatzieren(dlg, layout::Dialogart::Sonstiger);
@@ -407,9 +407,10 @@ int StartfensterImTisch::Zeigen() {
     f_.IconLetzterStichAktuallisieren();
     f_.setWindowTitle(QStringLiteral("Brix-Skat"));
     f_.GegnerBereicheZeigen(true);
-    // Internet und lokales Netz gibt es in diesem Programm noch nicht: es geht
-    // offline weiter. Eine geladene Partie wird offline fortgesetzt.
-    if (modus >= 3) modus = 1;
+    // Das Internet gibt es in diesem Programm noch nicht: es geht offline weiter.
+    // Das lokale Netz gilt nur, wenn der Tisch steht. Eine geladene Partie wird
+    // offline fortgesetzt.
+    if (modus == 3 || (modus == 4 && t.Rolle == 0)) modus = 1;
     if ((modus == 1 || modus == 2) && OfflineGewaehlt) OfflineGewaehlt();
     return modus;
 }

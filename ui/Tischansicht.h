@@ -104,6 +104,8 @@ public:
 
     // Wird nach jedem geöffneten Dialog aufgerufen (Bildschirmfotos).
     std::function<void(QWidget*)> DialogGeoeffnet;
+    // "Vom Tisch abmelden" im Ergebnisfenster; true: verlassen.
+    std::function<bool()> TischVerlassen;
 
 private:
     void KarteGeklickt(int slot);

@@ -21,30 +21,6 @@
 
 namespace brix::cli {
 
-namespace {
-
-std::string GebuchteZeile(const Tisch& t, int eigener) {
-    std::string z = "Spiel " + std::to_string(t.Partie.SpielNr) + ": ";
-    const int a = t.Spiel.Alleinspieler;
-    if (a < 1 || a > 3) {
-        z += "eingepasst";
-    } else {
-        const int art = t.Spiel.Spielart >= 1 && t.Spiel.Spielart <= 10 ? t.Spiel.Spielart : 0;
-        const std::string spiel = art > 0 ? t.Namen.Spielname[art] : std::string("?");
-        const bool hand = t.Spiel.Hand && spiel.find("Hand") == std::string::npos;
-        z += Trimmen(t.Spieler[a].Name) + " " + spiel + (hand ? " Hand" : "") + " " +
-             std::to_string(t.Spiel.GebuchterSpielwert);
-    }
-    z += " |";
-    for (int h = 1; h <= 3; ++h) {
-        const int s = LokalerSitz(h, eigener);
-        z += " " + Trimmen(t.Spieler[s].Name) + " " + std::to_string(t.Spieler[s].Punkte);
-    }
-    return z;
-}
-
-}  // namespace
-
 int TischSpielen(const TischAuftrag& auftrag) {
     int argc = 1;
     char name[] = "brix-skat-cli";

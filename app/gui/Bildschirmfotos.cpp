@@ -5,14 +5,20 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/Stichregeln.h"
 #include "core/Tisch.h"
+#include "settings/Einstellungen.h"
+#include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
+#include "ui/Kommentardialog.h"
+#include "ui/Optionsdialog.h"
 #include "ui/Ergebnisfenster.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
@@ -46,6 +52,47 @@ void Bildschirmfotos::Foto(const QString& name) {
     if (name == halt_) {
         angehalten_ = true;
         uhr_->stop();
+    }
+}
+
+void Bildschirmfotos::DialogFoto(const QString& name, QWidget& dialog) {
+    if (gemacht_.contains(name)) return;
+    gemacht_.insert(name);
+    QApplication::processEvents();
+    dialog.grab().save(QDir(ordner_).filePath(name + QStringLiteral(".png")));
+}
+
+void Bildschirmfotos::NebendialogeFotografieren() {
+    Hauptfenster& f = a_.Fenster();
+    Tisch& t = f.TischZustand();
+    // Die Optionen mit eigenem, wegwerfbarem Speicher: "&OK" fällt hier nie,
+    // die Einstellungen des Anwenders bleiben unberührt.
+    {
+        QTemporaryDir ordner;
+        QSettings speicher(ordner.filePath(QStringLiteral("optionen.ini")), QSettings::IniFormat);
+        const Startumgebung umgebung;
+        Einstellungen e = Einstellungen::Vorgaben(umgebung);
+        Optionsdialog o(e, speicher, t, umgebung, &f.Motive(), 1, &f);
+        o.show();
+        for (int i = 0; i < o.tabSeiten->count(); ++i) {
+            o.tabSeiten->setCurrentIndex(i);
+            QString seite = o.tabSeiten->tabText(i);
+            seite.remove(QLatin1Char('&'));
+            DialogFoto(QStringLiteral("8-optionen-%1-").arg(i + 1) + seite.toLower(), o);
+        }
+        o.reject();
+    }
+    {
+        Kommentardialog k(&f);
+        k.show();
+        DialogFoto(QStringLiteral("9-kommentar"), k);
+        k.hide();
+    }
+    {
+        Bockdialog b(&f, 79, false);
+        b.show();
+        DialogFoto(QStringLiteral("9-bockregeln"), b);
+        b.hide();
     }
 }
 
@@ -88,6 +135,10 @@ void Bildschirmfotos::Schritt() {
         klick(weiter ? r->cmdReizen : r->cmdAbbrechen);
     } else if (Skatfrage* s = a_.Skatfenster(); s->isVisible() && !s->Beantwortet()) {
         Foto(QStringLiteral("3-skatfrage"));
+        if (s->cmdVorschlag->isVisible() && s->cmdVorschlag->isEnabled() && !gemacht_.contains(QStringLiteral("3-skatfrage-rat"))) {
+            s->Vorschlagen();
+            Foto(QStringLiteral("3-skatfrage-rat"));
+        }
         klick(s->cmdAnsehen);
     } else if (Drueckdialog* d = a_.Drueckfenster(); d->isVisible() && d->Aktiv()) {
         Foto(QStringLiteral("4-druecken"));
@@ -112,6 +163,7 @@ void Bildschirmfotos::Schritt() {
             Foto(QStringLiteral("7-ergebnis-%1-").arg(i) + reiter.toLower());
         }
         uhr_->stop();
+        if (!angehalten_) NebendialogeFotografieren();
         if (!angehalten_) f.close();
     } else if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft && !t.Automatik) {
         if (t.Spiel.Stich >= 3) Foto(QStringLiteral("6-stich"));

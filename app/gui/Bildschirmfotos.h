@@ -1,7 +1,8 @@
 // Für brix-skat --bildschirmfoto: ein Anwender, der sich selbst bedient, und
 // ein Fotograf. Ein Zeitgeber sieht alle 100 ms nach, was das Tischfenster
 // gerade zeigt, legt beim ersten Mal ein Bild davon ab (Startfenster, Reizen,
-// Skat, Drücken, Ansage, Stich, Ergebnis) und antwortet wie ein Spieler: er
+// Skat, Drücken, Ansage, Stich, Ergebnis, danach Optionen, Kommentar und
+// Bockregeln) und antwortet wie ein Spieler: er
 // reizt bis 30, sieht den Skat an, drückt und sagt an wie vorgeschlagen und
 // spielt die erste erlaubte Karte. Nach dem Ergebnisfenster schließt er das
 // Programm.
@@ -27,6 +28,11 @@ public:
 
 private:
     void Schritt();
+    // Ein Dialog allein, in seiner ganzen Größe.
+    void DialogFoto(const QString& name, QWidget& dialog);
+    // Nach dem Ergebnis: jede Seite der Optionen, der Kommentar vor dem
+    // Speichern und die Bockregeln.
+    void NebendialogeFotografieren();
     // Das Tischfenster mit allen offenen Dialogen darüber.
     void Foto(const QString& name);
 

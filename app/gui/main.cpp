@@ -3,16 +3,30 @@
 //   brix-skat [--seed N] [--offline] [--groesse BxH] [--kartensatz N]
 //             [--bildschirmfoto ORDNER]
 //
+//   brix-skat [--eroeffnen [--gaeste N] | --mitspielen ADRESSE[:P]] [--port P]
+//             [--selbst] [--buchungen DATEI]
+//
 // --offline überspringt das Startfenster und spielt gleich offline;
+// --eroeffnen und --mitspielen überspringen es und setzen sich gleich an einen
+// Tisch im lokalen Netz (der Gastgeber beginnt, wenn N Gäste angemeldet sind);
+// --selbst lässt den Computerspieler für den Anwender reizen, drücken, ansagen
+// und spielen und nach jedem Spiel weitergehen, bis die Serie zu Ende ist
+// (ohne Pausen);
+// --buchungen schreibt jede gebuchte Zeile in die Datei ("-": Standardausgabe);
 // --bildschirmfoto spielt ein Spiel selbst durch (der Anwender reizt, nimmt
 // den Skat auf, drückt und sagt an wie vorgeschlagen), legt dabei Bilder des
 // Startfensters, des Reizens, der Ansage, eines Stichs und des
 // Ergebnisfensters als PNG in den Ordner und beendet sich.
 //
 // Rückgabewerte: 0 beendet, 1 Kartenmotive fehlen, 2 falsche Befehlszeile,
-// 3 keine Anzeige (weder X11 noch Wayland).
+// 3 keine Anzeige (weder X11 noch Wayland), 4 kein Tisch (--eroeffnen/--mitspielen).
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QTimer>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -28,10 +42,13 @@
 
 #include "app/gui/Bildschirmfotos.h"
 #include "core/Tisch.h"
+#include "flow/OhneFenster.h"
 #include "flow/Programmlauf.h"
 #include "flow/Spielablauf.h"
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
+#include "net/Tischverbindung.h"
+#include "records/Spielliste.h"
 #include "settings/Einstellungen.h"
 #include "sound/StimmenVorbereiten.h"
 #include "records/Statistikspeicher.h"
@@ -41,6 +58,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
 #include "ui/Kartenmotive.h"
+#include "ui/Netzdialoge.h"
 #include "ui/Protokolldatei.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -85,6 +103,44 @@ bool AnzeigeVorhanden() {
     return gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY") || gesetzt("QT_QPA_PLATFORM");
 }
 
+// Für --selbst: die Dialoge des Anwenders beantwortet der Computerspieler
+// (wie brix-skat-cli), das Tischfenster zeigt das Spiel.
+class SelbstbedienteAnsicht final : public Tischansicht {
+public:
+    SelbstbedienteAnsicht(Hauptfenster& f, Wartehilfe& w, Tisch& t) : Tischansicht(f, w), ohne_(t) {
+        ohne_.Ergebnis = [&t](const std::string&, const std::string&) {
+            return PartieZuEnde(t) ? Ergebniswahl::Beenden : Ergebniswahl::NaechstesSpiel;
+        };
+    }
+    ReizDialogAntwort ReizDialog(const ReizDialogDaten& d) override { return ohne_.ReizDialog(d); }
+    void ReizDialogSchliessen() override {}
+    bool SkatAufnehmenFragen(const std::string& text) override { return ohne_.SkatAufnehmenFragen(text); }
+    DrueckAntwort ZweiKartenDruecken(const DrueckDaten& d) override { return ohne_.ZweiKartenDruecken(d); }
+    TaufeAntwort TrumpfBestimmen(const TaufeDaten& d) override { return ohne_.TrumpfBestimmen(d); }
+    AufgabeAntwort AufgabeBestaetigen(const AufgabeDialogTexte& d) override { return ohne_.AufgabeBestaetigen(d); }
+    Ergebniswahl Ergebnisfenster(const std::string& kopf, const std::string& aufschluesselung,
+                                 const std::string& protokoll) override {
+        return ohne_.Ergebnisfenster(kopf, aufschluesselung, protokoll);
+    }
+    Anwenderzug AnwenderAmZug() override { return ohne_.AnwenderAmZug(); }
+    bool StichKlickErfolgt() override { return true; }
+    void Meldung(const std::string& text, const std::string& titel, Meldungsart art) override {
+        ohne_.Meldung(text, titel, art);
+    }
+    bool Frage(const std::string& text, const std::string& titel) override { return ohne_.Frage(text, titel); }
+
+private:
+    AnsichtOhneFenster ohne_;
+};
+
+// Die Adresse, unter der die anderen den Tisch erreichen: die erste IPv4-Adresse
+// außer der Schleife, sonst 127.0.0.1.
+QString EigeneAdresse() {
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    return QStringLiteral("127.0.0.1");
+}
+
 constexpr int ExitKeineAnzeige = 3;
 constexpr int ExitBefehlszeile = 2;
 
@@ -125,7 +181,19 @@ int main(int argc, char** argv) {
     QCommandLineOption stilOpt(QStringLiteral("kartensatz"),
                                QStringLiteral("1 deutsch, 2 französisch, 3 vierfarbig"),
                                QStringLiteral("N"));
-    cl.addOptions({seedOpt, offlineOpt, groesseOpt, fotoOpt, stilOpt});
+    QCommandLineOption eroeffnenOpt(QStringLiteral("eroeffnen"), QStringLiteral("Einen Tisch im lokalen Netz eröffnen"));
+    QCommandLineOption gaesteOpt(QStringLiteral("gaeste"), QStringLiteral("Mit --eroeffnen: beginnen, wenn N Gäste da sind"),
+                                 QStringLiteral("N"));
+    QCommandLineOption mitspielenOpt(QStringLiteral("mitspielen"), QStringLiteral("Am Tisch unter ADRESSE[:P] mitspielen"),
+                                     QStringLiteral("ADRESSE"));
+    QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Datenport des Tisches"), QStringLiteral("P"));
+    QCommandLineOption selbstOpt(QStringLiteral("selbst"),
+                                 QStringLiteral("Der Computerspieler spielt für Dich, Spiel für Spiel bis zum Serienende"));
+    QCommandLineOption buchungenOpt(QStringLiteral("buchungen"),
+                                    QStringLiteral("Jede gebuchte Zeile in die DATEI schreiben (-: Standardausgabe)"),
+                                    QStringLiteral("DATEI"));
+    cl.addOptions({seedOpt, offlineOpt, groesseOpt, fotoOpt, stilOpt, eroeffnenOpt, gaesteOpt, mitspielenOpt, portOpt,
+                   selbstOpt, buchungenOpt});
     if (!cl.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "Brix-Skat: %s\n", qPrintable(cl.errorText()));
         return ExitBefehlszeile;
@@ -144,6 +212,29 @@ int main(int argc, char** argv) {
                          qPrintable(cl.value(groesseOpt).left(40)));
             return ExitBefehlszeile;
         }
+    }
+
+    int gaeste = 0;
+    if (cl.isSet(gaesteOpt)) {
+        bool ok = false;
+        gaeste = cl.value(gaesteOpt).toInt(&ok);
+        if (!ok || gaeste < 0 || gaeste > 2) {
+            std::fprintf(stderr, "Brix-Skat: --gaeste erwartet 0, 1 oder 2.\n");
+            return ExitBefehlszeile;
+        }
+    }
+    int portVorgabe = 0;
+    if (cl.isSet(portOpt)) {
+        bool ok = false;
+        portVorgabe = cl.value(portOpt).toInt(&ok);
+        if (!ok || portVorgabe < 1 || portVorgabe > 65534) {
+            std::fprintf(stderr, "Brix-Skat: --port erwartet eine Zahl von 1 bis 65534.\n");
+            return ExitBefehlszeile;
+        }
+    }
+    if (cl.isSet(eroeffnenOpt) && cl.isSet(mitspielenOpt)) {
+        std::fprintf(stderr, "Brix-Skat: --eroeffnen und --mitspielen schließen einander aus.\n");
+        return ExitBefehlszeile;
     }
 
     // 1. Nur eine Instanz je Einstellungsordner: wer einen eigenen Ordner hat
@@ -207,11 +298,22 @@ int main(int argc, char** argv) {
 
     // Der Spielablauf mit der einen Uhr, dem einen Warten und dem Tischfenster als Ansicht.
     Systemuhr uhr;
-    Wartehilfe warten(uhr, t.Programmende, false);
+    // Mit --selbst entfallen die Pausen (Sprechblasen, Stiche zeigen); auf die
+    // anderen Programme am Tisch wird wirklich gewartet.
+    Wartehilfe warten(uhr, t.Programmende, cl.isSet(selbstOpt));
     Zufall zufall(saat);
-    Tischansicht ansicht(fenster, warten);
-    Ablaufkontext kontext{t, ansicht, zufall, warten, nullptr};
+    std::unique_ptr<Tischansicht> ansichtBesitz =
+        cl.isSet(selbstOpt) ? std::make_unique<SelbstbedienteAnsicht>(fenster, warten, t)
+                            : std::make_unique<Tischansicht>(fenster, warten);
+    Tischansicht& ansicht = *ansichtBesitz;
+    // Die Tischverbindung gibt es immer; offline (Rolle 0) bleibt sie still.
+    Tischverbindung netz(t, warten, zufall, [](const std::string& zeile) {
+        std::fprintf(stderr, "%s\n", zeile.c_str());
+        std::fflush(stderr);
+    });
+    Ablaufkontext kontext{t, ansicht, zufall, warten, &netz, &netz};
     Spielablauf ablauf(kontext);
+    netz.Ablauf = &ablauf;
     ansicht.AblaufSetzen(&ablauf);
     ton.EinstellungenSetzen(e);
     ansicht.TonausgabeSetzen(&ton);
@@ -262,13 +364,159 @@ int main(int argc, char** argv) {
     };
     ProtokollBefehlVerbinden(fenster.mnuProtokoll, &fenster, [&ablauf] { return ablauf.Serienprotokolle(); });
 
+    // --- Spielen im lokalen Netz ---
+    // Der Chat: ein schlichter Kasten mit den Zeilen und einer Eingabezeile.
+    auto* chat = new Chatfenster(&fenster);
+    netz.ChatEmpfangen = [chat](const std::string& zeile) { chat->ZeileZeigen(QString::fromStdString(zeile)); };
+    chat->Senden = [chat, &netz, &t](const QString& text) {
+        const std::string zeile = "<" + Trimmen(t.Spieler[1].Name) + "> " + text.toStdString();
+        netz.ChatSenden(zeile);
+        chat->ZeileZeigen(QString::fromStdString(zeile));
+    };
+    // Den Tisch verlassen (Gast) bzw. alle Verbindungen trennen (Gastgeber).
+    const auto tischVerlassen = [&netz, &fenster, chat, &t] {
+        if (t.Rolle != 0 && TischVerlassenFragen(netz, &fenster)) chat->hide();
+    };
+    QObject::connect(chat->cmdVerlassen, &QPushButton::clicked, chat, tischVerlassen);
+    ansicht.TischVerlassen = [&netz, &fenster, chat] {
+        if (!TischVerlassenFragen(netz, &fenster)) return false;
+        chat->hide();
+        return true;
+    };
+    for (int platz = 2; platz <= 3; ++platz) {
+        QObject::connect(chat->cmdAbmelden[static_cast<std::size_t>(platz - 2)], &QPushButton::clicked, chat,
+                         [platz, &netz, &t, chat] {
+                             const QString name = QString::fromStdString(Trimmen(t.Spieler[platz].Name));
+                             if (QMessageBox::question(chat, QStringLiteral("Brix-Skat"),
+                                                       QStringLiteral("Möchtest Du ") + name +
+                                                           QStringLiteral(" wirklich abmelden?"),
+                                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                                 netz.SpielerAbmelden(platz);
+                         });
+    }
+    auto* chatUhr = new QTimer(chat);
+    QObject::connect(chatUhr, &QTimer::timeout, chat, [chat, &t] {
+        for (int platz = 2; platz <= 3; ++platz) {
+            QPushButton* k = chat->cmdAbmelden[static_cast<std::size_t>(platz - 2)];
+            const bool mensch = t.Rolle == 1 && !t.IstComputer[platz];
+            k->setVisible(mensch);
+            if (mensch) k->setText(QString::fromStdString(Trimmen(t.Spieler[platz].Name)) + QStringLiteral(" abmelden"));
+        }
+        chat->cmdVerlassen->setText(t.Rolle == 1 ? QStringLiteral("&Tisch schließen")
+                                                 : QStringLiteral("&Vom Tisch abmelden"));
+    });
+    chatUhr->start(500);
+    // Der Gastgeber fragt bei jeder Anfrage (ohne --selbst), ob er den Spieler annimmt.
+    if (!cl.isSet(selbstOpt)) {
+        // Anklopfen: mit Geräuschen das Geräusch, sonst ein Piepen.
+        NeueMitspielerFragen(netz, &fenster, [&ton, &e, &warten] {
+            if (!e.Geraeusche || !ton.Abspielen("Anklopfen", 1, true, true, warten)) QApplication::beep();
+        });
+    }
+    // Tisch eröffnen (eroeffnen) oder mitspielen; mit gaeste >= 0 ohne Anmeldefenster
+    // (Befehlszeile). true: am Tisch, der Ablauf spielt im Netz.
+    const auto amTisch = [&](QWidget* eltern, bool eroeffnen, bool funSkat, const QString& adresse,
+                             int ohneFensterGaeste) -> bool {
+        std::string fehler;
+        const int standardPort = portVorgabe > 0 ? portVorgabe : e.ServerPort;
+        if (eroeffnen) {
+            if (!netz.Eroeffnen(static_cast<std::uint16_t>(standardPort), fehler)) {
+                netz.TischSchliessen();
+                QMessageBox::warning(eltern, QStringLiteral("Brix-Skat"), QString::fromStdString(fehler));
+                return false;
+            }
+            OnlineRegelnAnwenden(t, funSkat);
+            chat->show();
+            if (ohneFensterGaeste >= 0) {
+                std::printf("Tisch eröffnet: Port %d\n", standardPort);
+                std::fflush(stdout);
+                return netz.AufGaesteWarten(ohneFensterGaeste);
+            }
+            Anmeldefenster a(true, eltern);
+            a.StatusSetzen(QStringLiteral("Warte an Ports TCP %1-%2. IP: %3")
+                               .arg(standardPort)
+                               .arg(standardPort + 2)
+                               .arg(EigeneAdresse()));
+            a.Verbunden = [&netz] { return netz.HatVerbindungen(); };
+            a.TrennenFragen = [&a, &netz] { return TischVerlassenFragen(netz, &a); };
+            QTimer namen;
+            QObject::connect(&namen, &QTimer::timeout, &a, [&a, &t] {
+                std::array<QString, 3> n{QStringLiteral("Du selbst"), QStringLiteral("Dein PC"),
+                                         QStringLiteral("Dein PC")};
+                for (int s = 2; s <= 3; ++s) {
+                    const std::string name = Trimmen(t.Spieler[s].Name);
+                    if (name.rfind("Computer", 0) != 0) n[static_cast<std::size_t>(s - 1)] = QString::fromStdString(name);
+                }
+                a.NamenSetzen(n);
+            });
+            namen.start(300);
+            // Nicht modal: die Frage "Neuer Mitspieler" muss daneben bedienbar sein.
+            a.setModal(false);
+            a.show();
+            warten.WartenBis([&a, &t] { return !a.isVisible() || t.Programmende; });
+            if (a.result() == QDialog::Accepted && t.Rolle == 1 && !t.Programmende) return true;
+            netz.TischSchliessen();
+            chat->hide();
+            return false;
+        }
+        const Tischadresse ziel = TischadresseLesen(adresse, standardPort);
+        Anmeldefenster a(false, eltern);
+        a.StatusSetzen(QStringLiteral("Verbinde mit ") + ziel.Rechner);
+        a.cmdAbbrechen->setEnabled(false);  // die Verbindung wartet höchstens 60 Sekunden
+        if (ohneFensterGaeste < 0) a.show();
+        const bool ok = netz.Mitspielen(ziel.Rechner, static_cast<std::uint16_t>(ziel.Port), 60000, fehler);
+        if (!ok) {
+            a.StatusSetzen(QStringLiteral("Abgebrochen"));
+            netz.TischSchliessen();
+            if (ohneFensterGaeste < 0)
+                QMessageBox::warning(eltern, QStringLiteral("Brix-Skat"), QString::fromStdString(fehler));
+            else
+                std::fprintf(stderr, "%s\n", fehler.c_str());
+            return false;
+        }
+        a.StatusSetzen(QStringLiteral("Verbunden"));
+        chat->show();
+        if (ohneFensterGaeste >= 0) {
+            std::printf("Am Tisch: Platz %d\n", netz.EigenerSitz());
+            std::fflush(stdout);
+        }
+        return true;
+    };
+    // "Im lokalen Netzwerk spielen" im Startfenster.
+    const auto lokalesNetz = [&](QWidget* eltern) -> bool {
+        const QString letzte = speicher->value(QStringLiteral("Settings/brixLokaleVerbindung")).toString();
+        LokalesNetzDialog d(letzte, eltern);
+        if (d.exec() != QDialog::Accepted) return false;
+        if (!d.Eroeffnen()) speicher->setValue(QStringLiteral("Settings/brixLokaleVerbindung"), d.Adresse());
+        return amTisch(eltern, d.Eroeffnen(), d.FunSkat(), d.Adresse(), -1);
+    };
+
+    // --buchungen: jede gebuchte Zeile, wie brix-skat-cli tisch sie schreibt.
+    std::FILE* buchungen = nullptr;
+    if (cl.isSet(buchungenOpt)) {
+        const QString ziel = cl.value(buchungenOpt);
+        buchungen = ziel == QStringLiteral("-") ? stdout : std::fopen(QFile::encodeName(ziel).constData(), "w");
+        if (buchungen == nullptr) {
+            std::fprintf(stderr, "Brix-Skat: %s lässt sich nicht schreiben.\n", qPrintable(ziel));
+            return ExitBefehlszeile;
+        }
+        ablauf.NachDemSpiel = [buchungen, &netz](const Tisch& x) {
+            std::fprintf(buchungen, "%s\n", GebuchteZeile(x, netz.EigenerSitz()).c_str());
+            std::fflush(buchungen);
+        };
+    }
+
     StartfensterImTisch start(fenster, warten);
     start.Titel = StartTitel(Version);
     start.Einrichten = [&](Startfensterdialog& s) {
         QObject::connect(&s, &Startfensterdialog::InfoGewuenscht, &s,
                          [&s, &zeigen] { zeigen(new Infofenster(Version, &s)); });
         befehle->StartfensterVerbinden(s);
-        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &hinweis](int index) {
+        QObject::connect(&s, &Startfensterdialog::Gewaehlt, &s, [&s, &hinweis, &lokalesNetz](int index) {
+            if (index == 4) {
+                if (lokalesNetz(&s)) s.WahlAbschliessen(4);
+                return;
+            }
             if (index >= 3 && index != 5)
                 hinweis(&s, QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
                                            "Verfügung. Bitte spiele offline gegen den Computer."));
@@ -278,13 +526,21 @@ int main(int argc, char** argv) {
         OfflineRegelnLesen(*speicher, e);
         EinstellungenUebernehmen(e, t);
     };
-    if (!cl.isSet(offlineOpt)) ablauf.Start = &start;
+    if (!cl.isSet(offlineOpt) && !cl.isSet(eroeffnenOpt) && !cl.isSet(mitspielenOpt)) ablauf.Start = &start;
+    // Von der Befehlszeile gleich an den Tisch (wie brix-skat-cli tisch).
+    if (cl.isSet(eroeffnenOpt) || cl.isSet(mitspielenOpt)) {
+        t.StartfensterZeigen = false;
+        t.Spielmodus = 4;
+        if (!amTisch(&fenster, cl.isSet(eroeffnenOpt), false, cl.value(mitspielenOpt), gaeste)) return 4;
+    }
 
     std::unique_ptr<Bildschirmfotos> fotos;
     if (!fotoOrdner.isEmpty()) fotos = std::make_unique<Bildschirmfotos>(ansicht, start, fotoOrdner);
 
     // 9. Die erste Serie; Lauf() kehrt mit "&Beenden" oder beim Programmende zurück.
     ablauf.Lauf();
+    netz.AlleVerbindungenTrennen();
+    if (buchungen != nullptr && buchungen != stdout) std::fclose(buchungen);
 
     // "&Beenden" im Ergebnisfenster: derselbe Befehl wie im Menü.
     t.Programmende = true;

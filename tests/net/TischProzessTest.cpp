@@ -68,7 +68,11 @@ struct Programm {
         aus += p.readAllStandardOutput().toStdString();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
-    std::string Fehler() { return p.readAllStandardError().toStdString(); }
+    // Die Fehlerausgabe und, damit ein hängender Lauf zu sehen ist, was auf der Standardausgabe stand.
+    std::string Fehler() {
+        aus += p.readAllStandardOutput().toStdString();
+        return p.readAllStandardError().toStdString() + "\n--- Ausgabe:\n" + aus;
+    }
     // Die gebuchten Zeilen ("Spiel N: ...").
     std::vector<std::string> Buchungen() const {
         std::vector<std::string> z;
@@ -231,6 +235,50 @@ TEST_F(TischProzess, EinNeuzugangSpieltAbDemNaechstenSpielMitDemStandDerSerie) {
     // Vorher saß dort der Computer, danach der Neue.
     EXPECT_NE(b.front().find("Computer2"), std::string::npos) << b.front();
     EXPECT_EQ(b.back().find("Computer2"), std::string::npos) << b.back();
+}
+
+// Ein Neuzugang, der sein "CLIENTBEREIT" schickt, bevor sein Name steht (etwa weil
+// der Name schon vergeben war), schickt es nicht noch einmal: der Gastgeber muss
+// es sich bis zum Spiel merken, in dem der Neue mitspielt, sonst warten beide ewig.
+TEST_F(TischProzess, BereitschaftVorDemNamenGiltFuerDasNaechsteSpiel) {
+    Programm wirt(Gastgeber(port_, 1, 61));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+
+    QTcpSocket daten, chat;
+    daten.connectToHost(QHostAddress::LocalHost, port_);
+    ASSERT_TRUE(daten.waitForConnected(kHoechstens));
+    chat.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_ + 1));
+    ASSERT_TRUE(chat.waitForConnected(kHoechstens));
+    std::string empfangen;
+    const auto senden = [&](const std::string& befehl, const std::string& wert) {
+        const std::string z = brix::ZeileBauen(befehl, wert);
+        daten.write(z.data(), static_cast<qint64>(z.size()));
+        daten.waitForBytesWritten(kHoechstens);
+    };
+    const auto abwarten = [&](const std::string& was) {
+        while (empfangen.find(was) == std::string::npos) {
+            if (!daten.waitForReadyRead(kHoechstens)) return false;
+            empfangen += daten.readAll().toStdString();
+        }
+        return true;
+    };
+    senden("MITSPIELEN", "Roh");
+    ASSERT_TRUE(abwarten("SP100JAALSERSATZSERVER:")) << empfangen;
+    senden("CLIENTBEREIT", "");
+    // Ein richtiger Gast füllt den Tisch; das erste Spiel beginnt ohne den Rohen.
+    Programm gast(Gast(port_, 62));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1:")) << wirt.Fehler();
+    senden("NAME", "Roh");
+    senden("GESCHLECHT", "True");
+    // Beim nächsten Spielbeginn spielt er mit: Stand der Serie, dann "SERVERBEREIT".
+    ASSERT_TRUE(abwarten("SP100PARTIENR:")) << empfangen;
+    ASSERT_TRUE(abwarten("SP100SERVERBEREIT:")) << empfangen;
+    daten.abort();
+    chat.abort();
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
+    EXPECT_EQ(wirt.Buchungen().size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast.Buchungen(), wirt.Buchungen());
 }
 
 // Ein roher Gast meldet sich an und schickt dann Unsinn: Zeilen ohne Rahmen,

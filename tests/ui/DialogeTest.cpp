@@ -42,6 +42,9 @@
 #include "ui/Kartenmotive.h"
 #include "ui/Menuepanel.h"
 #include "ui/Optionsdialog.h"
+#include <QPushButton>
+
+#include "ui/Netzdialoge.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -50,36 +53,12 @@
 
 using namespace brix;
 using brix::test::K;
+using brix::test::Skript;
+using brix::test::Klicken;
 
 using brix::test::Motive;
 
 namespace {
-
-// Ein Schritt, der immer wieder läuft, solange etwas wartet (wie ein Spieler,
-// der hinsieht und klickt).
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
-
-void Klicken(QWidget* w) {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
-    });
-}
 
 QAbstractButton* KnopfMitText(QWidget* fenster, const QString& text) {
     for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>())
@@ -553,6 +532,41 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                                return o;
                            },
                            false});
+    // Die Fenster des Spiels im lokalen Netz (sie leben nur für diese Prüfung).
+    const auto netzfenster = [&](QDialog* d) -> QWidget* {
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        return d;
+    };
+    dialoge.push_back({"Im lokalen Netzwerk spielen",
+                       [&]() -> QWidget* { return netzfenster(new LokalesNetzDialog(QStringLiteral("192.168.1.101:7001"), f.get())); },
+                       false});
+    dialoge.push_back({"Anmeldefenster (Gastgeber)", [&]() -> QWidget* {
+                           auto* a = new Anmeldefenster(true, f.get());
+                           a->StatusSetzen(QStringLiteral("Warte an Ports TCP 7001-7003. IP: 192.168.100.200"));
+                           return netzfenster(a);
+                       },
+                       false});
+    dialoge.push_back({"Anmeldefenster (Gast)", [&]() -> QWidget* {
+                           auto* a = new Anmeldefenster(false, f.get());
+                           a->StatusSetzen(QStringLiteral("Verbinde mit 192.168.100.200"));
+                           return netzfenster(a);
+                       },
+                       false});
+    dialoge.push_back({"Neuer Mitspieler",
+                       [&]() -> QWidget* { return netzfenster(new NeuerMitspielerDialog(QStringLiteral("Maximilianeum12"), f.get())); },
+                       false});
+    dialoge.push_back({"Chat", [&]() -> QWidget* {
+                           auto* c = new Chatfenster(f.get());
+                           c->ZeileZeigen(QStringLiteral("<Anna> Gut Blatt!"));
+                           c->cmdAbmelden[0]->setText(QStringLiteral("Maximilianeum12 abmelden"));
+                           c->cmdAbmelden[0]->show();
+                           c->cmdAbmelden[1]->setText(QStringLiteral("Bert abmelden"));
+                           c->cmdAbmelden[1]->show();
+                           c->cmdVerlassen->setText(QStringLiteral("&Tisch schließen"));
+                           return netzfenster(c);
+                       },
+                       false});
     dialoge.push_back({"Menüpanel", [&]() -> QWidget* {
                            f->Menue()->Oeffnen(f->mapToGlobal(QPoint(0, f->height() - 35)));
                            return f->Menue();
@@ -774,13 +788,7 @@ TEST_P(Schliessen, BeendetDenLaufAusJedemDialog) {
                 QTimer::singleShot(0, f.get(), [this] { f->mnuNeuePartie->trigger(); });
                 return;
             }
-            for (int p = 1; p <= 10; ++p) {
-                const int c = t.Spieler[1].Blatt[p];
-                if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
-                    Klicken(f->Handkarte(p));
-                    return;
-                }
-            }
+            if (ErlaubteKarteKlicken()) return;
         }
     });
     ablauf->Lauf();

@@ -33,34 +33,10 @@
 
 using namespace brix;
 using brix::test::K;
+using brix::test::Skript;
+using brix::test::Klicken;
 
 namespace {
-
-// Ein Schritt, der immer wieder läuft, solange etwas wartet.
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-    void Anhalten() { uhr_.stop(); }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
-
-void Klicken(QWidget* w) {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
-    });
-}
 
 QStringList Reiter(const Ergebnisfenster* e) {
     QStringList r;
@@ -222,13 +198,7 @@ TEST_F(Ergebnis, SerieImFensterZeigtJedesSpielInDenReitern) {
             return;
         }
         if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft) {
-            for (int p = 1; p <= 10; ++p) {
-                const int c = t.Spieler[1].Blatt[p];
-                if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
-                    Klicken(f->Handkarte(p));
-                    return;
-                }
-            }
+            if (ErlaubteKarteKlicken()) return;
         }
     });
     ablauf->Lauf();
@@ -615,4 +585,28 @@ TEST_F(Ergebnis, SpielSpeichernRuftDenBefehlDesTischfensters) {
         EXPECT_FALSE(e->cmdSpeichern->isVisible());
         EXPECT_EQ(Reiter(e), (QStringList{"&Spiel", "S&pielliste", "St&atistik", "&Verteilung"}));
     });
+}
+
+// Jeder Reiter vorn, im kleinen und im großen Tischfenster: das Fenster hat
+// die Größe dieses Reiters, kein großes leeres Feld bleibt (der knappe Reiter
+// "&Spiel" stand einst im Fenster der Spielliste); es bleibt im Tischfenster.
+TEST_F(Ergebnis, JederReiterOhneGrossesLeeresFeld) {
+    GrandKreuzDameAusgespielt();
+    t.Partie.SpielNr = 1;
+    for (const QSize groesse : {QSize(800, 600), QSize(1920, 1080)}) {
+        f->resize(groesse);
+        QCoreApplication::processEvents();
+        Oeffnen([&](Ergebnisfenster* e) {
+            for (int i = 0; i < e->Reiter->count(); ++i) {
+                e->Reiter->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                QWidget* w = e->Reiter->currentWidget();
+                const QSize soll = w->minimumSizeHint().expandedTo(w->sizeHint());
+                SCOPED_TRACE(e->Reiter->tabText(i).toStdString() + " bei " + std::to_string(groesse.width()));
+                EXPECT_LE(w->height(), soll.height() + 40) << soll.height();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height());
+                EXPECT_LE(e->frameGeometry().height(), f->height());
+            }
+        });
+    }
 }

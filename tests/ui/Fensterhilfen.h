@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "core/Stichregeln.h"
@@ -17,6 +21,7 @@
 #include "settings/Einstellungen.h"
 #include "tests/core/TischFixture.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Tischansicht.h"
 
@@ -39,6 +44,36 @@ inline int PlatzVon(const Tisch& t, int karte) {
 // Der Tisch im Fenster (1000 x 720, ohne Animation, Stimmen und Geräusche)
 // mit der Tischansicht und dem echten Spielablauf; Einstellen() ändert den
 // Tisch, bevor das Fenster entsteht.
+// Ein Skript, das immer wieder läuft, solange der Ablauf wartet: jeder Schritt
+// sieht nach, was offen ist, und handelt (nie zweimal ineinander).
+class Skript : public QObject {
+public:
+    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
+        connect(&uhr_, &QTimer::timeout, this, [this] {
+            if (laeuft_) return;
+            laeuft_ = true;
+            schritt_();
+            laeuft_ = false;
+        });
+        uhr_.start(5);
+    }
+    void Anhalten() { uhr_.stop(); }
+
+private:
+    std::function<void()> schritt_;
+    QTimer uhr_;
+    bool laeuft_ = false;
+};
+
+// Ein Mausklick aus der Ereignisschleife, wie ein echter Klick nach dem
+// Schritt, der ihn auslöst; ein verdecktes oder gesperrtes Element bleibt
+// ungeklickt.
+inline void Klicken(QWidget* w) {
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
+    });
+}
+
 class Fenstertisch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,6 +126,18 @@ protected:
         KarteAusspielen(t, 2, K("Kreuz-Dame"));
         KarteAusspielen(t, 3, K("Kreuz-8"));
         ASSERT_EQ(t.AmSpiel, 1);
+    }
+
+    // Klickt die erste Karte, die der Anwender spielen darf; false ohne eine.
+    bool ErlaubteKarteKlicken() {
+        for (int p = 1; p <= 10; ++p) {
+            const int c = t.Spieler[1].Blatt[p];
+            if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
+                Klicken(f->Handkarte(p));
+                return true;
+            }
+        }
+        return false;
     }
 
     Tisch t;

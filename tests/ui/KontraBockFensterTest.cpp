@@ -27,33 +27,10 @@
 
 using namespace brix;
 using brix::test::K;
+using brix::test::Skript;
+using brix::test::Klicken;
 
 namespace {
-
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-    void Anhalten() { uhr_.stop(); }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
-
-void Klicken(QWidget* w) {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton);
-    });
-}
 
 class KontraImFenster : public brix::test::Fenstertisch {
 protected:
@@ -137,13 +114,7 @@ TEST_F(KontraImFenster, KlickAufKontraImEchtenSpiel) {
             EXPECT_TRUE(f->ReMarke()->isVisible());
         }
         if (t.AmSpiel != 1) return;
-        for (int p = 1; p <= 10; ++p) {
-            const int c = t.Spieler[1].Blatt[p];
-            if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
-                Klicken(f->Handkarte(p));
-                return;
-            }
-        }
+        if (ErlaubteKarteKlicken()) return;
     });
     ablauf->Lauf();
     nutzer.Anhalten();

@@ -37,6 +37,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Menuepanel.h"
 #include "ui/Optionsdialog.h"
+#include "ui/Spieldialoge.h"
 #include "ui/Startfenster.h"
 
 using namespace brix;
@@ -625,4 +626,127 @@ TEST_F(OptionenImFenster, MenueSymbolleisteUndNameOeffnenDenDialog) {
     ansicht->TischLeeren();
     EXPECT_EQ(f->Optionen().Stil, Kartenstil::Deutsch);
     EXPECT_EQ(t.Kartensatz, 1);
+}
+
+// Die Spielhilfen gelten sofort: ein offener Reiz-, Skat- oder Drückdialog
+// verliert nach "&OK" seinen Rat und seine Ratknöpfe und bekommt sie mit dem
+// nächsten "&OK" zurück; die Skatfrage schrumpft dabei auf ihre Knöpfe. Mit
+// "Alpha" blendet der Optionsdialog wie die Spieldialoge ein und steht danach
+// deckend da.
+TEST_F(OptionenImFenster, SpielhilfenFolgenSofortImOffenenDialog) {
+    Anzeigeoptionen o = f->Optionen();
+    o.Alpha = true;
+    f->OptionenSetzen(o);
+    e.Alpha = true;
+    brix::test::Verteilen(t,
+              {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Karo-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König",
+               "Kreuz-Dame", "Kreuz-9", "Kreuz-8"},
+              {"Kreuz-7", "Pik-As", "Pik-10", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König", "Karo-As",
+               "Karo-10", "Karo-7"},
+              {"Herz-As", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Herz-8", "Karo-König", "Karo-Dame",
+               "Karo-8"},
+              {"Herz-7", "Karo-9"});
+    f->AllesAnzeigen();
+    ansicht->MenueSetzen(Menue::Einstellungen, true, true, "&Einstellungen ...");
+    ASSERT_TRUE(t.Anfaengermodus);
+
+    auto spielhilfenUmschalten = [&](bool an) {
+        f->mnuEinstellungen->trigger();
+        Optionsdialog* d = Offen();
+        ASSERT_TRUE(d);
+        EXPECT_DOUBLE_EQ(d->windowOpacity(), 1.0);
+        ASSERT_NE(d->chkAnfaenger->isChecked(), an);
+        Klick(*d, d->chkAnfaenger);
+        Klick(*d, d->cmdOk);
+        ASSERT_FALSE(Offen());
+        ASSERT_EQ(t.Anfaengermodus, an);
+    };
+
+    struct Fall {
+        const char* name;
+        std::function<QWidget*()> oeffnen;
+        std::function<void(bool an)> pruefen;
+    };
+    int skatHoeheMitRat = 0;
+    const std::vector<Fall> faelle = {
+        {"Reizen",
+         [&]() -> QWidget* {
+             ReizDialogDaten d;
+             d.Rolle = ReizRolle::Sagen;
+             d.Entscheidung = "Du sagst Computer1 18";
+             d.Werte = {18, 20};
+             d.Wert = 18;
+             d.Empfehlung = "Du kannst bis 48 reizen und solltest danach einen Grand spielen!";
+             Reizdialog* r = ansicht->Reizfenster();
+             r->Zeigen(d);
+             r->RatZeigen();
+             EXPECT_TRUE(r->labReizHilfe->isVisible());
+             return r;
+         },
+         [&](bool an) {
+             Reizdialog* r = ansicht->Reizfenster();
+             EXPECT_EQ(r->imgTSymbole[11]->isEnabled(), an);
+             // Der gezeigte Rat geht und kommt erst auf Wunsch wieder.
+             EXPECT_FALSE(r->labReizHilfe->isVisible());
+             if (an) {
+                 QTest::mouseClick(r->imgTSymbole[11], Qt::LeftButton);
+                 EXPECT_TRUE(r->labReizHilfe->isVisible());
+             }
+         }},
+        {"Skat aufnehmen",
+         [&]() -> QWidget* {
+             ansicht->Reizfenster()->Schliessen();
+             Skatfrage* s = ansicht->Skatfenster();
+             s->Zeigen("Möchtest Du den Skat aufnehmen?");
+             const int ohneRat = s->height();
+             s->Vorschlagen();
+             EXPECT_TRUE(s->labEmpfehlung->isVisible());
+             skatHoeheMitRat = s->height();
+             EXPECT_GT(skatHoeheMitRat, ohneRat);
+             return s;
+         },
+         [&](bool an) {
+             Skatfrage* s = ansicht->Skatfenster();
+             EXPECT_EQ(s->cmdVorschlag->isVisible(), an);
+             EXPECT_FALSE(s->labEmpfehlung->isVisible());
+             // Ohne Rat kein leerer Streifen unter den Knöpfen.
+             const QRect knopf = s->cmdAnsehen->geometry();
+             EXPECT_LT(s->height() - knopf.bottom(), knopf.height()) << s->height();
+             if (an) {
+                 QTest::mouseClick(s->cmdVorschlag, Qt::LeftButton);
+                 EXPECT_TRUE(s->labEmpfehlung->isVisible());
+                 EXPECT_EQ(s->height(), skatHoeheMitRat);
+             }
+         }},
+        {"Drücken",
+         [&]() -> QWidget* {
+             ansicht->Skatfenster()->hide();
+             t.Phase = 2;
+             DrueckDaten d;
+             d.Reizwert = 18;
+             d.NullMoeglich = true;
+             d.NullOuvertMoeglich = true;
+             Drueckdialog* dd = ansicht->Drueckfenster();
+             dd->Zeigen(d);
+             EXPECT_TRUE(dd->cmdVorschlag->isEnabled());
+             return dd;
+         },
+         [&](bool an) {
+             Drueckdialog* dd = ansicht->Drueckfenster();
+             EXPECT_EQ(dd->imgTSymbole[11]->isEnabled(), an);
+             EXPECT_EQ(dd->cmdVorschlag->isEnabled(), an);
+         }},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        QWidget* dlg = c.oeffnen();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dlg->isVisible());
+        EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 1.0);
+        spielhilfenUmschalten(false);
+        EXPECT_TRUE(dlg->isVisible());
+        c.pruefen(false);
+        spielhilfenUmschalten(true);
+        c.pruefen(true);
+    }
 }

@@ -34,33 +34,12 @@
 
 using namespace brix;
 using brix::test::K;
+using brix::test::Skript;
 
 using brix::test::Motive;
 using brix::test::PlatzVon;
 
 namespace {
-
-// Ein Skript, das immer wieder läuft, solange der Ablauf wartet: jeder Schritt
-// sieht nach, was offen ist, und handelt. Die Handlung selbst läuft erst nach
-// dem Schritt (wie ein echter Klick aus der Ereignisschleife).
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-    void Anhalten() { uhr_.stop(); }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
 
 void Spaeter(QObject* o, std::function<void()> f) { QTimer::singleShot(0, o, std::move(f)); }
 

@@ -29,25 +29,7 @@ namespace {
 
 using test::K;
 using test::PlatzVon;
-
-// Ein Schritt, der immer wieder läuft, solange etwas wartet.
-class Skript : public QObject {
-public:
-    explicit Skript(std::function<void()> schritt) : schritt_(std::move(schritt)) {
-        connect(&uhr_, &QTimer::timeout, this, [this] {
-            if (laeuft_) return;
-            laeuft_ = true;
-            schritt_();
-            laeuft_ = false;
-        });
-        uhr_.start(5);
-    }
-
-private:
-    std::function<void()> schritt_;
-    QTimer uhr_;
-    bool laeuft_ = false;
-};
+using test::Skript;
 
 class SpielstandImFenster : public test::Fenstertisch {
 protected:

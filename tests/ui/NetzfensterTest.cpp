@@ -1,0 +1,232 @@
+// Die Fenster des Spiels im lokalen Netz mit einer echten Tischverbindung und
+// einem rohen Gast über einen echten Socket: die Frage "Neuer Mitspieler"
+// (Ja, Nein, Nein mit Ignorieren), die Frage "Verbindung zu allen Spielern
+// trennen?" beim Verlassen und im Anmeldefenster, und das Lesen der Adresse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Tischnachrichten.h"
+#include "net/Tischverbindung.h"
+#include "ui/Netzdialoge.h"
+
+namespace brix {
+namespace {
+
+quint16 FreierPort() {
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        QTcpServer a;
+        if (!a.listen(QHostAddress::LocalHost, 0)) continue;
+        const quint16 p = a.serverPort();
+        QTcpServer b;
+        if (p < 65534 && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
+    }
+    return 0;
+}
+
+// Lässt Ereignisse laufen, bis die Bedingung gilt; eine Notbremse nach vielen
+// Runden, damit ein Fehler den Test nicht festhält (keine Zeitmessung).
+bool Bis(const std::function<bool()>& bedingung) {
+    for (int i = 0; i < 4000; ++i) {
+        if (bedingung()) return true;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTcpSocket().waitForReadyRead(5);
+    }
+    return bedingung();
+}
+
+template <class T>
+T* Sichtbar() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) return d;
+    return nullptr;
+}
+
+// Ein roher Gast: verbindet den Datenport und liest die Befehle des Gastgebers.
+struct Gast {
+    QTcpSocket s;
+    std::string rest;
+    std::vector<std::string> befehle;
+
+    explicit Gast(quint16 port) { s.connectToHost(QHostAddress::LocalHost, port); }
+    void Senden(const std::string& befehl, const std::string& p) {
+        const std::string z = ZeileBauen(befehl, p);
+        s.write(z.data(), static_cast<qint64>(z.size()));
+        s.flush();
+    }
+    void Lesen() {
+        rest += s.readAll().toStdString();
+        std::size_t e;
+        while ((e = rest.find('\n')) != std::string::npos) {
+            std::string z = rest.substr(0, e);
+            rest.erase(0, e + 1);
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            if (auto n = ZeileLesen(z)) befehle.push_back(n->Befehl);
+        }
+    }
+    bool Bekommen(const std::string& befehl) {
+        return Bis([&] {
+            Lesen();
+            return std::find(befehle.begin(), befehle.end(), befehl) != befehle.end();
+        });
+    }
+};
+
+// Der Gastgeber: eigener Tisch und eine Verbindung, die auf einem freien Port hört.
+struct Gastgeber {
+    std::unique_ptr<Tisch> tp = std::make_unique<Tisch>();
+    Tisch& t = *tp;
+    Systemuhr uhr;
+    Wartehilfe warten{uhr, t.Programmende, true};
+    Zufall zufall{7};
+    Tischverbindung netz{t, warten, zufall, nullptr};
+    quint16 port = FreierPort();
+    QWidget fenster;
+    int geklopft = 0;
+
+    Gastgeber() {
+        t.Spieler[1].Name = "Gastgeberin";
+        std::string fehler;
+        EXPECT_TRUE(netz.Eroeffnen(port, fehler)) << fehler;
+        NeueMitspielerFragen(netz, &fenster, [this] { ++geklopft; });
+    }
+};
+
+TEST(Netzfenster, NeuerMitspielerJaNeinUndIgnorieren) {
+    struct Fall {
+        const char* name;
+        bool ja;
+        bool ignorieren;
+        const char* antwort;
+    };
+    for (const Fall& f : {Fall{"ja", true, false, "JAALSERSATZSERVER"}, Fall{"nein", false, false, "NEIN"},
+                          Fall{"nein, ignorieren", false, true, "NEIN"}}) {
+        SCOPED_TRACE(f.name);
+        Gastgeber wirt;
+        Gast anna(wirt.port);
+        ASSERT_TRUE(anna.s.waitForConnected(10000));
+        anna.Senden("MITSPIELEN", "Anna");
+        ASSERT_TRUE(Bis([] { return Sichtbar<NeuerMitspielerDialog>() != nullptr; }));
+        NeuerMitspielerDialog* d = Sichtbar<NeuerMitspielerDialog>();
+        EXPECT_EQ(d->lblFrage->text(),
+                  QStringLiteral("Anna möchte an Deinem Tisch mitspielen!\n\nAkzeptierst Du ihn als Mitspieler?"));
+        EXPECT_EQ(wirt.geklopft, 1);
+        // Solange die Frage offen ist, antwortet der Gastgeber nicht.
+        anna.Lesen();
+        EXPECT_TRUE(anna.befehle.empty());
+        d->chkIgnorieren->setChecked(f.ignorieren);
+        (f.ja ? d->cmdJa : d->cmdNein)->click();
+        ASSERT_TRUE(anna.Bekommen(f.antwort));
+        if (f.ja) {
+            EXPECT_TRUE(wirt.netz.HatVerbindungen());
+            continue;
+        }
+        EXPECT_TRUE(Bis([&] { return anna.s.state() == QAbstractSocket::UnconnectedState; }));
+        // Eine neue Anfrage derselben Spielerin: mit Ignorieren ohne Frage abgelehnt.
+        Gast nochmal(wirt.port);
+        ASSERT_TRUE(nochmal.s.waitForConnected(10000));
+        nochmal.Senden("MITSPIELEN", "Anna");
+        if (f.ignorieren) {
+            ASSERT_TRUE(nochmal.Bekommen("NEIN"));
+            EXPECT_EQ(wirt.geklopft, 1);
+            EXPECT_EQ(Sichtbar<NeuerMitspielerDialog>(), nullptr);
+        } else {
+            ASSERT_TRUE(Bis([] { return Sichtbar<NeuerMitspielerDialog>() != nullptr; }));
+            EXPECT_EQ(wirt.geklopft, 2);
+            Sichtbar<NeuerMitspielerDialog>()->cmdJa->click();
+            ASSERT_TRUE(nochmal.Bekommen("JAALSERSATZSERVER"));
+        }
+    }
+}
+
+// Beantwortet die nächste Frage "Verbindung zu allen Spielern trennen?".
+struct Antwort {
+    QTimer uhr;
+    int gefragt = 0;
+    explicit Antwort(QMessageBox::StandardButton knopf) {
+        QObject::connect(&uhr, &QTimer::timeout, [this, knopf] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (m == nullptr || m->text() != QStringLiteral("Verbindung zu allen Spielern trennen?")) return;
+            ++gefragt;
+            m->button(knopf)->click();
+        });
+        uhr.start(10);
+    }
+};
+
+TEST(Netzfenster, TischVerlassenFragtNurMitVerbundenenSpielern) {
+    {
+        // Ohne Gast: keine Frage, der Tisch schließt, der Port ist wieder frei.
+        Gastgeber wirt;
+        Antwort ja(QMessageBox::Yes);
+        EXPECT_TRUE(TischVerlassenFragen(wirt.netz, &wirt.fenster));
+        EXPECT_EQ(ja.gefragt, 0);
+        EXPECT_EQ(wirt.t.Rolle, 0);
+        std::string fehler;
+        EXPECT_TRUE(wirt.netz.Eroeffnen(wirt.port, fehler)) << fehler;
+    }
+    Gastgeber wirt;
+    Gast anna(wirt.port);
+    ASSERT_TRUE(anna.s.waitForConnected(10000));
+    ASSERT_TRUE(Bis([&] { return wirt.netz.HatVerbindungen(); }));
+    {
+        Antwort nein(QMessageBox::No);
+        EXPECT_FALSE(TischVerlassenFragen(wirt.netz, &wirt.fenster));
+        EXPECT_EQ(nein.gefragt, 1);
+        EXPECT_EQ(wirt.t.Rolle, 1);
+        EXPECT_TRUE(wirt.netz.HatVerbindungen());
+    }
+    // Im Anmeldefenster: "&Abbrechen" stellt dieselbe Frage; Nein lässt es offen, Ja schließt.
+    Anmeldefenster a(true, &wirt.fenster);
+    a.Verbunden = [&] { return wirt.netz.HatVerbindungen(); };
+    a.TrennenFragen = [&] { return TischVerlassenFragen(wirt.netz, &a); };
+    a.show();
+    {
+        Antwort nein(QMessageBox::No);
+        a.cmdAbbrechen->click();
+        EXPECT_EQ(nein.gefragt, 1);
+        EXPECT_TRUE(a.isVisible());
+    }
+    {
+        Antwort ja(QMessageBox::Yes);
+        a.cmdAbbrechen->click();
+        EXPECT_EQ(ja.gefragt, 1);
+        EXPECT_FALSE(a.isVisible());
+        EXPECT_EQ(a.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(wirt.t.Rolle, 0);
+    EXPECT_TRUE(Bis([&] { return anna.s.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST(Netzfenster, AdresseMitUndOhnePort) {
+    struct Fall {
+        const char* text;
+        const char* rechner;
+        int port;
+    };
+    for (const Fall& f : {Fall{"192.168.1.101:7001", "192.168.1.101", 7001}, Fall{"skattisch", "skattisch", 7005},
+                          Fall{"skattisch:abc", "skattisch", 7005}, Fall{"  10.0.0.2:8100 ", "10.0.0.2", 8100},
+                          Fall{"", "127.0.0.1", 7005}, Fall{":9000", "127.0.0.1", 9000},
+                          Fall{"host:70000", "host", 7005}, Fall{"host:0", "host", 7005}}) {
+        const Tischadresse a = TischadresseLesen(QString::fromUtf8(f.text), 7005);
+        EXPECT_EQ(a.Rechner.toStdString(), f.rechner) << f.text;
+        EXPECT_EQ(a.Port, f.port) << f.text;
+    }
+}
+
+}  // namespace
+}  // namespace brix
