@@ -494,6 +494,16 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         return Ausgang::Erledigt;
     }
     if (b == "KARTE") return KarteVomGast(platz, w);
+    if (b == "NACHTRAG" || b == "NACHTRAGENDE") {
+        if (!p.Wiederangemeldet) {
+            Ablehnen(platz, b + " ohne Wiederanmeldung");
+        } else if (b == "NACHTRAG") {
+            NachtragAnwenden(platz, w);
+        } else {
+            nachtragEnde_ = true;
+        }
+        return Ausgang::Erledigt;
+    }
     if (b == "REIZE" || b == "PASSE") {
         if (t_.Phase == 0 && !t_.Spielende) return Ausgang::Spaeter;
         ReizVomGast(platz, n);
@@ -600,6 +610,10 @@ bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
         Ablehnen(platz, zug + "kein Reizwert");
         return false;
     }
+    // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet &&
+        t_.Reiztabelle[std::max(1, LeiterIndex(r->Wert))][platz] == (passen ? 0 : 1))
+        return true;
     for (int i = 1; i <= 63; ++i) {
         if (t_.Reiztabelle[i][platz] == 0) {
             Ablehnen(platz, zug + "hat schon gepasst");
@@ -628,6 +642,13 @@ bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
 Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachricht& n) {
     const std::string& b = n.Befehl;
     const std::string zug = b + " " + n.Parameter + ": ";
+    // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet) {
+        const bool schonDa = b == "NEHMESKATAUF" ? signalSkatEntscheidung_ && skatAufnehmen_ == (n.Parameter == "Ja")
+                             : b == "SKAT"       ? signalSkat_
+                                                 : signalAnsage_;
+        if (schonDa) return Ausgang::Erledigt;
+    }
     if (t_.Phase <= 1 && !t_.Spielende && t_.Spiel.Alleinspieler == 0) return Ausgang::Spaeter;
     if (t_.Spielende || t_.Phase >= 4 || t_.Spiel.Alleinspieler != platz) {
         Ablehnen(platz, zug + "nicht der Alleinspieler am Zug");
@@ -694,6 +715,10 @@ Tischverbindung::Ausgang Tischverbindung::KontraReVomGast(int platz, const Nachr
     // Die Ansage wird hier noch verkündet: gleich noch einmal prüfen.
     if (!t_.Spielende && t_.Phase >= 2 && t_.Phase < 4) return Ausgang::Spaeter;
     const int a = t_.Spiel.Alleinspieler;
+    // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet &&
+        (kontra ? t_.Spiel.Kontra == platz : t_.Spiel.Re && a == platz))
+        return Ausgang::Erledigt;
     std::string grund;
     if (!t_.KontraReErlaubt)
         grund = "wird an diesem Tisch nicht gespielt";
@@ -877,6 +902,10 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             const int s = Lokal(z->Sitz);
             if (s != 1) t_.GespielteKarten[z->Stich][s] = z->Karte;
         }
+    } else if (b == "NACHTRAG") {
+        NachtragAnwenden(1, w);
+    } else if (b == "NACHTRAGENDE") {
+        nachtragEnde_ = true;
     } else if (b == "KONTRA" || b == "RE") {
         const auto h = KontraLesen(w);
         if (!h || Ablauf == nullptr) return Ausgang::Erledigt;
@@ -931,13 +960,12 @@ void Tischverbindung::ChatAn(int platz, const std::string& zeile) {
 
 void Tischverbindung::Senden(const std::string& befehl, const std::string& wert) {
     if (t_.Rolle == 0) return;
-    const auto raus = [&](const std::string& b, const std::string& p) {
-        if (Gastgeber())
-            AnAlle(b, p, 0, false);
-        else
-            AnPlatz(1, b, p);
-    };
     const std::size_t komma = wert.find(',');
+    // Ein Zug des eigenen Platzes: gemerkt und in der Form der eigenen Rolle gesendet.
+    const auto zug = [&](const std::string& b, const std::string& p) {
+        eigeneZuege_.emplace_back(b, p);
+        ZugSenden(b, p);
+    };
     if (befehl == "KARTE") {
         // Der Ablauf nennt Platz und Stich; auf der Leitung steht der Kartenindex.
         const auto platz = ZahlLesen(wert.substr(0, komma), 1, 12);
@@ -945,27 +973,32 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
         if (!platz || !nr) return;
         const int c = t_.Spieler[1].Blatt[*platz];
         if (c < 1 || c > 32) return;
-        raus("KARTE", KarteSchreiben({1, *nr, c}));
+        zug("KARTE", KarteSchreiben({1, *nr, c}));
     } else if (befehl == "REIZE" || befehl == "PASSE") {
         const auto v = ZahlLesen(wert, 0, 264);
         if (!v) return;
-        raus(befehl, ReizSchreiben({Gastgeber() ? 1 : 0, *v < 17 ? 17 : *v}));
+        zug(befehl, ReizSchreiben({0, *v < 17 ? 17 : *v}));
     } else if (befehl == "SCHNEIDER" || befehl == "SCHWARZ" || befehl == "OFFEN") {
-        raus(befehl, AnsageText(wert == "-1" || wert == " True" || wert == " -1"));
+        zug(befehl, AnsageText(wert == "-1" || wert == " True" || wert == " -1"));
     } else if (befehl == "SKAT") {
         const auto a = ZahlLesen(wert.substr(0, komma), 1, 32);
         const auto b = komma == std::string::npos ? std::nullopt : ZahlLesen(wert.substr(komma + 1), 1, 32);
         if (!a || !b) return;
-        raus("SKAT", SkatSchreiben(*a, *b, z_.Zahl(1, 20)));
+        zug("SKAT", SkatSchreiben(*a, *b, z_.Zahl(1, 20)));
+    } else if (befehl == "NEHMESKATAUF" || befehl == "TRUMPF") {
+        zug(befehl, wert);
     } else if (befehl == "GESCHENKT") {
         std::string p = wert;
         if (komma != std::string::npos) p[komma] = ':';
-        raus(befehl, p);
+        ZugSenden(befehl, p);
     } else if (befehl == "KONTRA" || befehl == "RE") {
         // Der Ablauf nennt den lokalen Sitz; auf der Leitung steht der Gastgeber-Sitz.
         const auto sitz = ZahlLesen(wert.rfind("WERT", 0) == 0 ? wert.substr(4) : wert, 1, 3);
         if (!sitz) return;
-        raus(befehl, "WERT" + Ziffer(AufLeitung(*sitz)));
+        if (*sitz == 1)
+            zug(befehl, "");
+        else
+            ZugSenden(befehl, "WERT" + Ziffer(AufLeitung(*sitz)));
     } else if (befehl == "PARTIENR" || befehl == "PUNKTE") {
         // Den Stand der Serie bekommt ein Neuzugang, wenn er mitzuspielen beginnt
         // (Gleichlauf "SERVERBEREIT"): erst dann steht fest, ab welchem Spiel.
@@ -973,8 +1006,19 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
     } else if (befehl == "SERVERSPIELTWEITER") {
         if (Gastgeber()) AnAlle(befehl, wert, 0, true);
     } else {
-        raus(befehl, wert);
+        ZugSenden(befehl, wert);
     }
+}
+
+void Tischverbindung::ZugSenden(const std::string& befehl, const std::string& wert) {
+    std::string p = wert;
+    // Der Gastgeber nennt seinen Sitz, ein Gast spricht nur für sich.
+    if ((befehl == "REIZE" || befehl == "PASSE") && Gastgeber()) p = "1" + wert;
+    if ((befehl == "KONTRA" || befehl == "RE") && wert.empty()) p = "WERT" + Ziffer(AufLeitung(1));
+    if (Gastgeber())
+        AnAlle(befehl, p, 0, false);
+    else
+        AnPlatz(1, befehl, p);
 }
 
 // --- Gleichlaufpunkte ------------------------------------------------------------------
@@ -1005,6 +1049,8 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     if (punkt == "SERVERBEREIT" || punkt == "CLIENTBEREIT") {
         durchReizen_ = durchSkattausch_ = false;
         bereitZahl_ = 0;
+        eigeneZuege_.clear();
+        verloren_ = 0;
         for (Platz& p : plaetze_) p.Wiederangemeldet = false;
     }
     if (punkt == "SERVERBEREITREIZEN" || punkt == "CLIENTBEREITREIZEN") durchReizen_ = true;
@@ -1277,6 +1323,7 @@ void Tischverbindung::VerbindungVerloren(int platz) {
     keepAlive_->stop();
     Protokoll("Die Verbindung zu " + name + " wurde unterbrochen!");
     t_.IstComputer[gastgeber] = true;
+    verloren_ = gastgeber;
     int andere = 0;
     for (int s = 2; s <= 3; ++s)
         if (s != gastgeber && !t_.IstComputer[s]) andere = s;
@@ -1319,6 +1366,7 @@ bool Tischverbindung::AufErsatzServerWarten(int andere) {
     Protokoll("Warte auf Wiederanmeldung von " + name + "...");
     wiederanmeldung_ = andere;
     wiederDa_ = false;
+    nachtragEnde_ = false;
     const bool da = WartenHoechstens(40000, [&] { return wiederDa_ || t_.Programmende; }) &&
                     DatenVerbunden(andere);
     wiederanmeldung_ = 0;
@@ -1346,7 +1394,14 @@ bool Tischverbindung::AufErsatzServerWarten(int andere) {
     ersatz_ = andere;
     ErsatzMelden();
     AdressenMelden();
-    EigeneKartenNachsenden();
+    // Beide Programme bringen das unterbrochene Spiel auf denselben Stand, bevor es
+    // weitergeht: was jedes vom verlorenen Sitz und von der Ansage weiß, dann die
+    // eigenen Züge, die mit dem alten Gastgeber untergegangen sein können.
+    NachtragSenden(verloren_);
+    EigeneZuegeNachsenden();
+    if (!WartenHoechstens(20000, [&] { return nachtragEnde_ || !DatenVerbunden(andere) || t_.Programmende; }) ||
+        !nachtragEnde_)
+        Protokoll("Der Stand von " + name + " kam nicht an.");
     Protokoll(name + " ist wieder angemeldet! Du hast nun selbst Server-Status!");
     return true;
 }
@@ -1378,56 +1433,140 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
         }
         return nullptr;
     };
+    // Eine Verbindung, die gleich wieder abreißt (der sterbende Gastgeber hörte
+    // noch einen Augenblick auf dem Port), wird bis zur Frist neu versucht.
     Platz& p = plaetze_[1];
-    p = Platz{};
-    p.Daten = verbinden(port_);
-    if (p.Daten != nullptr) {
-        Verbinden(p.Daten, 1, true);
-        p.Chat = verbinden(static_cast<quint16>(port_ + 1));
-    }
-    if (p.Daten == nullptr || p.Chat == nullptr) {
-        Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
-        return false;
-    }
-    Verbinden(p.Chat, 1, false);
-    positionenDa_ = false;
-    AnPlatz(1, "~BINWIEDERDA~", "");
-    p.PingAktiv = true;
-    p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
-    keepAlive_->start(400);
-    if (!WartenHoechstens(40000, [&] { return positionenDa_ || !DatenVerbunden(1) || t_.Programmende; }) ||
-        !positionenDa_) {
-        Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
-        return false;
+    for (;;) {
+        PlatzFreigeben(1);
+        p.Daten = verbinden(port_);
+        if (p.Daten != nullptr) {
+            Verbinden(p.Daten, 1, true);
+            p.Chat = verbinden(static_cast<quint16>(port_ + 1));
+        }
+        if (p.Daten == nullptr || p.Chat == nullptr) {
+            Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+            return false;
+        }
+        Verbinden(p.Chat, 1, false);
+        positionenDa_ = false;
+        nachtragEnde_ = false;
+        AnPlatz(1, "~BINWIEDERDA~", "");
+        p.PingAktiv = true;
+        p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+        keepAlive_->start(400);
+        WartenHoechstens(std::max<std::int64_t>(1, ende.remainingTime()) + 10000,
+                         [&] { return positionenDa_ || !DatenVerbunden(1) || t_.Programmende; });
+        if (positionenDa_) break;
+        if (ende.hasExpired() || t_.Programmende) {
+            Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+            return false;
+        }
+        WartenHoechstens(100, [] { return false; });
     }
     binErsatzServer_ = true;
     ersatzServer_ = 1;
     Protokoll("Wieder am Tisch: Platz " + std::to_string(eigener_));
     // Was der alte Gastgeber vielleicht nicht mehr weitergab, geht an den neuen.
     // Wartete dieser Gast auf das nächste Spiel, beginnt es der neue Gastgeber ohnehin.
+    NachtragSenden(verloren_);
     if (wartetAuf_ == "CLIENTSPIELTWEITER")
         signalSpieltWeiter_ = true;
     else if (!wartetAuf_.empty())
         AnPlatz(1, wartetAuf_, wartetAuf_ == "CLIENTBEREITSKATTAUSCH" ? "x" : "");
-    EigeneKartenNachsenden();
+    EigeneZuegeNachsenden();
+    // Erst mit dem Stand des neuen Gastgebers geht das Spiel weiter.
+    if (!WartenHoechstens(20000, [&] { return nachtragEnde_ || !DatenVerbunden(1) || t_.Programmende; }) ||
+        !nachtragEnde_)
+        Protokoll("Der Stand von " + name + " kam nicht an.");
     return true;
 }
 
-void Tischverbindung::EigeneKartenNachsenden() {
-    if (t_.Phase != 4) return;
-    const int bis = std::clamp(t_.Spiel.Stich, 1, 10);
-    for (int nr = 1; nr <= bis; ++nr) {
-        int c = 0;
-        for (int i = 1; i <= 3; ++i) {
-            const int k = t_.Stiche[nr].Karten[i];
-            if (k >= 1 && k <= 32 && t_.Karten[k].Ursprung == 1) c = k;
-        }
-        if (c == 0) continue;
-        const std::string zeile = KarteSchreiben({eigener_, nr, c});
+void Tischverbindung::EigeneZuegeNachsenden() {
+    for (const auto& [befehl, wert] : eigeneZuege_) ZugSenden(befehl, wert);
+}
+
+void Tischverbindung::NachtragSenden(int verloren) {
+    const std::string nr = std::to_string(t_.Partie.SpielNr);
+    const auto senden = [&](const std::string& befehl, const std::string& p) {
+        const std::string w = nr + ":" + befehl + ":" + p;
         if (Gastgeber())
-            AnAlle("KARTE", zeile, 0, false);
+            AnAlle("NACHTRAG", w, 0, false);
         else
-            AnPlatz(1, "KARTE", zeile);
+            AnPlatz(1, "NACHTRAG", w);
+    };
+    if (verloren >= 2 && verloren <= 3) {
+        const int h = AufLeitung(verloren);
+        for (int i = 1; i <= 63; ++i) {
+            const int a = t_.Reiztabelle[i][verloren];
+            if (a != -1) senden(a == 1 ? "REIZE" : "PASSE", ReizSchreiben({h, Reizwerte()[i]}));
+        }
+        for (int n = 1; n <= 10; ++n)
+            if (const int c = t_.GespielteKarten[n][verloren]; c != 0) senden("KARTE", KarteSchreiben({h, n, c}));
+    }
+    // Die Entscheidungen des Alleinspielers, soweit sie hier angekommen sind.
+    if (signalSkatEntscheidung_) senden("NEHMESKATAUF", skatAufnehmen_ ? "Ja" : "Nein");
+    if (signalAnsage_) {
+        senden("TRUMPF", std::to_string(ansage_.Spielart));
+        senden("SCHNEIDER", AnsageText(ansage_.SchneiderAngesagt));
+        senden("SCHWARZ", AnsageText(ansage_.SchwarzAngesagt));
+        senden("OFFEN", AnsageText(ansage_.Ouvert));
+    }
+    if (signalSkat_) senden("SKAT", SkatSchreiben(skat_[0], skat_[1], z_.Zahl(1, 20)));
+    if (Gastgeber())
+        AnAlle("NACHTRAGENDE", nr, 0, false);
+    else
+        AnPlatz(1, "NACHTRAGENDE", nr);
+}
+
+void Tischverbindung::NachtragAnwenden(int platz, const std::string& w) {
+    const std::size_t a = w.find(':');
+    const std::size_t b = a == std::string::npos ? a : w.find(':', a + 1);
+    if (b == std::string::npos) return;
+    // Nur für das unterbrochene Spiel.
+    if (ZahlLesen(std::string_view(w).substr(0, a), 1, 9999) != t_.Partie.SpielNr) return;
+    const std::string befehl = w.substr(a + 1, b - a - 1);
+    const std::string p = w.substr(b + 1);
+    const int s = verloren_;
+    if (s < 2 || s > 3) return;
+    if (befehl == "KARTE") {
+        // Eine Karte des verlorenen Sitzes, die er noch hält und in diesem Stich nicht gespielt hat.
+        const auto z = KarteLesen(p);
+        if (!z || Lokal(z->Sitz) != s || t_.GespielteKarten[z->Stich][s] != 0) return;
+        if (t_.Karten[z->Karte].Besitzer != s || t_.Karten[z->Karte].Zustand != ZustandHand) return;
+        t_.GespielteKarten[z->Stich][s] = z->Karte;
+    } else if (befehl == "REIZE" || befehl == "PASSE") {
+        const auto r = ReizLesen(p, true, befehl == "PASSE");
+        if (!r || Lokal(r->Sitz) != s) return;
+        int& eintrag = t_.Reiztabelle[std::max(1, LeiterIndex(r->Wert))][s];
+        if (eintrag == -1) eintrag = befehl == "PASSE" ? 0 : 1;
+    } else if (t_.Spiel.Alleinspieler == 1 || (Gastgeber() && t_.Spiel.Alleinspieler == platz)) {
+        // Die eigenen Entscheidungen braucht niemand nachzutragen; die des Gastes
+        // kommen mit seinen nachgeschickten Zügen und werden dort geprüft.
+        return;
+    } else if (befehl == "NEHMESKATAUF") {
+        if (!signalSkatEntscheidung_ && (p == "Ja" || p == "Nein")) {
+            skatAufnehmen_ = p == "Ja";
+            signalSkatEntscheidung_ = true;
+        }
+    } else if (befehl == "TRUMPF") {
+        if (!signalAnsage_) {
+            ansage_ = TaufeAntwort{};
+            ansage_.Spielart = ZahlLesen(p, 1, 10).value_or(0);
+        }
+    } else if (befehl == "SCHNEIDER" || befehl == "SCHWARZ" || befehl == "OFFEN") {
+        if (signalAnsage_ || ansage_.Spielart == 0) return;
+        if (befehl == "SCHNEIDER") ansage_.SchneiderAngesagt = AnsageGesetzt(p);
+        if (befehl == "SCHWARZ") ansage_.SchwarzAngesagt = AnsageGesetzt(p);
+        if (befehl == "OFFEN") {
+            ansage_.Ouvert = AnsageGesetzt(p);
+            signalAnsage_ = true;
+        }
+    } else if (befehl == "SKAT") {
+        if (signalSkat_) return;
+        if (const auto k = SkatLesen(p)) {
+            skat_ = *k;
+            signalSkat_ = true;
+        }
     }
 }
 

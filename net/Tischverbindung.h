@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Tisch.h"
 #include "kontext/Anbindungen.h"
@@ -213,7 +215,19 @@ private:
     bool Hoeren(std::uint16_t port, std::string& fehler);
     bool AufErsatzServerWarten(int andere);
     bool MitErsatzServerVerbinden();
-    void EigeneKartenNachsenden();
+    // Die eigenen Züge des laufenden Spiels (Befehl, Wert ohne Sitzziffer), damit
+    // nach einer Wiederanmeldung nachgeschickt werden kann, was mit dem alten
+    // Gastgeber unterging.
+    std::vector<std::pair<std::string, std::string>> eigeneZuege_;
+    void ZugSenden(const std::string& befehl, const std::string& wert);
+    void EigeneZuegeNachsenden();
+    // Was dieses Programm vom verlorenen Sitz (lokal) und von der Ansage des
+    // laufenden Spiels weiß, als "NACHTRAG", zuletzt "NACHTRAGENDE".
+    void NachtragSenden(int verloren);
+    // Ein "NACHTRAG" oder "NACHTRAGENDE" vom anderen Programm (Gastgeber: platz; Gast: 1).
+    void NachtragAnwenden(int platz, const std::string& w);
+    int verloren_ = 0;          // lokaler Sitz des verlorenen Gastgebers (0: keiner)
+    bool nachtragEnde_ = false;  // "NACHTRAGENDE" ist angekommen
     // Wartet, bis die Bedingung gilt, höchstens ms Millisekunden.
     bool WartenHoechstens(std::int64_t ms, const std::function<bool()>& bedingung);
 
