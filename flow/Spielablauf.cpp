@@ -1213,7 +1213,8 @@ void Spielablauf::SpieleKarte(int s, int platz) {
             if (Abkuerzungen() && nr < 10 && !t_.TippModus && s == a && fuehrt &&
                 !t_.Spiel.Aufgelegt && !t_.Spiel.Ouvert &&
                 (IstFarbspiel(t_.Spiel.Spielart) || t_.Spiel.Spielart == Grand)) {
-                if (AuflegenPruefen(t_)) Auflegen(s);
+                // Einen Computersitz rechnet jedes Programm am Tisch selbst: nur der eigene Platz meldet.
+                if (AuflegenPruefen(t_)) Auflegen(s, s == 1);
             }
             // Die Gegenspieler prüfen ein Auflegen oder schenken ein offenes Nullspiel.
             if (Abkuerzungen() && nr < 10 && !t_.TippModus && a >= 1 && s != a && GegnerReagieren(s)) return;
@@ -1236,7 +1237,7 @@ void Spielablauf::SpieleKarte(int s, int platz) {
                     const Karte& im = t_.Karten[st.Karten[i]];
                     if (c.Farbe == st.Farbe && im.Farbe == st.Farbe && c.Rang > im.Rang) schlaegt = true;
                 }
-                if (!schlaegt) Auflegen(s);
+                if (!schlaegt) Auflegen(s, s == 1);
             }
             if (platz < 1 || platz > 10 || !KarteErlaubt(t_, s, t_.Spieler[s].Blatt[platz])) {
                 platz = 0;

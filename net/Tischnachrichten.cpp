@@ -82,6 +82,7 @@ bool BefehlBekannt(std::string_view befehl) {
         "PASSE", "CLIENTBEREITSKATTAUSCH", "SERVERBEREITSKATTAUSCH", "NEHMESKATAUF", "TRUMPF",
         "SCHNEIDER", "SCHWARZ", "OFFEN", "SKAT", "KONTRA", "RE", "KARTE", "AUFGABE",
         "GESCHENKT", "AUFGELEGT", "RESTWEG", "TSPBEREIT", "SERVERSPIELTWEITER", "~BINWIEDERDA~",
+        "NACHTRAG", "NACHTRAGENDE",
     };
     return std::find(std::begin(kBefehle), std::end(kBefehle), befehl) != std::end(kBefehle);
 }

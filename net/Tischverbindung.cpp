@@ -334,6 +334,7 @@ void Tischverbindung::Abarbeiten(int platz) {
     for (;;) {
         Platz& p = plaetze_[static_cast<std::size_t>(platz)];
         if (p.Daten == nullptr) return;
+        const QTcpSocket* leitung = p.Daten;
         const auto zeile = p.DatenPuffer.ErsteZeile();
         if (!zeile) return;
         const auto n = ZeileLesen(*zeile);
@@ -353,7 +354,8 @@ void Tischverbindung::Abarbeiten(int platz) {
         }
         if (Spur()) Protokoll("<- " + std::to_string(platz) + " " + n->Befehl + " " + n->Parameter);
         Platz& q = plaetze_[static_cast<std::size_t>(platz)];
-        if (q.Daten == nullptr) return;  // beim Abarbeiten getrennt
+        // Beim Abarbeiten getrennt (oder schon neu verbunden: der Puffer ist ein anderer).
+        if (q.Daten != leitung) return;
         q.DatenPuffer.ErsteEntfernen();
     }
 }
@@ -517,6 +519,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         const bool imSpiel = t_.Phase == 4 && !t_.Spielende && Ablauf != nullptr;
         const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
         const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
+        // Die Ansage wird hier noch verkündet: gleich noch einmal prüfen.
+        if (diesesSpiel && !t_.Spielende && t_.Phase >= 2 && t_.Phase < 4) return Ausgang::Spaeter;
         if (!imSpiel || !diesesSpiel || (b == "GESCHENKT") == alleinspieler) {
             Ablehnen(platz, b + " " + w);
             return Ausgang::Erledigt;
@@ -562,7 +566,9 @@ Tischverbindung::Ausgang Tischverbindung::KarteVomGast(int platz, const std::str
     // Schon bekannt (nach einer Wiederanmeldung schickt der Gast seine Karten noch einmal).
     const bool nachgesandt = plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet;
     if (nachgesandt && t_.GespielteKarten[z->Stich][platz] == z->Karte) return Ausgang::Erledigt;
-    if (nachgesandt && t_.Phase != 4) {
+    // Bis dieses Programm so weit ist, wartet die nachgeschickte Karte.
+    if (nachgesandt && !t_.Spielende && t_.Phase <= 1) return Ausgang::Spaeter;
+    if (nachgesandt && t_.Spielende) {
         Protokoll("Nachgesandte Karte von Platz " + std::to_string(platz) + " verworfen: " + p);
         return Ausgang::Erledigt;
     }
