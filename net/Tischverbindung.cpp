@@ -503,6 +503,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
             NachtragAnwenden(platz, w);
         } else {
             nachtragEnde_ = true;
+            nachtragSpiel_ = ZahlLesen(w, 1, 9999).value_or(0);
         }
         return Ausgang::Erledigt;
     }
@@ -912,6 +913,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         NachtragAnwenden(1, w);
     } else if (b == "NACHTRAGENDE") {
         nachtragEnde_ = true;
+        nachtragSpiel_ = ZahlLesen(w, 1, 9999).value_or(0);
     } else if (b == "KONTRA" || b == "RE") {
         const auto h = KontraLesen(w);
         if (!h || Ablauf == nullptr) return Ausgang::Erledigt;
@@ -969,7 +971,7 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
     const std::size_t komma = wert.find(',');
     // Ein Zug des eigenen Platzes: gemerkt und in der Form der eigenen Rolle gesendet.
     const auto zug = [&](const std::string& b, const std::string& p) {
-        eigeneZuege_.emplace_back(b, p);
+        eigeneZuege_.push_back({t_.Partie.SpielNr, b, p});
         ZugSenden(b, p);
     };
     if (befehl == "KARTE") {
@@ -1055,7 +1057,8 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     if (punkt == "SERVERBEREIT" || punkt == "CLIENTBEREIT") {
         durchReizen_ = durchSkattausch_ = false;
         bereitZahl_ = 0;
-        eigeneZuege_.clear();
+        // Die Züge des letzten Spiels bleiben: ein anderes Programm kann noch darin stehen.
+        std::erase_if(eigeneZuege_, [&](const EigenerZug& z) { return z.Spiel < t_.Partie.SpielNr - 1; });
         verloren_ = 0;
         for (Platz& p : plaetze_) p.Wiederangemeldet = false;
     }
@@ -1404,10 +1407,10 @@ bool Tischverbindung::AufErsatzServerWarten(int andere) {
     // weitergeht: was jedes vom verlorenen Sitz und von der Ansage weiß, dann die
     // eigenen Züge, die mit dem alten Gastgeber untergegangen sein können.
     NachtragSenden(verloren_);
-    EigeneZuegeNachsenden();
     if (!WartenHoechstens(20000, [&] { return nachtragEnde_ || !DatenVerbunden(andere) || t_.Programmende; }) ||
         !nachtragEnde_)
         Protokoll("Der Stand von " + name + " kam nicht an.");
+    EigeneZuegeNachsenden();
     Protokoll(name + " ist wieder angemeldet! Du hast nun selbst Server-Status!");
     return true;
 }
@@ -1479,16 +1482,17 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
         signalSpieltWeiter_ = true;
     else if (!wartetAuf_.empty())
         AnPlatz(1, wartetAuf_, wartetAuf_ == "CLIENTBEREITSKATTAUSCH" ? "x" : "");
-    EigeneZuegeNachsenden();
     // Erst mit dem Stand des neuen Gastgebers geht das Spiel weiter.
     if (!WartenHoechstens(20000, [&] { return nachtragEnde_ || !DatenVerbunden(1) || t_.Programmende; }) ||
         !nachtragEnde_)
         Protokoll("Der Stand von " + name + " kam nicht an.");
+    EigeneZuegeNachsenden();
     return true;
 }
 
 void Tischverbindung::EigeneZuegeNachsenden() {
-    for (const auto& [befehl, wert] : eigeneZuege_) ZugSenden(befehl, wert);
+    for (const EigenerZug& z : eigeneZuege_)
+        if (z.Spiel == nachtragSpiel_) ZugSenden(z.Befehl, z.Wert);
 }
 
 void Tischverbindung::NachtragSenden(int verloren) {

@@ -218,9 +218,16 @@ private:
     // Die eigenen Züge des laufenden Spiels (Befehl, Wert ohne Sitzziffer), damit
     // nach einer Wiederanmeldung nachgeschickt werden kann, was mit dem alten
     // Gastgeber unterging.
-    std::vector<std::pair<std::string, std::string>> eigeneZuege_;
+    // Je Zug die Spielnummer, Befehl und Wert; gemerkt werden dieses und das letzte Spiel.
+    struct EigenerZug {
+        int Spiel = 0;
+        std::string Befehl, Wert;
+    };
+    std::vector<EigenerZug> eigeneZuege_;
     void ZugSenden(const std::string& befehl, const std::string& wert);
+    // Die eigenen Züge des Spiels, in dem das andere Programm steht (nachtragSpiel_).
     void EigeneZuegeNachsenden();
+    int nachtragSpiel_ = 0;  // Spielnummer aus dem "NACHTRAGENDE" des anderen Programms
     // Was dieses Programm vom verlorenen Sitz (lokal) und von der Ansage des
     // laufenden Spiels weiß, als "NACHTRAG", zuletzt "NACHTRAGENDE".
     void NachtragSenden(int verloren);
