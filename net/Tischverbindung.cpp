@@ -288,15 +288,26 @@ void Tischverbindung::DatenLesen(int platz) {
     if (platz == wiederanmeldung_ && daten.contains("~BINWIEDERDA~")) wiederDa_ = true;
     // Daten eines Computersitzes, der kein Neuzugang ist, gelten nicht.
     if (Gastgeber() && t_.IstComputer[platz] && !p.Neuzugang) return;
-    if (!p.DatenPuffer.Anhaengen(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
-        Protokoll("Platz " + std::to_string(platz) + ": Zeile über " + std::to_string(ZeilenGrenze) +
-                  " Bytes, Verbindung getrennt.");
-        VerbindungVerloren(platz);
-        return;
-    }
     p.PingVerpasst = 0;
     p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
-    Abarbeiten(platz);
+    // Zeile für Zeile: was vollständig ankam, wird behandelt, bevor eine zu lange
+    // Zeile dahinter (im selben Paket) die Verbindung trennt.
+    const QTcpSocket* leitung = p.Daten;
+    std::string_view rest(daten.constData(), static_cast<std::size_t>(daten.size()));
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        const std::size_t n = nl == std::string_view::npos ? rest.size() : nl + 1;
+        Platz& q = plaetze_[static_cast<std::size_t>(platz)];
+        if (q.Daten != leitung) return;  // beim Behandeln getrennt
+        if (!q.DatenPuffer.Anhaengen(rest.substr(0, n))) {
+            Protokoll("Platz " + std::to_string(platz) + ": Zeile über " + std::to_string(ZeilenGrenze) +
+                      " Bytes, Verbindung getrennt.");
+            VerbindungVerloren(platz);
+            return;
+        }
+        rest.remove_prefix(n);
+        Abarbeiten(platz);
+    }
 }
 
 void Tischverbindung::ChatLesen(int platz) {
@@ -1336,8 +1347,14 @@ void Tischverbindung::VerbindungVerloren(int platz) {
     int andere = 0;
     for (int s = 2; s <= 3; ++s)
         if (s != gastgeber && !t_.IstComputer[s]) andere = s;
+    // Nach dem letzten Spiel der Serie schließt der Gastgeber den Tisch, auch wenn
+    // dieses Programm das Spiel noch nicht ganz gebucht hat: dann ist nichts
+    // wiederherzustellen, alles ist angekommen, und es spielt allein zu Ende.
+    const bool letztesSpiel = t_.Partie.Runden > 0 && t_.Partie.SpielNr >= 3 * t_.Partie.Runden;
     bool weiter = false;
-    if (binErsatzServer_ && andere != 0) {
+    if (letztesSpiel) {
+        // wie ohne Ersatzserver
+    } else if (binErsatzServer_ && andere != 0) {
         weiter = AufErsatzServerWarten(andere);
     } else if (!binErsatzServer_ && andere != 0 && ersatzServer_ == andere && !ersatzServerIP_.empty()) {
         inWiederherstellung_ = true;
