@@ -320,23 +320,26 @@ bool FrageSpieler(Ablaufkontext& k, int sitz, int wert) {
     r.Ueberbieter = 0;
     r.Ueberboten = false;
 
-    if (Entfernt(t, sitz)) {
-        Sagen(k, sitz, "Überlege...", false, false);
-        const int ab = LeiterIndex(wert);
-        int antwort = -1;
-        int bei = 0;
-        k.W.WartenBis([&] {
-            if (t.IstComputer[sitz]) return true;
-            for (int i = ab; i >= 1 && i <= 63; ++i) {
-                if (t.Reiztabelle[i][sitz] != -1) {
-                    antwort = t.Reiztabelle[i][sitz];
-                    bei = i;
-                    return true;
-                }
+    // Eine Antwort, die schon vorliegt: auch von einem Sitz, den der Computer erst
+    // übernahm, nachdem die Antwort unterwegs war (sie gilt dann an allen Tischen).
+    const int ab = LeiterIndex(wert);
+    int antwort = -1;
+    int bei = 0;
+    const auto liegtVor = [&] {
+        for (int i = ab; i >= 1 && i <= 63; ++i) {
+            if (t.Reiztabelle[i][sitz] != -1) {
+                antwort = t.Reiztabelle[i][sitz];
+                bei = i;
+                return true;
             }
-            return false;
-        });
-        if (!t.IstComputer[sitz]) {
+        }
+        return false;
+    };
+    const bool bekannt = sitz != 1 && !Offline(t) && t.IstComputer[sitz] && liegtVor();
+    if (Entfernt(t, sitz) || bekannt) {
+        if (!bekannt) Sagen(k, sitz, "Überlege...", false, false);
+        k.W.WartenBis([&] { return liegtVor() || t.IstComputer[sitz]; });
+        if (!t.IstComputer[sitz] || antwort != -1) {
             if (antwort == 1) {
                 sp.HatGereizt = true;
                 if (LeiterWert(bei) > wert) {

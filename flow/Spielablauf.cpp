@@ -427,6 +427,8 @@ void Spielablauf::NeuesSpielBeginnen() {
                 GeberBestimmen();
                 VorhandBestimmen();
                 Austeilen();
+                // Ist dieses Programm inzwischen selbst Gastgeber (Ersatzserver), gibt es die Karten aus.
+                if (t_.Rolle == 1) k_.Netz->Gleichlauf("SERVERBEREIT");
             }
         }
     }
@@ -683,8 +685,11 @@ void Spielablauf::ComputerSkatUndAnsage(int s) {
     KartenFuerSpielart(t_, Grand);
     for (int i = 1; i <= 3; ++i) BlattAufbauen(t_, i, Grand, false, false);
     bool aufnehmen;
-    if (Entfernt(t_, s) && k_.Fern != nullptr) {
-        Sagen(k_, s, "Überlege...", false, false);
+    // Ein Sitz, den der Computer übernahm, nachdem er schon entschieden hatte: es
+    // gilt seine Entscheidung (die Fernsitze kennen sie), sonst entscheidet der Computer.
+    const bool bekannt = s != 1 && t_.Rolle != 0 && k_.Fern != nullptr;
+    if ((Entfernt(t_, s) || bekannt) && k_.Fern != nullptr) {
+        if (Entfernt(t_, s)) Sagen(k_, s, "Überlege...", false, false);
         aufnehmen = k_.Fern->SkatAufnehmen(s);
     } else {
         aufnehmen = t_.Spiel.Hand ? false : SkatAufnehmen(t_, s);
@@ -699,7 +704,7 @@ void Spielablauf::ComputerSkatUndAnsage(int s) {
         for (int c = 1; c <= 32; ++c)
             if (t_.Karten[c].Besitzer == ImSkat) t_.Karten[c].Besitzer = s;
         BlattAufbauen(t_, s, Grand, true, false);
-        if (Entfernt(t_, s) && k_.Fern != nullptr) {
+        if ((Entfernt(t_, s) || bekannt) && k_.Fern != nullptr) {
             const auto g = k_.Fern->Gedrueckt(s);
             int n = 0;
             for (int c : g) {
@@ -729,7 +734,7 @@ void Spielablauf::ComputerSkatUndAnsage(int s) {
     }
     t_.Phase = 3;
     TaufeAntwort an;
-    if (Entfernt(t_, s) && k_.Fern != nullptr) {
+    if ((Entfernt(t_, s) || bekannt) && k_.Fern != nullptr) {
         an = k_.Fern->Ansage(s);
     } else {
         const Ansage c = AnsageErmitteln(t_, s);
@@ -1200,6 +1205,12 @@ void Spielablauf::SpieleKarte(int s, int platz) {
                     return;
                 }
             }
+        } else if (s != 1 && t_.Rolle != 0 && t_.GespielteKarten[nr][s] != 0) {
+            // Der Computer hat den Sitz übernommen, nachdem dessen Karte schon unterwegs
+            // war: sie gilt, so wie sie die anderen Programme am Tisch auch haben.
+            const int karte = t_.GespielteKarten[nr][s];
+            const int p = PlatzVon(t_, s, karte);
+            if (p != 0 && t_.Karten[karte].Zustand == ZustandHand && KarteErlaubt(t_, s, karte)) platz = p;
         }
         if (platz == 0) {
             // Computersitz (oder der Anwender in der Automatik oder im Tippmodus).
@@ -1208,7 +1219,8 @@ void Spielablauf::SpieleKarte(int s, int platz) {
             if (Abkuerzungen() && nr < 10 && !t_.TippModus && s == a && fuehrt &&
                 !t_.Spiel.Aufgelegt && !t_.Spiel.Ouvert &&
                 (IstFarbspiel(t_.Spiel.Spielart) || t_.Spiel.Spielart == Grand)) {
-                if (AuflegenPruefen(t_)) Auflegen(s);
+                // Einen Computersitz rechnet jedes Programm am Tisch selbst: nur der eigene Platz meldet.
+                if (AuflegenPruefen(t_)) Auflegen(s, s == 1);
             }
             // Die Gegenspieler prüfen ein Auflegen oder schenken ein offenes Nullspiel.
             if (Abkuerzungen() && nr < 10 && !t_.TippModus && a >= 1 && s != a && GegnerReagieren(s)) return;
@@ -1231,7 +1243,7 @@ void Spielablauf::SpieleKarte(int s, int platz) {
                     const Karte& im = t_.Karten[st.Karten[i]];
                     if (c.Farbe == st.Farbe && im.Farbe == st.Farbe && c.Rang > im.Rang) schlaegt = true;
                 }
-                if (!schlaegt) Auflegen(s);
+                if (!schlaegt) Auflegen(s, s == 1);
             }
             if (platz < 1 || platz > 10 || !KarteErlaubt(t_, s, t_.Spieler[s].Blatt[platz])) {
                 platz = 0;

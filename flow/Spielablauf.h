@@ -110,6 +110,8 @@ public:
     // eine Nachricht "KONTRA"/"RE" der Tischverbindung mit false. false, wenn es
     // nicht (mehr) geht: Hausregel aus, kein Kartenspiel, schon gegeben, falscher Sitz.
     bool KontraGeben(int sitz, bool senden);
+    // Hat der Sitz im ersten Stich noch keine Karte gespielt (Kontra/Re noch möglich)?
+    bool HatNochKeineKarteGespielt(int sitz) const;
     bool ReGeben(int sitz, bool senden);
 
     // Spielende.
@@ -149,7 +151,6 @@ private:
     void KontraReAnbieten();
     void KontraReAus();
     void KontraDerComputer();
-    bool HatNochKeineKarteGespielt(int sitz) const;
     void Auflegen(int sitz, bool senden = true);
     void DeklarantGibtAuf();
     void GegnerGebenAuf();

@@ -30,6 +30,7 @@ bool BefehlBekannt(std::string_view befehl) {
         "PASSE", "CLIENTBEREITSKATTAUSCH", "SERVERBEREITSKATTAUSCH", "NEHMESKATAUF", "TRUMPF",
         "SCHNEIDER", "SCHWARZ", "OFFEN", "SKAT", "KONTRA", "RE", "KARTE", "AUFGABE",
         "GESCHENKT", "AUFGELEGT", "RESTWEG", "TSPBEREIT", "SERVERSPIELTWEITER", "~BINWIEDERDA~",
+        "NACHTRAG", "NACHTRAGENDE",
     };
     return std::find(std::begin(kBefehle), std::end(kBefehle), befehl) != std::end(kBefehle);
 }
@@ -165,6 +166,43 @@ std::string Spielkennung(const Verteilung& besitzer) {
     std::string s;
     for (int h : besitzer) s += static_cast<char>('0' + h);
     return s;
+}
+
+std::string GleicheAdressen(const std::array<std::string, 3>& adressen) {
+    std::string z;
+    for (std::size_t i = 0; i < 3; ++i) {
+        bool gleich = false;
+        for (std::size_t j = 0; j < 3; ++j)
+            gleich = gleich || (i != j && !adressen[i].empty() && adressen[i] == adressen[j]);
+        z += gleich ? '1' : '0';
+    }
+    return z;
+}
+
+std::optional<std::array<bool, 3>> GleicheAdressenLesen(std::string_view p) {
+    if (p.size() != 3) return std::nullopt;
+    std::array<bool, 3> m{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (p[i] != '0' && p[i] != '1') return std::nullopt;
+        m[i] = p[i] == '1';
+    }
+    return m;
+}
+
+namespace {
+const char* const kUpdateHinweis =
+    "\n\nDie Verbindung wurde getrennt!\n\n"
+    "Bitte lade ggf. das Update über den Befehl \"Automatisches Update\" im Menü \"Spiel\".";
+}  // namespace
+
+std::string VersionFremdGastgeber(const std::string& name, const std::string& gast, const std::string& eigene) {
+    return "Die von " + name + " verwendete Version " + gast + " ist nicht kompatibel zu der von Dir verwendeten Version " +
+           eigene + "!" + kUpdateHinweis;
+}
+
+std::string VersionFremdGast(const std::string& eigene, const std::string& gastgeber) {
+    return "Die von Dir verwendete Version " + eigene + " ist nicht kompatibel mit der vom Server verwendeten Version " +
+           gastgeber + "!" + kUpdateHinweis;
 }
 
 std::string SkatSchreiben(int karte1, int karte2, int faktor) {

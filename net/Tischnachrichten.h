@@ -97,6 +97,16 @@ std::optional<std::array<int, 2>> SkatLesen(std::string_view p);
 bool AnsageGesetzt(std::string_view p);
 inline const char* AnsageText(bool gesetzt) { return gesetzt ? " True" : " False"; }
 
+// "BRIXMYIP": je Gastgeber-Sitz 1..3 "1", wenn seine Adresse die eines anderen
+// Sitzes ist, sonst "0". Eine leere Adresse (Computersitz) zählt nie.
+std::string GleicheAdressen(const std::array<std::string, 3>& adressen);
+// Gelesen: die drei Merker; nichts, wenn es nicht genau drei Zeichen "0"/"1" sind.
+std::optional<std::array<bool, 3>> GleicheAdressenLesen(std::string_view p);
+
+// Die Meldungen bei verschiedenen Programmversionen (Gastgeber und Gast).
+std::string VersionFremdGastgeber(const std::string& name, const std::string& gast, const std::string& eigene);
+std::string VersionFremdGast(const std::string& eigene, const std::string& gastgeber);
+
 // Sitzplan eines Gastes: der lokale Sitz eines Gastgeber-Sitzes, wenn der
 // Gast selbst Gastgeber-Sitz eigener hat; und zurück.
 constexpr int LokalerSitz(int gastgeberSitz, int eigener) {

@@ -1,5 +1,6 @@
 #include "net/Tischverbindung.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -88,6 +89,16 @@ bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
         plaetze_[static_cast<std::size_t>(s)] = Platz{};
         t_.Spieler[s].Name = "Computer" + std::to_string(s - 1);
     }
+    port_ = port;
+    return Hoeren(port, fehler);
+}
+
+bool Tischverbindung::Hoeren(std::uint16_t port, std::string& fehler) {
+    for (QTcpServer* alt : {datenServer_, chatServer_})
+        if (alt != nullptr) {
+            alt->close();
+            alt->deleteLater();
+        }
     datenServer_ = new QTcpServer(this);
     chatServer_ = new QTcpServer(this);
     const auto melden = [&](QTcpServer* s, int p) {
@@ -105,6 +116,16 @@ bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
     keepAlive_->start(400);
     Protokoll("Warte an Ports TCP " + std::to_string(port) + "-" + std::to_string(port + 2) + ".");
     return true;
+}
+
+bool Tischverbindung::WartenHoechstens(std::int64_t ms, const std::function<bool()>& bedingung) {
+    bool abgelaufen = false;
+    QTimer frist;
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, this, [&] { abgelaufen = true; });
+    frist.start(static_cast<int>(ms));
+    w_.WartenBis([&] { return bedingung() || abgelaufen; });
+    return bedingung();
 }
 
 int Tischverbindung::AngemeldeteGaeste() const {
@@ -133,9 +154,12 @@ void Tischverbindung::Verbinden(QTcpSocket* s, int platz, bool daten) {
 void Tischverbindung::NeueDatenverbindung() {
     while (QTcpSocket* s = datenServer_->nextPendingConnection()) {
         int platz = 0;
+        // Nach dem Verlust des Gastgebers gehört die erste Verbindung dem anderen Gast.
+        if (wiederanmeldung_ != 0 && plaetze_[static_cast<std::size_t>(wiederanmeldung_)].Daten == nullptr)
+            platz = wiederanmeldung_;
         for (int k = 2; k <= 3 && platz == 0; ++k) {
             const Platz& p = plaetze_[static_cast<std::size_t>(k)];
-            if (t_.IstComputer[k] && !p.Neuzugang && p.Daten == nullptr) platz = k;
+            if (k != wiederanmeldung_ && t_.IstComputer[k] && !p.Neuzugang && p.Daten == nullptr) platz = k;
         }
         if (platz == 0) {
             Protokoll("Verbindung abgewiesen: der Tisch ist voll.");
@@ -181,6 +205,7 @@ void Tischverbindung::NeueChatverbindung() {
 bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std::int64_t fristMs,
                                  std::string& fehler) {
     t_.Rolle = 2;
+    port_ = port;
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
     t_.IstComputer[1] = false;
     bool abgelaufen = false;
@@ -260,17 +285,29 @@ void Tischverbindung::DatenLesen(int platz) {
     Platz& p = plaetze_[static_cast<std::size_t>(platz)];
     if (p.Daten == nullptr) return;
     const QByteArray daten = p.Daten->readAll();
+    if (platz == wiederanmeldung_ && daten.contains("~BINWIEDERDA~")) wiederDa_ = true;
     // Daten eines Computersitzes, der kein Neuzugang ist, gelten nicht.
     if (Gastgeber() && t_.IstComputer[platz] && !p.Neuzugang) return;
-    if (!p.DatenPuffer.Anhaengen(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
-        Protokoll("Platz " + std::to_string(platz) + ": Zeile über " + std::to_string(ZeilenGrenze) +
-                  " Bytes, Verbindung getrennt.");
-        VerbindungVerloren(platz);
-        return;
-    }
     p.PingVerpasst = 0;
     p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
-    Abarbeiten(platz);
+    // Zeile für Zeile: was vollständig ankam, wird behandelt, bevor eine zu lange
+    // Zeile dahinter (im selben Paket) die Verbindung trennt.
+    const QTcpSocket* leitung = p.Daten;
+    std::string_view rest(daten.constData(), static_cast<std::size_t>(daten.size()));
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        const std::size_t n = nl == std::string_view::npos ? rest.size() : nl + 1;
+        Platz& q = plaetze_[static_cast<std::size_t>(platz)];
+        if (q.Daten != leitung) return;  // beim Behandeln getrennt
+        if (!q.DatenPuffer.Anhaengen(rest.substr(0, n))) {
+            Protokoll("Platz " + std::to_string(platz) + ": Zeile über " + std::to_string(ZeilenGrenze) +
+                      " Bytes, Verbindung getrennt.");
+            VerbindungVerloren(platz);
+            return;
+        }
+        rest.remove_prefix(n);
+        Abarbeiten(platz);
+    }
 }
 
 void Tischverbindung::ChatLesen(int platz) {
@@ -308,6 +345,7 @@ void Tischverbindung::Abarbeiten(int platz) {
     for (;;) {
         Platz& p = plaetze_[static_cast<std::size_t>(platz)];
         if (p.Daten == nullptr) return;
+        const QTcpSocket* leitung = p.Daten;
         const auto zeile = p.DatenPuffer.ErsteZeile();
         if (!zeile) return;
         const auto n = ZeileLesen(*zeile);
@@ -327,7 +365,8 @@ void Tischverbindung::Abarbeiten(int platz) {
         }
         if (Spur()) Protokoll("<- " + std::to_string(platz) + " " + n->Befehl + " " + n->Parameter);
         Platz& q = plaetze_[static_cast<std::size_t>(platz)];
-        if (q.Daten == nullptr) return;  // beim Abarbeiten getrennt
+        // Beim Abarbeiten getrennt (oder schon neu verbunden: der Puffer ist ein anderer).
+        if (q.Daten != leitung) return;
         q.DatenPuffer.ErsteEntfernen();
     }
 }
@@ -352,7 +391,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         AnPlatz(platz, "PONG", "");
         return Ausgang::Erledigt;
     }
-    if (b == "PONG") return Ausgang::Erledigt;
+    if (b == "PONG" || b == "~BINWIEDERDA~") return Ausgang::Erledigt;
     if (b == "MITSPIELEN") {
         if (p.Angenommen) return Ausgang::Erledigt;
         const std::string name = Kuerzen(w, NameLaengeNetz);
@@ -380,6 +419,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         } else {
             AnPlatz(platz, "JAAKZEPTIERT", std::to_string(platz));
         }
+        if (funSkat_) AnPlatz(platz, "FUNSKAT", std::to_string(platz));
         return Ausgang::Erledigt;
     }
     if (!p.Angenommen) {
@@ -420,6 +460,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
             ChatAn(anderer, name + " ist angemeldet!");
         }
         ErsatzMelden();
+        AdressenMelden();
         return Ausgang::Erledigt;
     }
     if (b == "GESCHLECHT") {
@@ -435,8 +476,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         if (w != Programmversion) {
             AnPlatz(platz, "FALSCHEVERSION", Programmversion);
             if (QTcpSocket* s = p.Daten) s->flush();
-            Protokoll("Die von " + Trimmen(t_.Spieler[platz].Name) + " verwendete Version " + w +
-                      " ist nicht kompatibel zu der von Dir verwendeten Version " + Programmversion + "!");
+            Protokoll(VersionFremdGastgeber(Trimmen(t_.Spieler[platz].Name), w, Programmversion));
             VerbindungVerloren(platz);
         }
         return Ausgang::Erledigt;
@@ -445,12 +485,20 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         p.Bereit = true;
         return Ausgang::Erledigt;
     }
+    // Ein wieder angemeldeter Gast wartet vielleicht auf ein Zeichen, das der
+    // alte Gastgeber nicht mehr gab: ist dieses Spiel schon so weit, kommt es gleich.
     if (b == "CLIENTBEREITREIZEN") {
-        p.BereitReizen = true;
+        if (p.Wiederangemeldet && durchReizen_)
+            AnPlatz(platz, "SERVERBEREITREIZEN", "x");
+        else
+            p.BereitReizen = true;
         return Ausgang::Erledigt;
     }
     if (b == "CLIENTBEREITSKATTAUSCH") {
-        p.BereitSkattausch = true;
+        if (p.Wiederangemeldet && durchSkattausch_)
+            AnPlatz(platz, "SERVERBEREITSKATTAUSCH", "x");
+        else
+            p.BereitSkattausch = true;
         return Ausgang::Erledigt;
     }
     // Ab hier Züge im Spiel: nur von einem Platz, der mitspielt.
@@ -459,6 +507,17 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         return Ausgang::Erledigt;
     }
     if (b == "KARTE") return KarteVomGast(platz, w);
+    if (b == "NACHTRAG" || b == "NACHTRAGENDE") {
+        if (!p.Wiederangemeldet) {
+            Ablehnen(platz, b + " ohne Wiederanmeldung");
+        } else if (b == "NACHTRAG") {
+            NachtragAnwenden(platz, w);
+        } else {
+            nachtragEnde_ = true;
+            nachtragSpiel_ = ZahlLesen(w, 1, 9999).value_or(0);
+        }
+        return Ausgang::Erledigt;
+    }
     if (b == "REIZE" || b == "PASSE") {
         if (t_.Phase == 0 && !t_.Spielende) return Ausgang::Spaeter;
         ReizVomGast(platz, n);
@@ -472,6 +531,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         const bool imSpiel = t_.Phase == 4 && !t_.Spielende && Ablauf != nullptr;
         const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
         const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
+        // Die Ansage wird hier noch verkündet: gleich noch einmal prüfen.
+        if (diesesSpiel && !t_.Spielende && t_.Phase >= 2 && t_.Phase < 4) return Ausgang::Spaeter;
         if (!imSpiel || !diesesSpiel || (b == "GESCHENKT") == alleinspieler) {
             Ablehnen(platz, b + " " + w);
             return Ausgang::Erledigt;
@@ -483,12 +544,17 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         if (b == "GESCHENKT") Ablauf->FernGeschenkt();
         return Ausgang::Erledigt;
     }
-    if (b == "KONTRA" || b == "RE") {
-        // Kontra und Re gibt es am Tisch nur mit der Hausregel; angewandt werden sie hier noch nicht.
-        Ablehnen(platz, b + " wird an diesem Tisch nicht gespielt");
+    if (b == "KONTRA" || b == "RE") return KontraReVomGast(platz, n);
+    if (b == "TSPBEREIT") {
+        // Ein Mitspieler hat das Spiel beendet: weitersagen und zählen.
+        if (!ZahlLesen(w, 0, 9999)) {
+            Ablehnen(platz, "TSPBEREIT " + w);
+            return Ausgang::Erledigt;
+        }
+        ++bereitZahl_;
+        AnAlle("TSPBEREIT", "0", platz, false);
         return Ausgang::Erledigt;
     }
-    if (b == "TSPBEREIT") return Ausgang::Erledigt;
     // Was nur der Gastgeber schickt, darf ein Gast nicht schicken.
     Ablehnen(platz, b + " kommt nur vom Gastgeber");
     return Ausgang::Erledigt;
@@ -509,6 +575,15 @@ Tischverbindung::Ausgang Tischverbindung::KarteVomGast(int platz, const std::str
     }
     const int nr = t_.Spiel.Stich;
     const std::string zug = "KARTE " + p + ": ";
+    // Schon bekannt (nach einer Wiederanmeldung schickt der Gast seine Karten noch einmal).
+    const bool nachgesandt = plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet;
+    if (nachgesandt && t_.GespielteKarten[z->Stich][platz] == z->Karte) return Ausgang::Erledigt;
+    // Bis dieses Programm so weit ist, wartet die nachgeschickte Karte.
+    if (nachgesandt && !t_.Spielende && t_.Phase <= 1) return Ausgang::Spaeter;
+    if (nachgesandt && t_.Spielende) {
+        Protokoll("Nachgesandte Karte von Platz " + std::to_string(platz) + " verworfen: " + p);
+        return Ausgang::Erledigt;
+    }
     if (t_.Spielende || t_.Phase <= 1 || t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben) {
         Ablehnen(platz, zug + "kein Kartenspiel im Gang");
         return Ausgang::Erledigt;
@@ -553,6 +628,10 @@ bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
         Ablehnen(platz, zug + "kein Reizwert");
         return false;
     }
+    // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet &&
+        t_.Reiztabelle[std::max(1, LeiterIndex(r->Wert))][platz] == (passen ? 0 : 1))
+        return true;
     for (int i = 1; i <= 63; ++i) {
         if (t_.Reiztabelle[i][platz] == 0) {
             Ablehnen(platz, zug + "hat schon gepasst");
@@ -581,6 +660,13 @@ bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
 Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachricht& n) {
     const std::string& b = n.Befehl;
     const std::string zug = b + " " + n.Parameter + ": ";
+    // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet) {
+        const bool schonDa = b == "NEHMESKATAUF" ? signalSkatEntscheidung_ && skatAufnehmen_ == (n.Parameter == "Ja")
+                             : b == "SKAT"       ? signalSkat_
+                                                 : signalAnsage_;
+        if (schonDa) return Ausgang::Erledigt;
+    }
     if (t_.Phase <= 1 && !t_.Spielende && t_.Spiel.Alleinspieler == 0) return Ausgang::Spaeter;
     if (t_.Spielende || t_.Phase >= 4 || t_.Spiel.Alleinspieler != platz) {
         Ablehnen(platz, zug + "nicht der Alleinspieler am Zug");
@@ -636,6 +722,49 @@ Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachric
     return Ausgang::Erledigt;
 }
 
+Tischverbindung::Ausgang Tischverbindung::KontraReVomGast(int platz, const Nachricht& n) {
+    const bool kontra = n.Befehl == "KONTRA";
+    const std::string zug = n.Befehl + " " + n.Parameter + ": ";
+    // Ein Gast spricht nur für seinen eigenen Platz ("WERT1" aus seiner Sicht).
+    if (!KontraLesen(n.Parameter)) {
+        Ablehnen(platz, zug + "ungültig");
+        return Ausgang::Erledigt;
+    }
+    // Die Ansage wird hier noch verkündet: gleich noch einmal prüfen.
+    if (!t_.Spielende && t_.Phase >= 2 && t_.Phase < 4) return Ausgang::Spaeter;
+    const int a = t_.Spiel.Alleinspieler;
+    // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet &&
+        (kontra ? t_.Spiel.Kontra == platz : t_.Spiel.Re && a == platz))
+        return Ausgang::Erledigt;
+    std::string grund;
+    if (!t_.KontraReErlaubt)
+        grund = "wird an diesem Tisch nicht gespielt";
+    else if (Ablauf == nullptr || t_.Spielende || t_.Phase != 4 || a < 1 || a > 3)
+        grund = "kein Kartenspiel im Gang";
+    else if (kontra && platz == a)
+        grund = "der Alleinspieler gibt kein Kontra";
+    else if (!kontra && platz != a)
+        grund = "nur der Alleinspieler gibt Re";
+    else if (kontra && t_.Spiel.Kontra != 0)
+        grund = "Kontra ist schon gegeben";
+    else if (!kontra && (t_.Spiel.Kontra == 0 || t_.Spiel.Re))
+        grund = t_.Spiel.Re ? "Re ist schon gegeben" : "ohne Kontra kein Re";
+    else if (!Ablauf->HatNochKeineKarteGespielt(platz))
+        grund = "nach der ersten Karte";
+    if (!grund.empty()) {
+        Ablehnen(platz, zug + grund);
+        return Ausgang::Erledigt;
+    }
+    AnAlle(n.Befehl, "WERT" + Ziffer(platz), platz, false);
+    Protokoll((kontra ? "Kontra von Platz " : "Re von Platz ") + std::to_string(platz));
+    if (kontra)
+        Ablauf->KontraGeben(platz, false);
+    else
+        Ablauf->ReGeben(platz, false);
+    return Ausgang::Erledigt;
+}
+
 Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
     const std::string& b = n.Befehl;
     const std::string& w = n.Parameter;
@@ -652,6 +781,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             t_.IstComputer[Lokal(1)] = false;
             if (b == "JAALSERSATZSERVER") binErsatzServer_ = true;
             if (b == "JAAKZEPTIERT") binErsatzServer_ = false;
+            if (b == "POSITIONEN") positionenDa_ = true;
             if (b != "POSITIONEN" && !angenommen_) {
                 angenommen_ = true;
                 AnPlatz(1, "NAME", Trimmen(t_.Spieler[1].Name));
@@ -691,8 +821,22 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         const int s = sitz(w);
         if (s > 1 && (w.substr(1) == "True" || w.substr(1) == "False")) t_.Spieler[s].Maennlich = w.substr(1) == "True";
     } else if (b == "FALSCHEVERSION") {
-        Protokoll("Die von Dir verwendete Version " + Programmversion +
-                  " ist nicht kompatibel mit der vom Server verwendeten Version " + w + "!");
+        // Der Gastgeber trennt; ein Ersatzserver übernimmt hier nichts.
+        meldung_ = VersionFremdGast(Programmversion, w);
+        abgewiesen_ = true;
+        Protokoll(meldung_);
+        ersatzServer_ = 0;
+        binErsatzServer_ = false;
+        AlleVerbindungenTrennen();
+        if (Versionsfehler) Versionsfehler(meldung_);
+        return Ausgang::Erledigt;
+    } else if (b == "BRIXMYIP") {
+        if (const auto m = GleicheAdressenLesen(w))
+            for (int h = 1; h <= 3; ++h) gleichesNetz_[static_cast<std::size_t>(Lokal(h))] = (*m)[static_cast<std::size_t>(h - 1)];
+    } else if (b == "TSPBEREIT") {
+        ++bereitZahl_;
+    } else if (b == "SERVERSPIELTWEITER") {
+        signalSpieltWeiter_ = true;
     } else if (b == "NEUERSPIELER" || b == "COMPUTER") {
         const int s = sitz(w);
         if (s > 1) t_.IstComputer[s] = b == "COMPUTER";
@@ -776,6 +920,21 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             const int s = Lokal(z->Sitz);
             if (s != 1) t_.GespielteKarten[z->Stich][s] = z->Karte;
         }
+    } else if (b == "NACHTRAG") {
+        NachtragAnwenden(1, w);
+    } else if (b == "NACHTRAGENDE") {
+        nachtragEnde_ = true;
+        nachtragSpiel_ = ZahlLesen(w, 1, 9999).value_or(0);
+    } else if (b == "KONTRA" || b == "RE") {
+        const auto h = KontraLesen(w);
+        if (!h || Ablauf == nullptr) return Ausgang::Erledigt;
+        // Der Gastgeber ist nie weiter als dieser Gast: die Ansage wird hier noch verkündet.
+        if (!t_.Spielende && t_.Phase >= 1 && t_.Phase < 4) return Ausgang::Spaeter;
+        const int s = Lokal(*h);
+        if (s != 1) {
+            if (b == "KONTRA") Ablauf->KontraGeben(s, false);
+            else Ablauf->ReGeben(s, false);
+        }
     } else if (b == "AUFGABE" || b == "AUFGELEGT" || b == "RESTWEG" || b == "GESCHENKT") {
         const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
         const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
@@ -820,13 +979,12 @@ void Tischverbindung::ChatAn(int platz, const std::string& zeile) {
 
 void Tischverbindung::Senden(const std::string& befehl, const std::string& wert) {
     if (t_.Rolle == 0) return;
-    const auto raus = [&](const std::string& b, const std::string& p) {
-        if (Gastgeber())
-            AnAlle(b, p, 0, false);
-        else
-            AnPlatz(1, b, p);
-    };
     const std::size_t komma = wert.find(',');
+    // Ein Zug des eigenen Platzes: gemerkt und in der Form der eigenen Rolle gesendet.
+    const auto zug = [&](const std::string& b, const std::string& p) {
+        eigeneZuege_.push_back({t_.Partie.SpielNr, b, p});
+        ZugSenden(b, p);
+    };
     if (befehl == "KARTE") {
         // Der Ablauf nennt Platz und Stich; auf der Leitung steht der Kartenindex.
         const auto platz = ZahlLesen(wert.substr(0, komma), 1, 12);
@@ -834,24 +992,32 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
         if (!platz || !nr) return;
         const int c = t_.Spieler[1].Blatt[*platz];
         if (c < 1 || c > 32) return;
-        raus("KARTE", KarteSchreiben({1, *nr, c}));
+        zug("KARTE", KarteSchreiben({1, *nr, c}));
     } else if (befehl == "REIZE" || befehl == "PASSE") {
         const auto v = ZahlLesen(wert, 0, 264);
         if (!v) return;
-        raus(befehl, ReizSchreiben({Gastgeber() ? 1 : 0, *v < 17 ? 17 : *v}));
+        zug(befehl, ReizSchreiben({0, *v < 17 ? 17 : *v}));
     } else if (befehl == "SCHNEIDER" || befehl == "SCHWARZ" || befehl == "OFFEN") {
-        raus(befehl, AnsageText(wert == "-1" || wert == " True" || wert == " -1"));
+        zug(befehl, AnsageText(wert == "-1" || wert == " True" || wert == " -1"));
     } else if (befehl == "SKAT") {
         const auto a = ZahlLesen(wert.substr(0, komma), 1, 32);
         const auto b = komma == std::string::npos ? std::nullopt : ZahlLesen(wert.substr(komma + 1), 1, 32);
         if (!a || !b) return;
-        raus("SKAT", SkatSchreiben(*a, *b, z_.Zahl(1, 20)));
+        zug("SKAT", SkatSchreiben(*a, *b, z_.Zahl(1, 20)));
+    } else if (befehl == "NEHMESKATAUF" || befehl == "TRUMPF") {
+        zug(befehl, wert);
     } else if (befehl == "GESCHENKT") {
         std::string p = wert;
         if (komma != std::string::npos) p[komma] = ':';
-        raus(befehl, p);
+        ZugSenden(befehl, p);
     } else if (befehl == "KONTRA" || befehl == "RE") {
-        raus(befehl, "WERT1");
+        // Der Ablauf nennt den lokalen Sitz; auf der Leitung steht der Gastgeber-Sitz.
+        const auto sitz = ZahlLesen(wert.rfind("WERT", 0) == 0 ? wert.substr(4) : wert, 1, 3);
+        if (!sitz) return;
+        if (*sitz == 1)
+            zug(befehl, "");
+        else
+            ZugSenden(befehl, "WERT" + Ziffer(AufLeitung(*sitz)));
     } else if (befehl == "PARTIENR" || befehl == "PUNKTE") {
         // Den Stand der Serie bekommt ein Neuzugang, wenn er mitzuspielen beginnt
         // (Gleichlauf "SERVERBEREIT"): erst dann steht fest, ab welchem Spiel.
@@ -859,8 +1025,19 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
     } else if (befehl == "SERVERSPIELTWEITER") {
         if (Gastgeber()) AnAlle(befehl, wert, 0, true);
     } else {
-        raus(befehl, wert);
+        ZugSenden(befehl, wert);
     }
+}
+
+void Tischverbindung::ZugSenden(const std::string& befehl, const std::string& wert) {
+    std::string p = wert;
+    // Der Gastgeber nennt seinen Sitz, ein Gast spricht nur für sich.
+    if ((befehl == "REIZE" || befehl == "PASSE") && Gastgeber()) p = "1" + wert;
+    if ((befehl == "KONTRA" || befehl == "RE") && wert.empty()) p = "WERT" + Ziffer(AufLeitung(1));
+    if (Gastgeber())
+        AnAlle(befehl, p, 0, false);
+    else
+        AnPlatz(1, befehl, p);
 }
 
 // --- Gleichlaufpunkte ------------------------------------------------------------------
@@ -886,7 +1063,18 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     const auto vomGastgeber = [&](bool& signal) {
         w_.WartenBis([&] { return signal || t_.IstComputer[Lokal(1)] || !DatenVerbunden(1); });
         signal = false;
+        wartetAuf_.clear();
     };
+    if (punkt == "SERVERBEREIT" || punkt == "CLIENTBEREIT") {
+        durchReizen_ = durchSkattausch_ = false;
+        bereitZahl_ = 0;
+        // Die Züge des letzten Spiels bleiben: ein anderes Programm kann noch darin stehen.
+        std::erase_if(eigeneZuege_, [&](const EigenerZug& z) { return z.Spiel < t_.Partie.SpielNr - 1; });
+        verloren_ = 0;
+        for (Platz& p : plaetze_) p.Wiederangemeldet = false;
+    }
+    if (punkt == "SERVERBEREITREIZEN" || punkt == "CLIENTBEREITREIZEN") durchReizen_ = true;
+    if (punkt == "SERVERBEREITSKATTAUSCH" || punkt == "CLIENTBEREITSKATTAUSCH") durchSkattausch_ = true;
     if (punkt == "SERVERBEREIT") {
         SignaleZuruecksetzen();
         // Auch angemeldete Neuzugänge: sie beginnen mit diesem Spiel.
@@ -942,9 +1130,14 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         for (int s = 1; s <= 3; ++s) erster += Ziffer(t_.Spieler[s].Geberfolge == 1 ? 1 : 0);
         AnAlle("ERSTERGEBER", erster, 0, false);
         AnAlle("LFDSPIEL", std::to_string(t_.Partie.SpielNr), 0, false);
+    } else if (punkt == "CLIENTSPIELTWEITER") {
+        // Nach dem Spiel: der Gastgeber beginnt das nächste.
+        wartetAuf_ = punkt;
+        vomGastgeber(signalSpieltWeiter_);
     } else if (punkt == "CLIENTBEREIT") {
         SignaleZuruecksetzen();
         AnPlatz(1, "CLIENTBEREIT", "");
+        wartetAuf_ = "CLIENTBEREIT";
         vomGastgeber(signalServerBereit_);
     } else if (punkt == "SERVERBEREITREIZ") {
         AnAlle("EGEBER", Ziffer(t_.Spiel.Geber), 0, false);
@@ -956,6 +1149,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         AnAlle("SERVERBEREITREIZEN", "x", 0, false);
     } else if (punkt == "CLIENTBEREITREIZEN") {
         AnPlatz(1, "CLIENTBEREITREIZEN", "");
+        wartetAuf_ = "CLIENTBEREITREIZEN";
         vomGastgeber(signalServerBereitReizen_);
     } else if (punkt == "SERVERBEREITSKATTAUSCH") {
         alleMenschen(&Platz::BereitSkattausch);
@@ -963,6 +1157,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         AnAlle("SERVERBEREITSKATTAUSCH", "x", 0, false);
     } else if (punkt == "CLIENTBEREITSKATTAUSCH") {
         AnPlatz(1, "CLIENTBEREITSKATTAUSCH", "x");
+        wartetAuf_ = "CLIENTBEREITSKATTAUSCH";
         vomGastgeber(signalServerBereitSkattausch_);
     }
 }
@@ -1139,16 +1334,273 @@ void Tischverbindung::VerbindungVerloren(int platz) {
         }
         return;
     }
-    // Der Gastgeber ist weg: ohne Ersatzserver spielt dieses Programm allein
-    // mit Computerspielern weiter.
-    // Die Sitzzählung des Gastgebers (eigener_) bleibt, damit Buchungen vergleichbar bleiben.
+    // Der Gastgeber ist weg. Der Ersatzserver öffnet den Tisch neu, der andere Gast
+    // meldet sich dort wieder an; das laufende Spiel geht weiter, den Platz des
+    // Gastgebers spielt der Computer. Ohne Ersatzserver (oder wenn es misslingt)
+    // spielt dieses Programm allein mit Computerspielern weiter.
+    if (inWiederherstellung_) {
+        // Die neue Verbindung zum Ersatzserver riss ab: das Warten dort merkt es.
+        PlatzFreigeben(1);
+        return;
+    }
     const int gastgeber = Lokal(1);
     const std::string name = Trimmen(t_.Spieler[gastgeber].Name);
     PlatzFreigeben(1);
     keepAlive_->stop();
     Protokoll("Die Verbindung zu " + name + " wurde unterbrochen!");
+    t_.IstComputer[gastgeber] = true;
+    verloren_ = gastgeber;
+    int andere = 0;
+    for (int s = 2; s <= 3; ++s)
+        if (s != gastgeber && !t_.IstComputer[s]) andere = s;
+    // Nach dem letzten Spiel der Serie schließt der Gastgeber den Tisch, auch wenn
+    // dieses Programm das Spiel noch nicht ganz gebucht hat: dann ist nichts
+    // wiederherzustellen, alles ist angekommen, und es spielt allein zu Ende.
+    const bool letztesSpiel = t_.Partie.Runden > 0 && t_.Partie.SpielNr >= 3 * t_.Partie.Runden;
+    bool weiter = false;
+    if (letztesSpiel) {
+        // wie ohne Ersatzserver
+    } else if (binErsatzServer_ && andere != 0) {
+        weiter = AufErsatzServerWarten(andere);
+    } else if (!binErsatzServer_ && andere != 0 && ersatzServer_ == andere && !ersatzServerIP_.empty()) {
+        inWiederherstellung_ = true;
+        weiter = MitErsatzServerVerbinden();
+        inWiederherstellung_ = false;
+    }
+    if (weiter) return;
+    // Die Sitzzählung des Gastgebers (eigener_) bleibt, damit Buchungen vergleichbar bleiben.
+    for (int k = 1; k <= 3; ++k) PlatzFreigeben(k);
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
+    ersatz_ = ersatzServer_ = 0;
+    binErsatzServer_ = false;
     t_.Rolle = 1;
+}
+
+bool Tischverbindung::AufErsatzServerWarten(int andere) {
+    const std::string name = Trimmen(t_.Spieler[andere].Name);
+    // Ab jetzt ist dieses Programm der Gastgeber: seine Sitzzählung gilt auf der Leitung.
+    t_.Rolle = 1;
+    eigener_ = 1;
+    binErsatzServer_ = false;
+    ersatzServer_ = 0;
+    ersatz_ = 0;
+    // Der Port kann einen Augenblick noch belegt sein: einige Sekunden lang erneut versuchen.
+    std::string fehler;
+    // Wirkliche Zeit: die Uhr des Ablaufs springt ohne Fenster über Pausen hinweg.
+    const QDeadlineTimer bis(10000);
+    while (!Hoeren(port_, fehler)) {
+        if (bis.hasExpired() || t_.Programmende) {
+            Protokoll("Fehler bei der Umwandlung zum Server: " + fehler);
+            return false;
+        }
+        WartenHoechstens(300, [] { return false; });
+    }
+    Protokoll("Warte auf Wiederanmeldung von " + name + "...");
+    wiederanmeldung_ = andere;
+    wiederDa_ = false;
+    nachtragEnde_ = false;
+    const bool da = WartenHoechstens(40000, [&] { return wiederDa_ || t_.Programmende; }) &&
+                    DatenVerbunden(andere);
+    wiederanmeldung_ = 0;
+    Platz& p = plaetze_[static_cast<std::size_t>(andere)];
+    if (!da) {
+        Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+        PlatzFreigeben(andere);
+        t_.IstComputer[andere] = true;
+        return true;  // Gastgeber mit Computerspielern, der Tisch bleibt offen
+    }
+    p.Neuzugang = false;
+    p.Angenommen = p.Angemeldet = true;
+    p.Wiederangemeldet = true;
+    p.Name = t_.Spieler[andere].Name;
+    t_.IstComputer[andere] = false;
+    AnPlatz(andere, "POSITIONEN", std::to_string(andere));
+    for (int s = 1; s <= 3; ++s) {
+        if (s == andere) continue;
+        AnPlatz(andere, "NAME" + std::to_string(s), Trimmen(t_.Spieler[s].Name));
+        AnPlatz(andere, "GESCHLECHT", Ziffer(s) + (t_.Spieler[s].Maennlich ? "True" : "False"));
+    }
+    const int alt = andere == 2 ? 3 : 2;  // der Platz des alten Gastgebers
+    AnPlatz(andere, "COMPUTER", Ziffer(alt));
+    if (funSkat_) AnPlatz(andere, "FUNSKAT", "");
+    ersatz_ = andere;
+    ErsatzMelden();
+    AdressenMelden();
+    // Beide Programme bringen das unterbrochene Spiel auf denselben Stand, bevor es
+    // weitergeht: was jedes vom verlorenen Sitz und von der Ansage weiß, dann die
+    // eigenen Züge, die mit dem alten Gastgeber untergegangen sein können.
+    NachtragSenden(verloren_);
+    if (!WartenHoechstens(20000, [&] { return nachtragEnde_ || !DatenVerbunden(andere) || t_.Programmende; }) ||
+        !nachtragEnde_)
+        Protokoll("Der Stand von " + name + " kam nicht an.");
+    EigeneZuegeNachsenden();
+    Protokoll(name + " ist wieder angemeldet! Du hast nun selbst Server-Status!");
+    return true;
+}
+
+bool Tischverbindung::MitErsatzServerVerbinden() {
+    const std::string name = Trimmen(t_.Spieler[ersatzServer_].Name);
+    Protokoll("Verbinde mit " + name + "...");
+    const QString adresse = QString::fromStdString(ersatzServerIP_);
+    const QDeadlineTimer ende(30000);
+    // Der Ersatzserver öffnet den Tisch erst, wenn er den Verlust bemerkt hat:
+    // bis zur Frist immer wieder versuchen.
+    const auto verbinden = [&](quint16 zielport) -> QTcpSocket* {
+        while (!t_.Programmende) {
+            const std::int64_t rest = ende.remainingTime();
+            if (rest <= 0) return nullptr;
+            auto* s = new QTcpSocket(this);
+            bool fehlschlag = false;
+            connect(s, &QTcpSocket::errorOccurred, this,
+                    [&fehlschlag](QAbstractSocket::SocketError) { fehlschlag = true; });
+            s->connectToHost(adresse, zielport);
+            WartenHoechstens(rest, [&] { return s->state() == QAbstractSocket::ConnectedState || fehlschlag; });
+            s->disconnect(this);
+            // Eine Verbindung mit sich selbst (gleicher Port auf beiden Seiten) zählt nicht.
+            const bool selbst = s->localPort() == s->peerPort() && s->localAddress() == s->peerAddress();
+            if (s->state() == QAbstractSocket::ConnectedState && !selbst) return s;
+            s->abort();
+            s->deleteLater();
+            WartenHoechstens(std::min<std::int64_t>(300, std::max<std::int64_t>(1, rest)), [] { return false; });
+        }
+        return nullptr;
+    };
+    // Eine Verbindung, die gleich wieder abreißt (der sterbende Gastgeber hörte
+    // noch einen Augenblick auf dem Port), wird bis zur Frist neu versucht.
+    Platz& p = plaetze_[1];
+    for (;;) {
+        PlatzFreigeben(1);
+        p.Daten = verbinden(port_);
+        if (p.Daten != nullptr) {
+            Verbinden(p.Daten, 1, true);
+            p.Chat = verbinden(static_cast<quint16>(port_ + 1));
+        }
+        if (p.Daten == nullptr || p.Chat == nullptr) {
+            Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+            return false;
+        }
+        Verbinden(p.Chat, 1, false);
+        positionenDa_ = false;
+        nachtragEnde_ = false;
+        AnPlatz(1, "~BINWIEDERDA~", "");
+        p.PingAktiv = true;
+        p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+        keepAlive_->start(400);
+        WartenHoechstens(std::max<std::int64_t>(1, ende.remainingTime()) + 10000,
+                         [&] { return positionenDa_ || !DatenVerbunden(1) || t_.Programmende; });
+        if (positionenDa_) break;
+        if (ende.hasExpired() || t_.Programmende) {
+            Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
+            return false;
+        }
+        WartenHoechstens(100, [] { return false; });
+    }
+    binErsatzServer_ = true;
+    ersatzServer_ = 1;
+    Protokoll("Wieder am Tisch: Platz " + std::to_string(eigener_));
+    // Was der alte Gastgeber vielleicht nicht mehr weitergab, geht an den neuen.
+    // Wartete dieser Gast auf das nächste Spiel, beginnt es der neue Gastgeber ohnehin.
+    NachtragSenden(verloren_);
+    if (wartetAuf_ == "CLIENTSPIELTWEITER")
+        signalSpieltWeiter_ = true;
+    else if (!wartetAuf_.empty())
+        AnPlatz(1, wartetAuf_, wartetAuf_ == "CLIENTBEREITSKATTAUSCH" ? "x" : "");
+    // Erst mit dem Stand des neuen Gastgebers geht das Spiel weiter.
+    if (!WartenHoechstens(20000, [&] { return nachtragEnde_ || !DatenVerbunden(1) || t_.Programmende; }) ||
+        !nachtragEnde_)
+        Protokoll("Der Stand von " + name + " kam nicht an.");
+    EigeneZuegeNachsenden();
+    return true;
+}
+
+void Tischverbindung::EigeneZuegeNachsenden() {
+    for (const EigenerZug& z : eigeneZuege_)
+        if (z.Spiel == nachtragSpiel_) ZugSenden(z.Befehl, z.Wert);
+}
+
+void Tischverbindung::NachtragSenden(int verloren) {
+    const std::string nr = std::to_string(t_.Partie.SpielNr);
+    const auto senden = [&](const std::string& befehl, const std::string& p) {
+        const std::string w = nr + ":" + befehl + ":" + p;
+        if (Gastgeber())
+            AnAlle("NACHTRAG", w, 0, false);
+        else
+            AnPlatz(1, "NACHTRAG", w);
+    };
+    if (verloren >= 2 && verloren <= 3) {
+        const int h = AufLeitung(verloren);
+        for (int i = 1; i <= 63; ++i) {
+            const int a = t_.Reiztabelle[i][verloren];
+            if (a != -1) senden(a == 1 ? "REIZE" : "PASSE", ReizSchreiben({h, Reizwerte()[i]}));
+        }
+        for (int n = 1; n <= 10; ++n)
+            if (const int c = t_.GespielteKarten[n][verloren]; c != 0) senden("KARTE", KarteSchreiben({h, n, c}));
+    }
+    // Die Entscheidungen des Alleinspielers, soweit sie hier angekommen sind.
+    if (signalSkatEntscheidung_) senden("NEHMESKATAUF", skatAufnehmen_ ? "Ja" : "Nein");
+    if (signalAnsage_) {
+        senden("TRUMPF", std::to_string(ansage_.Spielart));
+        senden("SCHNEIDER", AnsageText(ansage_.SchneiderAngesagt));
+        senden("SCHWARZ", AnsageText(ansage_.SchwarzAngesagt));
+        senden("OFFEN", AnsageText(ansage_.Ouvert));
+    }
+    if (signalSkat_) senden("SKAT", SkatSchreiben(skat_[0], skat_[1], z_.Zahl(1, 20)));
+    if (Gastgeber())
+        AnAlle("NACHTRAGENDE", nr, 0, false);
+    else
+        AnPlatz(1, "NACHTRAGENDE", nr);
+}
+
+void Tischverbindung::NachtragAnwenden(int platz, const std::string& w) {
+    const std::size_t a = w.find(':');
+    const std::size_t b = a == std::string::npos ? a : w.find(':', a + 1);
+    if (b == std::string::npos) return;
+    // Nur für das unterbrochene Spiel.
+    if (ZahlLesen(std::string_view(w).substr(0, a), 1, 9999) != t_.Partie.SpielNr) return;
+    const std::string befehl = w.substr(a + 1, b - a - 1);
+    const std::string p = w.substr(b + 1);
+    const int s = verloren_;
+    if (s < 2 || s > 3) return;
+    if (befehl == "KARTE") {
+        // Eine Karte des verlorenen Sitzes, die er noch hält und in diesem Stich nicht gespielt hat.
+        const auto z = KarteLesen(p);
+        if (!z || Lokal(z->Sitz) != s || t_.GespielteKarten[z->Stich][s] != 0) return;
+        if (t_.Karten[z->Karte].Besitzer != s || t_.Karten[z->Karte].Zustand != ZustandHand) return;
+        t_.GespielteKarten[z->Stich][s] = z->Karte;
+    } else if (befehl == "REIZE" || befehl == "PASSE") {
+        const auto r = ReizLesen(p, true, befehl == "PASSE");
+        if (!r || Lokal(r->Sitz) != s) return;
+        int& eintrag = t_.Reiztabelle[std::max(1, LeiterIndex(r->Wert))][s];
+        if (eintrag == -1) eintrag = befehl == "PASSE" ? 0 : 1;
+    } else if (t_.Spiel.Alleinspieler == 1 || (Gastgeber() && t_.Spiel.Alleinspieler == platz)) {
+        // Die eigenen Entscheidungen braucht niemand nachzutragen; die des Gastes
+        // kommen mit seinen nachgeschickten Zügen und werden dort geprüft.
+        return;
+    } else if (befehl == "NEHMESKATAUF") {
+        if (!signalSkatEntscheidung_ && (p == "Ja" || p == "Nein")) {
+            skatAufnehmen_ = p == "Ja";
+            signalSkatEntscheidung_ = true;
+        }
+    } else if (befehl == "TRUMPF") {
+        if (!signalAnsage_) {
+            ansage_ = TaufeAntwort{};
+            ansage_.Spielart = ZahlLesen(p, 1, 10).value_or(0);
+        }
+    } else if (befehl == "SCHNEIDER" || befehl == "SCHWARZ" || befehl == "OFFEN") {
+        if (signalAnsage_ || ansage_.Spielart == 0) return;
+        if (befehl == "SCHNEIDER") ansage_.SchneiderAngesagt = AnsageGesetzt(p);
+        if (befehl == "SCHWARZ") ansage_.SchwarzAngesagt = AnsageGesetzt(p);
+        if (befehl == "OFFEN") {
+            ansage_.Ouvert = AnsageGesetzt(p);
+            signalAnsage_ = true;
+        }
+    } else if (befehl == "SKAT") {
+        if (signalSkat_) return;
+        if (const auto k = SkatLesen(p)) {
+            skat_ = *k;
+            signalSkat_ = true;
+        }
+    }
 }
 
 void Tischverbindung::ComputernamenSetzen() {
@@ -1167,6 +1619,25 @@ void Tischverbindung::ErsatzMelden() {
     const quint32 ip4 = a.toIPv4Address(&v4);
     const std::string ip = (v4 ? QHostAddress(ip4) : a).toString().toStdString();
     AnAlle("ERSATZSERVER", Ziffer(ersatz_) + ip, 0, true);
+}
+
+void Tischverbindung::AdressenMelden() {
+    std::array<std::string, 3> adressen;
+    const auto text = [](const QHostAddress& a) {
+        bool v4 = false;
+        const quint32 ip4 = a.toIPv4Address(&v4);
+        return (v4 ? QHostAddress(ip4) : a).toString().toStdString();
+    };
+    for (int s = 2; s <= 3; ++s) {
+        if (!DatenVerbunden(s) || (t_.IstComputer[s] && !plaetze_[static_cast<std::size_t>(s)].Neuzugang)) continue;
+        const QTcpSocket* k = plaetze_[static_cast<std::size_t>(s)].Daten;
+        adressen[static_cast<std::size_t>(s - 1)] = text(k->peerAddress());
+        // Die eigene Adresse, wie die Gäste sie erreichen.
+        if (adressen[0].empty()) adressen[0] = text(k->localAddress());
+    }
+    const std::string z = GleicheAdressen(adressen);
+    for (int h = 1; h <= 3; ++h) gleichesNetz_[static_cast<std::size_t>(h)] = z[static_cast<std::size_t>(h - 1)] == '1';
+    AnAlle("BRIXMYIP", z, 0, true);
 }
 
 void Tischverbindung::KeepAlive() {

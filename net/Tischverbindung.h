@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Tisch.h"
 #include "kontext/Anbindungen.h"
@@ -108,6 +110,15 @@ public:
     // Gast: der lokale Sitz des Ersatzservers (0: keiner) und ob er es selbst ist.
     int ErsatzServer() const { return ersatzServer_; }
     bool BinErsatzServer() const { return binErsatzServer_; }
+    // Gastgeber: der Tisch spielt mit Kontra/Re und Bock (vor dem Eröffnen setzen).
+    void FunSkatSetzen(bool an) { funSkat_ = an; }
+    // Gast: der Gastgeber hat eine andere Programmversion; die Verbindung ist
+    // getrennt, text ist die Meldung für den Anwender.
+    std::function<void(const std::string& text)> Versionsfehler;
+    // So viele Mitspieler haben gemeldet, dass sie das laufende Spiel beendet haben ("TSPBEREIT").
+    int BereitZahl() const { return bereitZahl_; }
+    // Teilt der lokale Sitz seine Adresse mit einem anderen Sitz ("BRIXMYIP")?
+    bool GleichesNetz(int sitz) const { return sitz >= 1 && sitz <= 3 && gleichesNetz_[static_cast<std::size_t>(sitz)]; }
 
 private:
     struct Platz {
@@ -123,6 +134,7 @@ private:
         std::int64_t PingFrist = 0;
         int PingVerpasst = 0;
         bool PingAktiv = false;
+        bool Wiederangemeldet = false;  // nach dem Verlust des Gastgebers wieder da
         int Entscheidung = 0;  // Annahme: 0 offen, 1 ja, -1 nein
         bool FrageOffen = false;
     };
@@ -141,6 +153,7 @@ private:
     Ausgang KarteVomGast(int platz, const std::string& p);
     bool ReizVomGast(int platz, const Nachricht& n);
     Ausgang AnsageVomGast(int platz, const Nachricht& n);
+    Ausgang KontraReVomGast(int platz, const Nachricht& n);
     void Ablehnen(int platz, const std::string& grund);
     void AnPlatz(int platz, const std::string& befehl, const std::string& p);
     void AnAlle(const std::string& befehl, const std::string& p, int ausser, bool mitNeuzugang);
@@ -191,6 +204,47 @@ private:
     bool skatAufnehmen_ = false;
     std::array<int, 2> skat_{};
     TaufeAntwort ansage_{};
+
+    // Verlust des Gastgebers: der Ersatzserver öffnet den Tisch auf dem Port des
+    // Tisches, der andere Gast meldet sich dort wieder an.
+    std::uint16_t port_ = 0;       // Datenport des Tisches (Chat: port_ + 1)
+    int wiederanmeldung_ = 0;      // Ersatzserver: Platz, dessen Wiederanmeldung erwartet wird
+    bool wiederDa_ = false;        // "~BINWIEDERDA~" ist angekommen
+    bool positionenDa_ = false;    // Gast: "POSITIONEN" vom neuen Gastgeber
+    std::string wartetAuf_;        // Gast: die Bereitmeldung, auf deren Antwort der Ablauf wartet
+    bool durchReizen_ = false, durchSkattausch_ = false;  // dieses Spiel schon so weit
+    bool inWiederherstellung_ = false;  // Gast: verbindet sich gerade mit dem Ersatzserver
+    bool Hoeren(std::uint16_t port, std::string& fehler);
+    bool AufErsatzServerWarten(int andere);
+    bool MitErsatzServerVerbinden();
+    // Die eigenen Züge des laufenden Spiels (Befehl, Wert ohne Sitzziffer), damit
+    // nach einer Wiederanmeldung nachgeschickt werden kann, was mit dem alten
+    // Gastgeber unterging.
+    // Je Zug die Spielnummer, Befehl und Wert; gemerkt werden dieses und das letzte Spiel.
+    struct EigenerZug {
+        int Spiel = 0;
+        std::string Befehl, Wert;
+    };
+    std::vector<EigenerZug> eigeneZuege_;
+    void ZugSenden(const std::string& befehl, const std::string& wert);
+    // Die eigenen Züge des Spiels, in dem das andere Programm steht (nachtragSpiel_).
+    void EigeneZuegeNachsenden();
+    int nachtragSpiel_ = 0;  // Spielnummer aus dem "NACHTRAGENDE" des anderen Programms
+    // Was dieses Programm vom verlorenen Sitz (lokal) und von der Ansage des
+    // laufenden Spiels weiß, als "NACHTRAG", zuletzt "NACHTRAGENDE".
+    void NachtragSenden(int verloren);
+    // Ein "NACHTRAG" oder "NACHTRAGENDE" vom anderen Programm (Gastgeber: platz; Gast: 1).
+    void NachtragAnwenden(int platz, const std::string& w);
+    int verloren_ = 0;          // lokaler Sitz des verlorenen Gastgebers (0: keiner)
+    bool nachtragEnde_ = false;  // "NACHTRAGENDE" ist angekommen
+    // Wartet, bis die Bedingung gilt, höchstens ms Millisekunden.
+    bool WartenHoechstens(std::int64_t ms, const std::function<bool()>& bedingung);
+
+    int bereitZahl_ = 0;
+    std::array<bool, 4> gleichesNetz_{};
+    bool signalSpieltWeiter_ = false;
+    // Gastgeber: vergleicht die Adressen der Sitze und sagt es allen ("BRIXMYIP").
+    void AdressenMelden();
 };
 
 }  // namespace brix

@@ -72,12 +72,13 @@ struct TischVorbereitung {
     TischAuftrag& Auftrag;  // Adresse und Port darf die Vorbereitung setzen
 };
 
-// tisch: --eroeffnen [--port P] [--gaeste N] oder --mitspielen ADRESSE[:P].
+// tisch: --eroeffnen [--port P] [--gaeste N] [--funskat] oder --mitspielen ADRESSE[:P].
 struct TischAuftrag {
     bool Eroeffnen = true;
     std::string Adresse;
     int Port = 0;    // 0: die Einstellung "brixServerPort"
     int Gaeste = 2;  // der Gastgeber beginnt, wenn so viele angemeldet sind
+    bool FunSkat = false;  // der Gastgeber spielt mit Kontra/Re und Bock
     std::uint64_t Saat = 0;
     bool SaatGesetzt = false;
     // Läuft nach dem Aufbau der Tischverbindung, vor dem Eröffnen oder

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/Computerspieler.h"
 #include "flow/OhneFenster.h"
 #include "flow/Spielablauf.h"
 #include "net/Tischverbindung.h"
@@ -34,7 +35,9 @@ int TischSpielen(const TischAuftrag& auftrag) {
     t.Sitz1Computer = false;  // der Anwender, dessen Dialoge der Computerspieler beantwortet
     t.Automatik = false;
     t.Spielmodus = 4;
-    OnlineRegelnAnwenden(t, false);
+    // Kontra/Re und Bock gelten, wenn der Gastgeber sie wählt; ein Gast erfährt es mit "FUNSKAT".
+    const bool funSkat = auftrag.Eroeffnen && auftrag.FunSkat;
+    OnlineRegelnAnwenden(t, funSkat);
 
     Systemuhr uhr;
     // Pausen (Sprechblasen, Stiche zeigen) entfallen; auf die anderen Programme wird wirklich gewartet.
@@ -48,6 +51,30 @@ int TischSpielen(const TischAuftrag& auftrag) {
     Ablaufkontext k{t, ansicht, zufall, warten, &netz, &netz};
     Spielablauf ablauf(k);
     netz.Ablauf = &ablauf;
+    netz.FunSkatSetzen(funSkat);
+    // Eine andere Programmversion beim Gastgeber: die Verbindung ist getrennt, das Programm endet.
+    std::string versionsfehler;
+    netz.Versionsfehler = [&](const std::string& text) {
+        versionsfehler = text;
+        t.Programmende = true;
+    };
+    // Der Computer am Platz des Anwenders sagt auch Kontra und Re, und zwar über
+    // die Knöpfe des Anwenders (also über die Leitung), einmal je Spiel.
+    int kontraReGefragt = 0;
+    ansicht.Zug = [&]() {
+        const int a = t.Spiel.Alleinspieler;
+        const bool ersterStich = t.Spiel.Stich == 1 && t.KontraReErlaubt && a >= 1 && a <= 3;
+        if (ersterStich && kontraReGefragt != t.Partie.SpielNr) {
+            Anwenderzug z;
+            if (a != 1 && t.Spiel.Kontra == 0 && KontraSagen(t, 1)) z.Was = Anwenderzug::Kontra;
+            if (a == 1 && t.Spiel.Kontra != 0 && !t.Spiel.Re && ReSagen(t, 1)) z.Was = Anwenderzug::Re;
+            if (z.Was != Anwenderzug::Keiner) {
+                kontraReGefragt = t.Partie.SpielNr;
+                return z;
+            }
+        }
+        return ansicht.ComputerZug();
+    };
 
     TischAuftrag a = auftrag;
     if (a.Port <= 0) a.Port = e.ServerPort;
@@ -85,6 +112,10 @@ int TischSpielen(const TischAuftrag& auftrag) {
     ablauf.Lauf();
     if (a.NachDerSerie) a.NachDerSerie();
     netz.AlleVerbindungenTrennen();
+    if (!versionsfehler.empty()) {
+        std::fprintf(stderr, "%s\n", versionsfehler.c_str());
+        return 1;
+    }
     if (ablauf.Abgebrochen) {
         std::fprintf(stderr, "Spiel abgebrochen: %s\n", ablauf.Abbruchgrund.c_str());
         return 3;

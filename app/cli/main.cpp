@@ -2,7 +2,7 @@
 //   selfplay --games N [--seed S] [--rounds R] [--json] [--iss DATEI] [--protokoll]
 //   replay-iss DATEI
 //   arena --games N [--seed S] --a CONFIG --b CONFIG [--iss DATEI]
-//   tisch --eroeffnen [--port P] [--gaeste N] [--seed S] | --mitspielen ADRESSE[:P] [--seed S]
+//   tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S] | --mitspielen ADRESSE[:P] [--seed S]
 //
 // Rückgabewerte: 0 fertig, 1 eine Datei ließ sich nicht lesen oder schreiben,
 // 2 ungültiger Aufruf.
@@ -31,7 +31,7 @@ int Hilfe() {
                  "                         [--protokoll]\n"
                  "  brix-skat-cli replay-iss DATEI\n"
                  "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG [--iss DATEI]\n"
-                 "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--seed S]\n"
+                 "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S]\n"
                  "  brix-skat-cli tisch --mitspielen ADRESSE[:P] [--seed S]\n"
                  "  brix-skat-cli lobby --server H[:P] --nick N (--eroeffnen [--gaeste G] [--port P]\n"
                  "                      | --mitspielen GASTGEBER) [--seed S]\n"
@@ -281,6 +281,8 @@ int main(int argc, char** argv) {
             const std::string o = argv[i];
             if (o == "--eroeffnen" && !rolle) {
                 a.Eroeffnen = rolle = true;
+            } else if (o == "--funskat") {
+                a.FunSkat = true;
             } else if (o == "--mitspielen" && !rolle && i + 1 < argc) {
                 a.Eroeffnen = false;
                 rolle = true;

@@ -171,6 +171,28 @@ TEST(Tischnachrichten, SitzplanDrehtDieSitzeDesGastgebers) {
     EXPECT_TRUE(AnsageGesetzt(AnsageText(true)));
 }
 
+TEST(Tischnachrichten, GleicheAdressenMarkierenNurSitzeMitPartner) {
+    struct Fall {
+        std::array<std::string, 3> adressen;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {{"10.0.0.1", "10.0.0.2", "10.0.0.3"}, "000"},
+        {{"10.0.0.1", "10.0.0.1", "10.0.0.3"}, "110"},
+        {{"10.0.0.1", "10.0.0.2", "10.0.0.1"}, "101"},
+        {{"127.0.0.1", "127.0.0.1", "127.0.0.1"}, "111"},
+        {{"10.0.0.1", "", ""}, "000"},  // Computersitze ohne Adresse zählen nicht
+    };
+    for (const Fall& f : faelle) {
+        const std::string z = GleicheAdressen(f.adressen);
+        EXPECT_EQ(z, f.erwartet);
+        const auto m = GleicheAdressenLesen(z);
+        ASSERT_TRUE(m.has_value());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ((*m)[static_cast<std::size_t>(i)], f.erwartet[i] == '1') << z;
+    }
+    for (const char* schlecht : {"", "01", "0101", "012", "ab1"}) EXPECT_FALSE(GleicheAdressenLesen(schlecht)) << schlecht;
+}
+
 TEST(Zeilenpuffer, ZeilenKommenStueckweiseUndDerRestWartet) {
     Zeilenpuffer p;
     EXPECT_TRUE(p.Anhaengen(":SP100PI"));
