@@ -1358,7 +1358,7 @@ void Tischverbindung::VerbindungVerloren(int platz) {
     // wiederherzustellen, alles ist angekommen, und es spielt allein zu Ende.
     const bool letztesSpiel = t_.Partie.Runden > 0 && t_.Partie.SpielNr >= 3 * t_.Partie.Runden;
     bool weiter = false;
-    if (letztesSpiel) {
+    if (letztesSpiel || !ErsatzserverUebernahme) {
         // wie ohne Ersatzserver
     } else if (binErsatzServer_ && andere != 0) {
         weiter = AufErsatzServerWarten(andere);

@@ -55,6 +55,12 @@ public:
     Tischverbindung(Tisch& t, Wartehilfe& w, Zufall& z, std::function<void(const std::string&)> protokoll);
     ~Tischverbindung() override;
 
+    // Stirbt der Gastgeber, übernimmt der Ersatzserver den Tisch und der andere Gast
+    // meldet sich dort wieder an. Solange das nicht in jedem Augenblick des Spiels
+    // verlässlich gelingt, ist es aus: dann spielt jedes verbliebene Programm die
+    // Serie allein mit Computerspielern zu Ende (brix-skat-cli tisch --ersatzserver schaltet es ein).
+    bool ErsatzserverUebernahme = false;
+
     // Für "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG" entfernter Sitze.
     Spielablauf* Ablauf = nullptr;
     std::string Programmversion;  // Vorgabe: die Version dieses Baus

@@ -35,6 +35,7 @@ struct Programm {
     QTemporaryDir ordner;
     QProcess p;
     std::string aus;
+    std::string fehler;  // Fehlerausgabe, soweit schon gelesen
 
     // einstellungen: Zeilen der Einstellungsdatei (INI), vor dem Start geschrieben.
     Programm(const QString& programm, const QStringList& argumente,
@@ -78,7 +79,22 @@ struct Programm {
     // Die Fehlerausgabe und, damit ein hängender Lauf zu sehen ist, was auf der Standardausgabe stand.
     std::string Fehler() {
         aus += p.readAllStandardOutput().toStdString();
-        return p.readAllStandardError().toStdString() + "\n--- Ausgabe:\n" + aus;
+        fehler += p.readAllStandardError().toStdString();
+        return fehler + "\n--- Ausgabe:\n" + aus;
+    }
+    // Liest die Fehlerausgabe, bis n Zeilen mit diesem Anfang darauf standen.
+    bool SpurAbwarten(const std::string& anfang, int n) {
+        p.setReadChannel(QProcess::StandardError);
+        for (;;) {
+            int zahl = 0;
+            for (std::size_t a = fehler.find("\n" + anfang); a != std::string::npos;
+                 a = fehler.find("\n" + anfang, a + 1))
+                ++zahl;
+            if (zahl >= n) return true;
+            if (p.state() == QProcess::NotRunning) return false;
+            if (!p.waitForReadyRead(Hoechstens)) return false;
+            fehler += p.readAllStandardError().toStdString();
+        }
     }
     // Die gebuchten Zeilen ("Spiel N: ...").
     std::vector<std::string> Buchungen() const {

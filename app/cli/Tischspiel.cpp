@@ -52,6 +52,7 @@ int TischSpielen(const TischAuftrag& auftrag) {
     Spielablauf ablauf(k);
     netz.Ablauf = &ablauf;
     netz.FunSkatSetzen(funSkat);
+    netz.ErsatzserverUebernahme = auftrag.Ersatzserver;
     // Eine andere Programmversion beim Gastgeber: die Verbindung ist getrennt, das Programm endet.
     std::string versionsfehler;
     netz.Versionsfehler = [&](const std::string& text) {

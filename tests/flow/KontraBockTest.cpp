@@ -137,7 +137,9 @@ TEST_P(KontraReBock, GebuchterWertKontraReUndBockausloeser) {
     EXPECT_EQ(hat(bilder, "Re:1"), f.kontraRe && f.re) << f.name;
     EXPECT_EQ(hat(tt.ansicht.Stimmen, "1:re"), f.kontraRe && f.re) << f.name;
     // Ohne Kontra bleibt ein "Re" des Skripts folgenlos (abgelehnt: ein Piepen).
-    if (f.re && !f.kontraRe) EXPECT_GE(tt.ansicht.Piepser, 1) << f.name;
+    if (f.re && !f.kontraRe) {
+        EXPECT_GE(tt.ansicht.Piepser, 1) << f.name;
+    }
 
     // Die Texte: Aufschlüsselung mit den verdoppelten Stufen, Liste und Protokoll.
     const std::string& auf = tt.ablauf.Aufschluesselung();
