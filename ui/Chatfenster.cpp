@@ -484,7 +484,6 @@ void Chatfenster::EditorOeffnen() {
     editor_ = new Floskeleditor(ordner_ + QStringLiteral("/Floskeln.txt"), this);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->Gespeichert = [this] { FloskelnLaden(); };
-    connect(editor_, &QObject::destroyed, this, [this] { editor_ = nullptr; });
     editor_->show();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -147,7 +148,8 @@ private:
     QString empfaenger_;
     QString status_;
     QStringList floskeln_;
-    Floskeleditor* editor_ = nullptr;
+    // Verschwindet mit dem Editor von selbst (auch, wenn das Chatfenster ihn beim Abbau löscht).
+    QPointer<Floskeleditor> editor_;
     bool gezeigt_ = false;
 };
 

@@ -257,7 +257,6 @@ void Spielerliste::AktualisierenKlicken() {
         auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), d);
         l->addWidget(abbrechen, 0, Qt::AlignHCenter);
         connect(abbrechen, &QPushButton::clicked, d, &QDialog::close);
-        connect(d, &QObject::destroyed, this, [this] { warten_ = nullptr; });
         warten_ = d;
     }
     warten_->show();

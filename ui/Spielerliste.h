@@ -5,6 +5,7 @@
 // wählt den Empfänger des Chats.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -101,7 +102,7 @@ private:
     int untaetig_ = 0;
     std::set<std::string> zugeklappt_;
     std::string menueNick_;
-    QWidget* warten_ = nullptr;
+    QPointer<QWidget> warten_;  // verschwindet mit dem Fenster von selbst
 };
 
 }  // namespace brix
