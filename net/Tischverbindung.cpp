@@ -519,7 +519,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         return Ausgang::Erledigt;
     }
     if (b == "REIZE" || b == "PASSE") {
-        if (t_.Phase == 0 && !t_.Spielende) return Ausgang::Spaeter;
+        // Gereizt wird erst nach "SERVERBEREITREIZEN"; was früher kommt, wartet.
+        if ((t_.Phase == 0 || !durchReizen_) && !t_.Spielende) return Ausgang::Spaeter;
         ReizVomGast(platz, n);
         return Ausgang::Erledigt;
     }
@@ -667,7 +668,10 @@ Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachric
                                                  : signalAnsage_;
         if (schonDa) return Ausgang::Erledigt;
     }
-    if (t_.Phase <= 1 && !t_.Spielende && t_.Spiel.Alleinspieler == 0) return Ausgang::Spaeter;
+    // Vor "SERVERBEREITSKATTAUSCH" ist der Alleinspieler noch nicht dran, auch wenn das
+    // Reizen schon entschieden ist: bis dahin wartet die Zeile.
+    if (t_.Phase <= 1 && !t_.Spielende && (t_.Spiel.Alleinspieler == 0 || !durchSkattausch_))
+        return Ausgang::Spaeter;
     if (t_.Spielende || t_.Phase >= 4 || t_.Spiel.Alleinspieler != platz) {
         Ablehnen(platz, zug + "nicht der Alleinspieler am Zug");
         return Ausgang::Erledigt;
@@ -1073,8 +1077,6 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         verloren_ = 0;
         for (Platz& p : plaetze_) p.Wiederangemeldet = false;
     }
-    if (punkt == "SERVERBEREITREIZEN" || punkt == "CLIENTBEREITREIZEN") durchReizen_ = true;
-    if (punkt == "SERVERBEREITSKATTAUSCH" || punkt == "CLIENTBEREITSKATTAUSCH") durchSkattausch_ = true;
     if (punkt == "SERVERBEREIT") {
         SignaleZuruecksetzen();
         // Auch angemeldete Neuzugänge: sie beginnen mit diesem Spiel.
@@ -1147,18 +1149,23 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         alleMenschen(&Platz::BereitReizen);
         zuruecksetzen(&Platz::BereitReizen);
         AnAlle("SERVERBEREITREIZEN", "x", 0, false);
+        durchReizen_ = true;
     } else if (punkt == "CLIENTBEREITREIZEN") {
         AnPlatz(1, "CLIENTBEREITREIZEN", "");
         wartetAuf_ = "CLIENTBEREITREIZEN";
         vomGastgeber(signalServerBereitReizen_);
+        durchReizen_ = true;
     } else if (punkt == "SERVERBEREITSKATTAUSCH") {
         alleMenschen(&Platz::BereitSkattausch);
         zuruecksetzen(&Platz::BereitSkattausch);
         AnAlle("SERVERBEREITSKATTAUSCH", "x", 0, false);
+        // Erst von hier an sind Skat und Ansage dran (siehe AnsageVomGast).
+        durchSkattausch_ = true;
     } else if (punkt == "CLIENTBEREITSKATTAUSCH") {
         AnPlatz(1, "CLIENTBEREITSKATTAUSCH", "x");
         wartetAuf_ = "CLIENTBEREITSKATTAUSCH";
         vomGastgeber(signalServerBereitSkattausch_);
+        durchSkattausch_ = true;
     }
 }
 
@@ -1302,6 +1309,9 @@ void Tischverbindung::PlatzFreigeben(int platz) {
     for (QTcpSocket* s : {p.Daten, p.Chat}) {
         if (s == nullptr) continue;
         s->disconnect(this);
+        // Was schon geschrieben ist (etwa die letzten Zeilen vor dem Entfernen),
+        // geht noch hinaus; abort() allein verwürfe es.
+        s->flush();
         s->abort();
         s->deleteLater();
     }

@@ -44,6 +44,51 @@ QStringList Gast(quint16 port, int saat) {
     return {"tisch", "--mitspielen", "127.0.0.1:" + QString::number(port), "--seed", QString::number(saat)};
 }
 
+// Eine rohe Tischverbindung von Hand: ein Gast ohne Programm (Daten- und Chatport)
+// oder die angenommene Seite eines Gastgebers ohne Programm. Alles Empfangene sammelt
+// sich in "empfangen"; auch was mit der Trennung zusammen ankam, geht nicht verloren.
+struct RoheVerbindung {
+    std::unique_ptr<QTcpSocket> daten, chat;
+    std::string empfangen;
+
+    // Verbindet sich als Gast mit dem Tisch auf port (und dem Chatport dahinter).
+    bool Verbinden(quint16 port) {
+        daten = std::make_unique<QTcpSocket>();
+        chat = std::make_unique<QTcpSocket>();
+        daten->connectToHost(QHostAddress::LocalHost, port);
+        if (!daten->waitForConnected(kHoechstens)) return false;
+        chat->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port + 1));
+        return chat->waitForConnected(kHoechstens);
+    }
+    void Roh(const std::string& bytes) {
+        daten->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        daten->waitForBytesWritten(kHoechstens);
+    }
+    void Senden(const std::string& befehl, const std::string& wert) { Roh(brix::ZeileBauen(befehl, wert)); }
+    // Liest, bis text angekommen ist; false, wenn vorher nichts mehr kommt.
+    bool Abwarten(const std::string& text) {
+        while (empfangen.find(text) == std::string::npos) {
+            const bool weiter = daten->waitForReadyRead(kHoechstens);
+            empfangen += daten->readAll().toStdString();
+            if (!weiter && empfangen.find(text) == std::string::npos) return false;
+        }
+        return true;
+    }
+    // Liest bis zur Trennung durch die Gegenseite; true, wenn sie getrennt hat.
+    bool TrennungAbwarten() {
+        while (daten->state() == QAbstractSocket::ConnectedState) {
+            if (!daten->waitForReadyRead(kHoechstens)) break;
+            empfangen += daten->readAll().toStdString();
+        }
+        empfangen += daten->readAll().toStdString();
+        return daten->state() != QAbstractSocket::ConnectedState;
+    }
+    void Abbrechen() {
+        daten->abort();
+        if (chat) chat->abort();
+    }
+};
+
 class TischProzess : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,28 +151,12 @@ TEST_F(TischProzess, MitKontraReUndBockBuchenAlleGleich) {
 TEST_F(TischProzess, EineUnzulaessigeAnsageWirdAbgelehnt) {
     Programm wirt(Gastgeber(port_, 1, 91));
     ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
-    QTcpSocket daten, chat;
-    daten.connectToHost(QHostAddress::LocalHost, port_);
-    ASSERT_TRUE(daten.waitForConnected(kHoechstens));
-    chat.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_ + 1));
-    ASSERT_TRUE(chat.waitForConnected(kHoechstens));
-    std::string empfangen;
-    const auto senden = [&](const std::string& befehl, const std::string& wert) {
-        const std::string z = brix::ZeileBauen(befehl, wert);
-        daten.write(z.data(), static_cast<qint64>(z.size()));
-        daten.waitForBytesWritten(kHoechstens);
-    };
-    const auto abwarten = [&](const std::string& was) {
-        while (empfangen.find(was) == std::string::npos) {
-            if (!daten.waitForReadyRead(kHoechstens)) return false;
-            empfangen += daten.readAll().toStdString();
-        }
-        return true;
-    };
-    senden("MITSPIELEN", "Roh");
-    ASSERT_TRUE(abwarten("SP100JAALSERSATZSERVER:")) << empfangen;
-    senden("NAME", "Roh");
-    senden("GESCHLECHT", "True");
+    RoheVerbindung roh;
+    ASSERT_TRUE(roh.Verbinden(port_));
+    roh.Senden("MITSPIELEN", "Roh");
+    ASSERT_TRUE(roh.Abwarten("SP100JAALSERSATZSERVER:")) << roh.empfangen;
+    roh.Senden("NAME", "Roh");
+    roh.Senden("GESCHLECHT", "True");
     const struct {
         const char* spielart;
         const char* grund;
@@ -138,22 +167,18 @@ TEST_F(TischProzess, EineUnzulaessigeAnsageWirdAbgelehnt) {
     };
     // Er spielt ab dem ersten Spiel mit; danach alles auf einmal: was zu früh kommt,
     // wartet beim Gastgeber, bis er so weit ist.
-    senden("CLIENTBEREIT", "");
-    ASSERT_TRUE(abwarten("SP100SERVERBEREIT:")) << empfangen;
-    senden("CLIENTBEREITREIZEN", "");
-    senden("REIZE", "WERT264");
-    senden("CLIENTBEREITSKATTAUSCH", "x");
-    senden("NEHMESKATAUF", "Nein");
-    for (const auto& a : ansagen) senden("TRUMPF", a.spielart);
+    roh.Senden("CLIENTBEREIT", "");
+    ASSERT_TRUE(roh.Abwarten("SP100SERVERBEREIT:")) << roh.empfangen;
+    roh.Senden("CLIENTBEREITREIZEN", "");
+    roh.Senden("REIZE", "WERT264");
+    roh.Senden("CLIENTBEREITSKATTAUSCH", "x");
+    roh.Senden("NEHMESKATAUF", "Nein");
+    for (const auto& a : ansagen) roh.Senden("TRUMPF", a.spielart);
     // Der Gastgeber trennt die Verbindung.
-    while (daten.state() == QAbstractSocket::ConnectedState) {
-        if (!daten.waitForReadyRead(kHoechstens)) break;
-        empfangen += daten.readAll().toStdString();
-    }
-    EXPECT_NE(daten.state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(roh.TrennungAbwarten());
     // Gesehen hat er das Spiel bis zu seiner Ansage, angenommen wurde keine.
-    EXPECT_NE(empfangen.find("SP100SERVERBEREITSKATTAUSCH:"), std::string::npos) << empfangen;
-    EXPECT_EQ(empfangen.find("SP100TRUMPF:"), std::string::npos) << empfangen;
+    EXPECT_NE(roh.empfangen.find("SP100SERVERBEREITSKATTAUSCH:"), std::string::npos) << roh.empfangen;
+    EXPECT_EQ(roh.empfangen.find("SP100TRUMPF:"), std::string::npos) << roh.empfangen;
     ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
     const std::string fehler = wirt.Fehler();
     for (const auto& a : ansagen)
@@ -299,39 +324,22 @@ TEST_F(TischProzess, BereitschaftVorDemNamenGiltFuerDasNaechsteSpiel) {
     Programm wirt(Gastgeber(port_, 1, 61));
     ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
 
-    QTcpSocket daten, chat;
-    daten.connectToHost(QHostAddress::LocalHost, port_);
-    ASSERT_TRUE(daten.waitForConnected(kHoechstens));
-    chat.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_ + 1));
-    ASSERT_TRUE(chat.waitForConnected(kHoechstens));
-    std::string empfangen;
-    const auto senden = [&](const std::string& befehl, const std::string& wert) {
-        const std::string z = brix::ZeileBauen(befehl, wert);
-        daten.write(z.data(), static_cast<qint64>(z.size()));
-        daten.waitForBytesWritten(kHoechstens);
-    };
-    const auto abwarten = [&](const std::string& was) {
-        while (empfangen.find(was) == std::string::npos) {
-            if (!daten.waitForReadyRead(kHoechstens)) return false;
-            empfangen += daten.readAll().toStdString();
-        }
-        return true;
-    };
-    senden("MITSPIELEN", "Roh");
-    ASSERT_TRUE(abwarten("SP100JAALSERSATZSERVER:")) << empfangen;
-    senden("CLIENTBEREIT", "");
+    RoheVerbindung roh;
+    ASSERT_TRUE(roh.Verbinden(port_));
+    roh.Senden("MITSPIELEN", "Roh");
+    ASSERT_TRUE(roh.Abwarten("SP100JAALSERSATZSERVER:")) << roh.empfangen;
+    roh.Senden("CLIENTBEREIT", "");
     // Ein richtiger Gast füllt den Tisch; das erste Spiel beginnt ohne den Rohen.
     Programm gast(Gast(port_, 62));
     ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1:")) << wirt.Fehler();
-    senden("NAME", "Roh");
-    senden("GESCHLECHT", "True");
+    roh.Senden("NAME", "Roh");
+    roh.Senden("GESCHLECHT", "True");
     // Beim nächsten Spielbeginn spielt er mit: Stand der Serie, dann "SERVERBEREIT".
-    if (!abwarten("SP100PARTIENR:") && wirt.Ende() == 0 && wirt.Buchungen().size() == 24u)
+    if (!roh.Abwarten("SP100PARTIENR:") && wirt.Ende() == 0 && wirt.Buchungen().size() == 24u)
         GTEST_SKIP() << "Die Serie war zu Ende, bevor der Name ankam (ein sehr langsamer Lauf).";
-    ASSERT_NE(empfangen.find("SP100PARTIENR:"), std::string::npos) << empfangen << wirt.Fehler();
-    ASSERT_TRUE(abwarten("SP100SERVERBEREIT:")) << empfangen;
-    daten.abort();
-    chat.abort();
+    ASSERT_NE(roh.empfangen.find("SP100PARTIENR:"), std::string::npos) << roh.empfangen << wirt.Fehler();
+    ASSERT_TRUE(roh.Abwarten("SP100SERVERBEREIT:")) << roh.empfangen;
+    roh.Abbrechen();
     ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
     ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
     EXPECT_EQ(wirt.Buchungen().size(), 24u) << wirt.aus;
@@ -347,33 +355,19 @@ TEST_F(TischProzess, UnsinnVomGastWirdAbgelehntUndNichtsBricht) {
     Programm gast(Gast(port_, 32));
     ASSERT_TRUE(gast.ZeileAbwarten("Am Tisch")) << gast.Fehler();
 
-    QTcpSocket daten, chat;
-    daten.connectToHost(QHostAddress::LocalHost, port_);
-    ASSERT_TRUE(daten.waitForConnected(kHoechstens));
-    chat.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_ + 1));
-    ASSERT_TRUE(chat.waitForConnected(kHoechstens));
-    const auto senden = [&](const std::string& bytes) {
-        daten.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        daten.waitForBytesWritten(kHoechstens);
-    };
-    senden(brix::ZeileBauen("MITSPIELEN", "Roh"));
-    senden(brix::ZeileBauen("NAME", "Roh"));
+    RoheVerbindung roh;
+    ASSERT_TRUE(roh.Verbinden(port_));
+    roh.Senden("MITSPIELEN", "Roh");
+    roh.Senden("NAME", "Roh");
     // Angemeldet, sobald die Namen der anderen kommen.
-    std::string empfangen;
-    while (empfangen.find("SP100NAME1:") == std::string::npos) {
-        ASSERT_TRUE(daten.waitForReadyRead(kHoechstens)) << empfangen;
-        empfangen += daten.readAll().toStdString();
-    }
-    senden("Unsinn ohne Rahmen\r\n:SP100:leer\r\n:SP100GIBTESNICHT:1\r\n\xFF\xFE\x00\x01\r\n");
-    senden(":SP100KARTE:1-7/5\r\n");        // Karte außer der Reihe, vor dem Spiel
-    senden(":SP100SKAT:ABCDEFGHI\r\n");     // Skat, ohne Alleinspieler zu sein
-    senden(":SP100KAR");                    // eine halbe Zeile ...
-    senden(std::string(brix::ZeilenGrenze + 10, 'x'));  // ... die zu lang wird
+    ASSERT_TRUE(roh.Abwarten("SP100NAME1:")) << roh.empfangen;
+    roh.Roh("Unsinn ohne Rahmen\r\n:SP100:leer\r\n:SP100GIBTESNICHT:1\r\n\xFF\xFE\x00\x01\r\n");
+    roh.Roh(":SP100KARTE:1-7/5\r\n");        // Karte außer der Reihe, vor dem Spiel
+    roh.Roh(":SP100SKAT:ABCDEFGHI\r\n");     // Skat, ohne Alleinspieler zu sein
+    roh.Roh(":SP100KAR");                    // eine halbe Zeile ...
+    roh.Roh(std::string(brix::ZeilenGrenze + 10, 'x'));  // ... die zu lang wird
     // Der Gastgeber trennt die Verbindung.
-    while (daten.state() == QAbstractSocket::ConnectedState) {
-        if (!daten.waitForDisconnected(kHoechstens)) break;
-    }
-    EXPECT_NE(daten.state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(roh.TrennungAbwarten());
 
     ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
     ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
@@ -393,24 +387,14 @@ TEST_F(TischProzess, EineAndereVersionBeimGastgeberBeendetDenGast) {
     ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, static_cast<quint16>(port_ + 1)));
     Programm gast(Gast(port_, 81));
     ASSERT_TRUE(daten.waitForNewConnection(kHoechstens));
-    std::unique_ptr<QTcpSocket> d(daten.nextPendingConnection());
+    RoheVerbindung wirt;
+    wirt.daten.reset(daten.nextPendingConnection());
     ASSERT_TRUE(chat.waitForNewConnection(kHoechstens));
-    std::unique_ptr<QTcpSocket> c(chat.nextPendingConnection());
-    std::string empfangen;
-    const auto warten = [&](const std::string& text) {
-        while (empfangen.find(text) == std::string::npos) {
-            if (!d->waitForReadyRead(kHoechstens)) return false;
-            empfangen += d->readAll().toStdString();
-        }
-        return true;
-    };
-    ASSERT_TRUE(warten("SP100MITSPIELEN:")) << empfangen;
-    const std::string ja = brix::ZeileBauen("JAAKZEPTIERT", "2");
-    d->write(ja.data(), static_cast<qint64>(ja.size()));
-    ASSERT_TRUE(warten("SP100VERSIONSNR:")) << empfangen;
-    const std::string falsch = brix::ZeileBauen("FALSCHEVERSION", "0.1");
-    d->write(falsch.data(), static_cast<qint64>(falsch.size()));
-    d->waitForBytesWritten(kHoechstens);
+    wirt.chat.reset(chat.nextPendingConnection());
+    ASSERT_TRUE(wirt.Abwarten("SP100MITSPIELEN:")) << wirt.empfangen;
+    wirt.Senden("JAAKZEPTIERT", "2");
+    ASSERT_TRUE(wirt.Abwarten("SP100VERSIONSNR:")) << wirt.empfangen;
+    wirt.Senden("FALSCHEVERSION", "0.1");
     EXPECT_EQ(gast.Ende(), 1);
     const std::string fehler = gast.Fehler();
     EXPECT_NE(fehler.find("ist nicht kompatibel mit der vom Server verwendeten Version 0.1!"), std::string::npos)
