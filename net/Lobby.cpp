@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "net/Tischnachrichten.h"
+#include "settings/Einstellungen.h"
 
 #ifndef BRIX_PROGRAMMVERSION
 #define BRIX_PROGRAMMVERSION "0"
@@ -49,6 +50,17 @@ Lobbykanaele TurnierKanaele(int nummer) {
     const int n = std::clamp(nummer, 0, 99);
     const std::string p = std::string("+SK") + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10) + "~";
     return {p + "F", p + "Dsk", p + "T"};
+}
+
+Lobbyeinstellungen LobbyeinstellungenAus(const Einstellungen& e) {
+    Lobbyeinstellungen le;
+    le.Server = e.IRCServer;
+    le.Port = e.IRCPort;
+    le.Kanaele = {e.IRCFoyer, e.IRCTischliste, e.IRCTischPraefix};
+    le.Passwort = e.IRCPasswort;
+    le.Administratoren = AdministratorenLesen(e.IRCAdministratoren);
+    le.EigeneAdresse = e.AlternativIP;
+    return le;
 }
 
 std::vector<std::string> AdministratorenLesen(const std::string& text) {

@@ -30,6 +30,8 @@ class QTimer;
 
 namespace brix {
 
+struct Einstellungen;
+
 // Die Dienste des Webservers, die die Lobby ruft (Namensprüfung,
 // Nicknamenmeldung, Spielerbilder, Profile, Steuerdatei, Serverzeit). Diese
 // Fassung tut nichts: jeder Name gilt als frei, nichts wird gemeldet.
@@ -65,6 +67,9 @@ Lobbykanaele KanaeleFuer(bool funSkat, const Lobbykanaele& eingestellt);
 Lobbykanaele TurnierKanaele(int nummer);
 // Die Administratorliste aus der Einstellung ("Anna,Bert").
 std::vector<std::string> AdministratorenLesen(const std::string& text);
+// Server, Port, Kanäle, Passwort, Administratoren und eigene Adresse aus den
+// Einstellungen des Anwenders.
+Lobbyeinstellungen LobbyeinstellungenAus(const Einstellungen& e);
 
 // Das Ergebnis einer Mitspielanfrage.
 struct Mitspielantwort {

@@ -385,4 +385,22 @@ void Lobbyliste::Ignorieren(const std::string& nick, bool an) {
 
 bool Lobbyliste::Ignoriert(std::string_view nick) const { return Enthaelt(ignoriert_, nick); }
 
+std::string Lobbyliste::AlsZeile() const {
+    std::string s = "Foyer[";
+    auto foyer = Foyer();
+    std::sort(foyer.begin(), foyer.end());
+    for (std::size_t i = 0; i < foyer.size(); ++i) s += (i ? "," : "") + foyer[i];
+    s += "]";
+    auto tische = Tische();
+    std::sort(tische.begin(), tische.end());
+    for (const auto& h : tische) {
+        s += " Tisch " + h + (TischVoll(h) ? "*" : "") + "(";
+        auto sp = AmTisch(h);
+        if (sp.size() > 1) std::sort(sp.begin() + 1, sp.end());
+        for (std::size_t i = 0; i < sp.size(); ++i) s += (i ? "," : "") + sp[i];
+        s += ")";
+    }
+    return s;
+}
+
 }  // namespace brix

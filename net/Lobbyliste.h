@@ -97,6 +97,10 @@ public:
     bool TischVorhanden(std::string_view host) const { return TischIndex(host) >= 0; }
     std::vector<std::string> AmTisch(std::string_view host) const;
     bool TischVoll(std::string_view host) const;
+    // Die ganze Liste als eine Zeile, unabhängig von der Reihenfolge der Ereignisse:
+    // "Foyer[a,b] Tisch h*(h,x,y)", Foyer und Gäste nach Namen, der Gastgeber zuerst,
+    // "*" hinter einem vollen Tisch.
+    std::string AlsZeile() const;
     // Der Gastgeber des Tisches, an dem nick sitzt; leer: an keinem.
     std::string TischVon(std::string_view nick) const;
     bool ImFoyer(std::string_view nick) const;

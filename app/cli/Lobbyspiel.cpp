@@ -22,24 +22,6 @@ namespace brix::cli {
 
 namespace {
 
-std::string ListeAlsText(const Lobbyliste& l) {
-    std::string s = "Foyer[";
-    auto foyer = l.Foyer();
-    std::sort(foyer.begin(), foyer.end());
-    for (std::size_t i = 0; i < foyer.size(); ++i) s += (i ? "," : "") + foyer[i];
-    s += "]";
-    auto tische = l.Tische();
-    std::sort(tische.begin(), tische.end());
-    for (const auto& h : tische) {
-        s += " Tisch " + h + (l.TischVoll(h) ? "*" : "") + "(";
-        auto sp = l.AmTisch(h);
-        if (sp.size() > 1) std::sort(sp.begin() + 1, sp.end());
-        for (std::size_t i = 0; i < sp.size(); ++i) s += (i ? "," : "") + sp[i];
-        s += ")";
-    }
-    return s;
-}
-
 void Ausgabe(const std::string& z) {
     std::printf("%s\n", z.c_str());
     std::fflush(stdout);
@@ -60,13 +42,9 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
         warten = &v.Warten;
         auto speicher = EinstellungsspeicherOeffnen();
         const Einstellungen e = EinstellungenLesen(*speicher);
-        Lobbyeinstellungen le;
+        Lobbyeinstellungen le = LobbyeinstellungenAus(e);
         le.Server = auftrag.Server;
-        le.Port = auftrag.Port > 0 ? auftrag.Port : e.IRCPort;
-        le.Kanaele = {e.IRCFoyer, e.IRCTischliste, e.IRCTischPraefix};
-        le.Passwort = e.IRCPasswort;
-        le.Administratoren = AdministratorenLesen(e.IRCAdministratoren);
-        le.EigeneAdresse = e.AlternativIP;
+        if (auftrag.Port > 0) le.Port = auftrag.Port;
         // Die Lobby lebt, solange das Programm läuft; sie endet mit ihm.
         lobby = new Lobby(v.Warten, v.Zufallsquelle, le, [](const std::string& z) {
             std::fprintf(stderr, "%s\n", z.c_str());
@@ -79,7 +57,7 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
         };
         auto letzte = std::make_shared<std::string>();
         lobby->Liste.Geaendert = [l = lobby, letzte] {
-            const std::string s = ListeAlsText(l->Liste);
+            const std::string s = l->Liste.AlsZeile();
             if (s == *letzte) return;
             *letzte = s;
             Ausgabe("Liste: " + s);

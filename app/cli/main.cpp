@@ -118,6 +118,25 @@ private:
     bool fertig_ = false;
 };
 
+// --port, --gaeste und --seed der Befehle tisch und lobby; -1: gelesen, sonst der Rückgabewert.
+int TischZahl(const std::string& o, const char* w, int& port, int& gaeste, std::uint64_t& saat, bool& gesetzt) {
+    if (o == "--port") {
+        const auto n = Zahl<int>(w, 1, 65534);
+        if (!n) return UngueltigeZahl(o, w, "1 bis 65534");
+        port = *n;
+    } else if (o == "--gaeste") {
+        const auto n = Zahl<int>(w, 0, 2);
+        if (!n) return UngueltigeZahl(o, w, "0 bis 2");
+        gaeste = *n;
+    } else {
+        const auto n = Zahl<std::uint64_t>(w, 0, UINT64_MAX);
+        if (!n) return UngueltigeZahl(o, w, "0 bis " + std::to_string(UINT64_MAX));
+        saat = *n;
+        gesetzt = true;
+    }
+    return -1;
+}
+
 int NichtGeschrieben(const std::string& pfad) {
     std::fprintf(stderr, "Die Datei %s kann nicht geschrieben werden.\n", pfad.c_str());
     return 1;
@@ -299,21 +318,7 @@ int main(int argc, char** argv) {
                 }
                 a.Adresse = ziel.empty() ? "127.0.0.1" : ziel;
             } else if ((o == "--port" || o == "--gaeste" || o == "--seed") && i + 1 < argc) {
-                const char* w = argv[++i];
-                if (o == "--port") {
-                    const auto n = Zahl<int>(w, 1, 65534);
-                    if (!n) return UngueltigeZahl(o, w, "1 bis 65534");
-                    a.Port = *n;
-                } else if (o == "--gaeste") {
-                    const auto n = Zahl<int>(w, 0, 2);
-                    if (!n) return UngueltigeZahl(o, w, "0 bis 2");
-                    a.Gaeste = *n;
-                } else {
-                    const auto n = Zahl<std::uint64_t>(w, 0, UINT64_MAX);
-                    if (!n) return UngueltigeZahl(o, w, "0 bis " + std::to_string(UINT64_MAX));
-                    a.Saat = *n;
-                    a.SaatGesetzt = true;
-                }
+                if (const int r = TischZahl(o, argv[++i], a.Port, a.Gaeste, a.Saat, a.SaatGesetzt); r >= 0) return r;
             } else {
                 std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", brix::IssZitat(o, 40).c_str());
                 return Hilfe();
@@ -346,21 +351,8 @@ int main(int argc, char** argv) {
             } else if (o == "--nick" && i + 1 < argc) {
                 a.Nick = argv[++i];
             } else if ((o == "--port" || o == "--gaeste" || o == "--seed") && i + 1 < argc) {
-                const char* w = argv[++i];
-                if (o == "--port") {
-                    const auto n = Zahl<int>(w, 1, 65534);
-                    if (!n) return UngueltigeZahl(o, w, "1 bis 65534");
-                    a.TischPort = *n;
-                } else if (o == "--gaeste") {
-                    const auto n = Zahl<int>(w, 0, 2);
-                    if (!n) return UngueltigeZahl(o, w, "0 bis 2");
-                    a.Gaeste = *n;
-                } else {
-                    const auto n = Zahl<std::uint64_t>(w, 0, UINT64_MAX);
-                    if (!n) return UngueltigeZahl(o, w, "0 bis " + std::to_string(UINT64_MAX));
-                    a.Saat = *n;
-                    a.SaatGesetzt = true;
-                }
+                if (const int r = TischZahl(o, argv[++i], a.TischPort, a.Gaeste, a.Saat, a.SaatGesetzt); r >= 0)
+                    return r;
             } else {
                 std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", brix::IssZitat(o, 40).c_str());
                 return Hilfe();

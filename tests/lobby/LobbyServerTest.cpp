@@ -110,29 +110,10 @@ protected:
     Ircserver server{"lobby.test"};
 };
 
-// Die Liste als Text; Foyer und Gäste eines Tisches nach Namen geordnet, der Gastgeber zuerst.
-std::string ListeVon(const Lobbyliste& l) {
-    std::string s = "Foyer[";
-    auto foyer = l.Foyer();
-    std::sort(foyer.begin(), foyer.end());
-    for (std::size_t i = 0; i < foyer.size(); ++i) s += (i ? "," : "") + foyer[i];
-    s += "]";
-    auto tische = l.Tische();
-    std::sort(tische.begin(), tische.end());
-    for (const auto& h : tische) {
-        s += " Tisch " + h + (l.TischVoll(h) ? "*" : "") + "(";
-        auto sp = l.AmTisch(h);
-        if (sp.size() > 1) std::sort(sp.begin() + 1, sp.end());
-        for (std::size_t i = 0; i < sp.size(); ++i) s += (i ? "," : "") + sp[i];
-        s += ")";
-    }
-    return s;
-}
-
 // Wartet, bis die Liste so aussieht.
 bool ListeWird(const Spieler& s, const std::string& erwartet) {
-    const bool ok = Bis([&] { return ListeVon(s.l->Liste) == erwartet; });
-    if (!ok) ADD_FAILURE() << s.l->Nick() << " sieht " << ListeVon(s.l->Liste) << " statt " << erwartet;
+    const bool ok = Bis([&] { return s.l->Liste.AlsZeile() == erwartet; });
+    if (!ok) ADD_FAILURE() << s.l->Nick() << " sieht " << s.l->Liste.AlsZeile() << " statt " << erwartet;
     return ok;
 }
 
