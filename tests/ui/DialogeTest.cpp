@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -157,7 +159,8 @@ QStringList Abgeschnitten(QWidget* fenster) {
 
 // Die Maße eines Dialogs, die mit dem Tisch wachsen: die Schrift jedes
 // sichtbaren Texts und jeder Beschriftung (in Pixeln, wie gezeichnet), die
-// Höhe jedes Knopfs und jedes Kartenbilds samt seinem Bild.
+// Höhe jedes Knopfs, jedes Schalterkästchens und jedes Kartenbilds samt
+// seinem Bild.
 std::vector<int> Masse(QWidget* fenster) {
     std::vector<int> m;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
@@ -167,6 +170,12 @@ std::vector<int> Masse(QWidget* fenster) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (!b->text().isEmpty()) m.push_back(QFontInfo(b->font()).pixelSize());
             if (qobject_cast<BrixButton*>(b)) m.push_back(b->height());
+            if (auto* c = qobject_cast<QCheckBox*>(b)) {
+                // Das Kästchen des Schalters, wie der Stil es zeichnet.
+                QStyleOptionButton o;
+                o.initFrom(c);
+                m.push_back(c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c).height());
+            }
         }
         if (auto* k = qobject_cast<Kartenbild*>(w); k && k->Karte() != 0) {
             m.push_back(k->height());
