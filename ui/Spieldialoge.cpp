@@ -451,7 +451,19 @@ void Reizdialog::RatZeigen() {
     labReizHilfe->setText(Q(d_.Empfehlung));
     labReizHilfe->show();
     tippBild_->show();
-    GrundhoeheSetzen(*this, 180);
+    // Die Zeile des Rats unter der Empfehlung; ohne Empfehlung gleich unter
+    // Entscheidung und Knöpfen, damit keine leere Fläche dazwischen bleibt.
+    int oben = 142;
+    if (d_.RatSymbol == 0) {
+        oben = 0;
+        for (QWidget* w : {static_cast<QWidget*>(labReizentscheidung), static_cast<QWidget*>(brixReizwert),
+                           static_cast<QWidget*>(cmdReizen), static_cast<QWidget*>(cmdAbbrechen)})
+            if (w->isVisibleTo(this)) oben = std::max(oben, Grundlage(*w).bottom() + 1 + 4);
+    }
+    const QRect hilfe = Grundlage(*labReizHilfe);
+    GrundlageSetzen(*labReizHilfe, QRect(hilfe.x(), oben, hilfe.width(), hilfe.height()));
+    GrundlageSetzen(*tippBild_, QRect(6, oben + 4, 22, 22));
+    GrundhoeheSetzen(*this, oben + 38);
     if (d_.RatSymbol == 0) {
         labReizempfehlung->hide();
         TexteEinpassen();
