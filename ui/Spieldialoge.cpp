@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QBoxLayout>
 
@@ -35,6 +36,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Skalieren werden sie in ihrer neuen Größe neu gezeichnet.
 constexpr const char* kTippBild = "brixTippBild";
 constexpr const char* kSpielart = "brixSpielart";
+constexpr const char* kGrundStil = "brixGrundStil";
 // Die Skatfrage ohne und mit der Zeile des Rats (Grundmaß).
 constexpr int kHoeheOhneRat = 92;
 constexpr int kHoeheMitRat = 126;
@@ -116,6 +118,17 @@ void Spieldialog::MassAnpassen() {
     // Schriften, Knöpfe und Karten mit dem Tisch, dann passen die Texte neu.
     EinpassenZuruecknehmen();
     DialogSkalieren(*this, k);
+    // Die Kästchen der Schalter wachsen mit ihrer Schrift (im Grundmaß
+    // bleibt der Stil, wie er ist).
+    for (QCheckBox* c : findChildren<QCheckBox*>()) {
+        if (!c->property(kGrundStil).isValid()) c->setProperty(kGrundStil, c->styleSheet());
+        QString stil = c->property(kGrundStil).toString();
+        if (k > 1.0) {
+            const int kante = layout::Mal(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth), k);
+            stil += QStringLiteral(" QCheckBox::indicator { width: %1px; height: %1px; }").arg(kante);
+        }
+        if (stil != c->styleSheet()) c->setStyleSheet(stil);
+    }
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
         const int kante = b->iconSize().width();
         if (const int art = b->property(kSpielart).toInt(); art > 0)
@@ -438,7 +451,19 @@ void Reizdialog::RatZeigen() {
     labReizHilfe->setText(Q(d_.Empfehlung));
     labReizHilfe->show();
     tippBild_->show();
-    GrundhoeheSetzen(*this, 180);
+    // Die Zeile des Rats unter der Empfehlung; ohne Empfehlung gleich unter
+    // Entscheidung und Knöpfen, damit keine leere Fläche dazwischen bleibt.
+    int oben = 142;
+    if (d_.RatSymbol == 0) {
+        oben = 0;
+        for (QWidget* w : {static_cast<QWidget*>(labReizentscheidung), static_cast<QWidget*>(brixReizwert),
+                           static_cast<QWidget*>(cmdReizen), static_cast<QWidget*>(cmdAbbrechen)})
+            if (w->isVisibleTo(this)) oben = std::max(oben, Grundlage(*w).bottom() + 1 + 4);
+    }
+    const QRect hilfe = Grundlage(*labReizHilfe);
+    GrundlageSetzen(*labReizHilfe, QRect(hilfe.x(), oben, hilfe.width(), hilfe.height()));
+    GrundlageSetzen(*tippBild_, QRect(6, oben + 4, 22, 22));
+    GrundhoeheSetzen(*this, oben + 38);
     if (d_.RatSymbol == 0) {
         labReizempfehlung->hide();
         TexteEinpassen();

@@ -47,6 +47,8 @@ public:
     // Die Spielhilfen (Rat, Vorschlag, Tipp) folgen dem Anfängermodus des
     // Tisches, auch während der Dialog offen ist (nach "&OK" der Optionen).
     virtual void HilfenAnpassen() {}
+    // Wo der Dialog steht: über dem Schild von Sitz 1 oder mittig.
+    layout::Dialogart Art() const { return art_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

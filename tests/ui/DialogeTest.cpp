@@ -12,12 +12,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 #include <functional>
@@ -155,7 +159,8 @@ QStringList Abgeschnitten(QWidget* fenster) {
 
 // Die Maße eines Dialogs, die mit dem Tisch wachsen: die Schrift jedes
 // sichtbaren Texts und jeder Beschriftung (in Pixeln, wie gezeichnet), die
-// Höhe jedes Knopfs und jedes Kartenbilds samt seinem Bild.
+// Höhe jedes Knopfs, jedes Schalterkästchens und jedes Kartenbilds samt
+// seinem Bild.
 std::vector<int> Masse(QWidget* fenster) {
     std::vector<int> m;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
@@ -165,6 +170,12 @@ std::vector<int> Masse(QWidget* fenster) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (!b->text().isEmpty()) m.push_back(QFontInfo(b->font()).pixelSize());
             if (qobject_cast<BrixButton*>(b)) m.push_back(b->height());
+            if (auto* c = qobject_cast<QCheckBox*>(b)) {
+                // Das Kästchen des Schalters, wie der Stil es zeichnet.
+                QStyleOptionButton o;
+                o.initFrom(c);
+                m.push_back(c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c).height());
+            }
         }
         if (auto* k = qobject_cast<Kartenbild*>(w); k && k->Karte() != 0) {
             m.push_back(k->height());
@@ -609,35 +620,91 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                        },
                        false});
 
-    // Die Maße der Spieldialoge im kleinen Fenster; im großen wachsen sie
-    // alle mit dem Faktor des Tisches (auf ein Pixel gerundet).
-    std::map<std::string, std::vector<int>> klein;
-    for (const QSize groesse : {QSize(800, 600), QSize(1920, 1080)}) {
+    // Die Maße der Spieldialoge im kleinen Fenster; in größeren wachsen sie
+    // alle mit dem Faktor, um den der Tisch selbst gewachsen ist (gemessen an
+    // seinen Handkarten). Die Dialoge über dem Schild von Sitz 1 bleiben dort.
+    struct Grundmass {
+        std::vector<int> masse;
+        QSize groesse;
+    };
+    std::map<std::string, Grundmass> klein;
+    int karteKlein = 0;
+    for (const QSize groesse : {QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
         f->resize(groesse);
         QCoreApplication::processEvents();
-        const double k = layout::Kartenfaktor(groesse.width(), groesse.height());
+        const int karte = f->Handkarte(1)->height();
+        if (groesse == QSize(800, 600)) karteKlein = karte;
+        const double k = static_cast<double>(karte) / karteKlein;
+        EXPECT_NEAR(k, f->Kartenfaktor(), 0.01) << groesse.width();
+        if (groesse.width() > 1100) EXPECT_GT(k, 1.1) << groesse.width();
         for (auto& [name, oeffnen, waechst] : dialoge) {
             QWidget* d = oeffnen();
             ASSERT_TRUE(d) << name;
             QCoreApplication::processEvents();
             ASSERT_TRUE(d->isVisible()) << name;
+            const std::string fall = std::string(name) + " bei " + std::to_string(groesse.width()) + "x" +
+                                     std::to_string(groesse.height());
             // Zum Ansehen: BRIX_DIALOGFOTOS=ordner legt jedes Dialogbild dort ab.
             if (const QString ordner = qEnvironmentVariable("BRIX_DIALOGFOTOS"); !ordner.isEmpty())
-                d->grab().save(ordner + QStringLiteral("/%1-%2.png").arg(groesse.width()).arg(QString::fromUtf8(name)));
+                d->grab().save(ordner + QStringLiteral("/%1x%2-%3.png")
+                                            .arg(groesse.width())
+                                            .arg(groesse.height())
+                                            .arg(QString::fromUtf8(name)));
             const QStringList doppelt = Zusammenstoesse(d), zuKlein = Abgeschnitten(d);
             EXPECT_TRUE(doppelt.isEmpty()) << name << ": " << doppelt.join(QStringLiteral("; ")).toStdString();
-            EXPECT_TRUE(zuKlein.isEmpty()) << name << " bei " << groesse.width() << ": "
-                                           << zuKlein.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(zuKlein.isEmpty()) << fall << ": " << zuKlein.join(QStringLiteral("; ")).toStdString();
             if (waechst) {
                 const std::vector<int> m = Masse(d);
-                if (k == 1.0) {
-                    klein[name] = m;
+                if (groesse == QSize(800, 600)) {
+                    klein[name] = {m, d->size()};
                 } else {
-                    const std::vector<int>& m1 = klein[name];
-                    ASSERT_EQ(m.size(), m1.size()) << name;
-                    ASSERT_FALSE(m.empty()) << name;
+                    const Grundmass& g = klein[name];
+                    ASSERT_EQ(m.size(), g.masse.size()) << fall;
+                    ASSERT_FALSE(m.empty()) << fall;
                     for (std::size_t i = 0; i < m.size(); ++i)
-                        EXPECT_NEAR(m[i], m1[i] * k, 1.0) << name << ", Maß " << i << " von " << m1[i];
+                        EXPECT_NEAR(m[i], g.masse[i] * k, 1.5) << fall << ", Maß " << i << " von " << g.masse[i];
+                    // Der ganze Dialog wächst mit: ein Dialog des Spiels um k
+                    // (6 % Spielraum; ein Text darf eine Zeile mehr umbrechen,
+                    // weil die Schrift nicht genau im Verhältnis breiter wird),
+                    // die übrigen mitwachsenden (Ergebnis, Spielstand)
+                    // mindestens um k, sie zeigen dann mehr Zeilen.
+                    const QSize soll = g.groesse * k;
+                    if (qobject_cast<Spieldialog*>(d)) {
+                        int zeile = 0;
+                        for (QLabel* l : d->findChildren<QLabel*>())
+                            zeile = std::max(zeile, QFontMetrics(l->font()).lineSpacing());
+                        EXPECT_NEAR(d->width(), soll.width(), soll.width() * 0.06) << fall;
+                        EXPECT_GE(d->height(), soll.height() * 0.94) << fall;
+                        EXPECT_LE(d->height(), soll.height() * 1.06 + zeile) << fall;
+                    } else {
+                        EXPECT_GE(d->width(), soll.width() * 0.94) << fall;
+                        EXPECT_GE(d->height(), soll.height() * 0.94) << fall;
+                    }
+                }
+            }
+            // Die Dialoge des Reizens und der Ansage stehen waagrecht mittig
+            // über dem Schild von Sitz 1 (der Reizdialog 5 Pixel höher),
+            // soweit der Bildschirm es zulässt.
+            if (auto* s = qobject_cast<Spieldialog*>(d); s && s->Art() != layout::Dialogart::Sonstiger) {
+                const QRect schild(f->Schild(1)->mapToGlobal(QPoint(0, 0)), f->Schild(1)->size());
+                const QRect tisch(f->mapToGlobal(QPoint(0, 0)), f->size());
+                const QRect bildschirm = f->screen()->availableGeometry();
+                const QRect r = d->frameGeometry();
+                const int abstand = s->Art() == layout::Dialogart::Reizdialog ? 9 : 4;
+                EXPECT_EQ(r.bottom() + 1, std::min(schild.top() - abstand, bildschirm.bottom() + 1)) << fall;
+                const int mittig = tisch.center().x() - r.width() / 2;
+                EXPECT_NEAR(r.x(), std::clamp(mittig, bildschirm.left(), bildschirm.right() + 1 - r.width()), 1)
+                    << fall;
+                EXPECT_TRUE(bildschirm.contains(r)) << fall;
+                // Auf einem Tisch, der ganz auf dem Bildschirm liegt, verdeckt
+                // er keine Gegnerspalte.
+                if (bildschirm.contains(tisch)) {
+                    EXPECT_NEAR(r.center().x(), tisch.center().x(), 1) << fall;
+                    for (int sitz : {2, 3}) {
+                        const QRect spalte(f->Gegnerspalte(sitz)->mapToGlobal(QPoint(0, 0)),
+                                           f->Gegnerspalte(sitz)->size());
+                        EXPECT_FALSE(r.intersects(spalte)) << fall << ", Spalte " << sitz;
+                    }
                 }
             }
             if (d->testAttribute(Qt::WA_DeleteOnClose)) d->close();

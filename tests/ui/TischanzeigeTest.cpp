@@ -6,6 +6,7 @@
 // große Karten.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -153,4 +154,71 @@ TEST_F(Tischanzeige, GrosseFensterGrosseKartenNichtsVerdecktEinSchild) {
     }
     // Die zweite Runde durch dieselben Größen zeichnet nichts neu.
     EXPECT_EQ(Motive().Zeichnungen(), zeichnungen);
+}
+
+// Große Schrift (120 dpi: 12 Twips je Pixel, breitere Schilder, größere
+// Anwendungsschrift): im kleinen Fenster berührt die Hand mit zwölf Karten
+// beim Drücken kein Schild der Gegner, und im kleinsten Fenster verdeckt keine
+// Stichkarte das Schild von Sitz 1.
+TEST_F(Tischanzeige, GrosseSchriftKleinesFensterNichtsBeruehrtEinSchild) {
+    const QFont schrift = QApplication::font();
+    for (const double twips : {15.0, 12.0}) {
+        QFont gross = schrift;
+        gross.setPointSizeF(schrift.pointSizeF() * 15.0 / twips);
+        QApplication::setFont(gross);
+        Anzeigeoptionen o = f->Optionen();
+        o.TwipsProPixel = twips;
+        f->OptionenSetzen(o);
+        const std::string dpi = std::to_string(static_cast<int>(1440 / twips)) + " dpi";
+
+        // Drücken bei 800 x 600: zwölf Karten, die beiden Skatkarten gehoben.
+        brix::test::Verteilen(
+            t,
+            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As",
+             "Herz-7", "Karo-8"},
+            {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König", "Karo-As",
+             "Karo-10", "Karo-7"},
+            {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Karo-König",
+             "Karo-Dame"},
+            {"Herz-8", "Karo-9"});
+        KartenFuerSpielart(t, Grand);
+        t.Phase = 2;
+        t.Spiel.Alleinspieler = 1;
+        BlattAufbauen(t, 1, Grand, true, false);
+        f->resize(800, 600);
+        QCoreApplication::processEvents();
+        f->AllesAnzeigen();
+        QCoreApplication::processEvents();
+        int gehoben = 0, sichtbar = 0;
+        for (int p = 1; p <= 12; ++p) {
+            Kartenbild* k = f->Handkarte(p);
+            if (!k->isVisible()) continue;
+            ++sichtbar;
+            gehoben += k->y() < f->Handzeile();
+            // Berühren heißt: kein Pixel Luft dazwischen.
+            const QRect r = k->geometry().adjusted(-1, -1, 1, 1);
+            for (int s = 1; s <= 3; ++s)
+                EXPECT_FALSE(r.intersects(f->Schild(s)->geometry()))
+                    << dpi << ", Platz " << p << " berührt das Schild von Sitz " << s;
+        }
+        EXPECT_EQ(sichtbar, 12) << dpi;
+        EXPECT_EQ(gehoben, 2) << dpi;
+
+        // Der Stich im kleinsten Fenster (600 x 450): Sitz 2 und 3 haben
+        // gespielt, der Platz von Sitz 1 liegt bereit.
+        AnwenderAmZug();
+        f->resize(600, 450);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->Stichkarte(2)->isVisible()) << dpi;
+        EXPECT_TRUE(f->Stichkarte(3)->isVisible()) << dpi;
+        for (int sitz = 1; sitz <= 3; ++sitz) {
+            const QRect stich = f->Stichkarte(sitz)->geometry();
+            EXPECT_EQ(stich.size(), f->Kartengroesse()) << dpi << ", Stich " << sitz;
+            EXPECT_FALSE(stich.intersects(f->Schild(1)->geometry()))
+                << dpi << ": Stichkarte " << sitz << " " << stich.y() << "+" << stich.height() << ", Schild 1 oben "
+                << f->Schild(1)->y();
+            EXPECT_GE(stich.y(), 0) << dpi;
+        }
+    }
+    QApplication::setFont(schrift);
 }
