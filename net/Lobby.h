@@ -118,6 +118,9 @@ public:
     void IrcSenden(const std::string& zeile, bool sofort);
     // Eine Chatzeile an einen Kanal oder Nicknamen.
     void PrivatNachricht(const std::string& an, const std::string& text);
+    // Eine fertige Zeile des Chatfensters ("<" + Nick + Kopf + "> " + Text) an
+    // einen Kanal oder Nicknamen, gepackt wie jede Chatzeile der Lobby.
+    void ChatzeileSenden(const std::string& an, const std::string& zeile);
     // Eine empfangene Zeile (UTF-8, ohne Zeilenende) verarbeiten.
     void IrcZeileVerarbeiten(const std::string& zeile);
     std::size_t Wartend() const { return schlange_.Groesse(); }

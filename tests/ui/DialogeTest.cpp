@@ -48,6 +48,7 @@
 
 #include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
+#include "ui/Mitspielwunsch.h"
 #include "ui/Spielerliste.h"
 #include "net/Lobbyliste.h"
 #include "ui/Spieldialoge.h"
@@ -582,6 +583,12 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            c->cmdAbmelden[1]->show();
                            c->cmdVerlassen->setText(QStringLiteral("&Tisch schließen"));
                            return netzfenster(c);
+                       },
+                       false});
+    Testuhr wunschuhr;
+    dialoge.push_back({"Mitspielwunsch senden", [&]() -> QWidget* {
+                           return netzfenster(new Mitspielwunschfenster(QStringLiteral("Maximilianeum12"), 90000,
+                                                                        wunschuhr, f.get()));
                        },
                        false});
     dialoge.push_back({"Floskeleditor", [&]() -> QWidget* {
