@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "core/Tisch.h"
+#include "flow/OhneFenster.h"
+#include "flow/Spielablauf.h"
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
 #include "net/Lobby.h"
@@ -385,6 +387,131 @@ TEST(Internetfoyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
         QTreeWidgetItem* anna = Knoten(liste, QStringLiteral("Anna"));
         return anna != nullptr && anna->parent() == Knoten(liste, QStringLiteral("Tisch Carl"));
     }));
+}
+
+// Der Spielablauf im Internet: Anna eröffnet, Bert (ein eigener Prozess) setzt
+// sich dazu, nach dem ersten Spiel verlässt Anna den Tisch. Das nächste Spiel
+// beginnt nicht offline, sondern im Foyer: dort setzt sie sich an Carls Tisch
+// (wieder ein eigener Prozess) und spielt dort das erste Spiel einer neuen Serie.
+TEST(Internetfoyer, NachDemVerlassenGehtDerAblaufInsFoyerUndAnDenNaechstenTisch) {
+    test::Ircserver server("irc.brix.test");
+    ASSERT_TRUE(server.Starten());
+    auto tp = std::make_unique<Tisch>();
+    Tisch& t = *tp;
+    NamenSetzen(t, KartensatzFranzoesisch);
+    Systemuhr uhr;
+    Wartehilfe warten(uhr, t.Programmende, true);
+    Zufall zufall(15);
+    AnsichtOhneFenster ansicht{t};
+    Tischverbindung netz(t, warten, zufall, nullptr);
+    Ablaufkontext k{t, ansicht, zufall, warten, &netz, &netz};
+    Spielablauf ablauf{k};
+    netz.Ablauf = &ablauf;
+    Einstellungen e = Einstellungen::Vorgaben();
+    e.IRCServer = "127.0.0.1";
+    e.IRCPort = server.Port();
+    e.IRCPasswort = test::IrcPasswort;
+    const quint16 annasPort = test::FreierPort();
+    e.ServerPort = annasPort;
+    QWidget fenster;
+    fenster.show();
+    Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, nullptr);
+    foyer.AmTisch = [&](bool eroeffnen, bool funSkat, const QString& adresse) {
+        std::string fehler;
+        if (eroeffnen) {
+            if (!netz.Eroeffnen(annasPort, fehler)) return false;
+            OnlineRegelnAnwenden(t, funSkat);
+            return netz.AufGaesteWarten(1);
+        }
+        const qsizetype dp = adresse.lastIndexOf(QLatin1Char(':'));
+        return netz.Mitspielen(adresse.left(dp), adresse.mid(dp + 1).toUShort(), 60000, fehler);
+    };
+    // Die Wahl im Startfenster: "Im Internet spielen" (die Anmeldung ist schon
+    // geschehen); ein zweites Mal hieße, der Ablauf hätte das Foyer verlassen.
+    struct Startwahl : Startfenster {
+        int gezeigt = 0;
+        int Zeigen() override { return ++gezeigt == 1 ? 3 : 0; }
+    } start;
+    ablauf.Start = &start;
+    ablauf.Lobby = &foyer;
+    std::string fehler;
+    ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
+    Spielerliste& liste = *foyer.Liste();
+    const QString server_ = "127.0.0.1:" + QString::number(server.Port());
+    const std::string ini = std::string("[Settings]\nbrixIRCPasswort=") + test::IrcPasswort + "\n";
+    test::Programm bert(kCli, QStringList{"lobby", "--server", server_, "--nick", "Bert", "--mitspielen", "Anna",
+                                          "--seed", "5"},
+                        QProcessEnvironment(), ini);
+    std::unique_ptr<test::Programm> carl;
+
+    enum { Eroeffnen, AmEigenenTisch, ImFoyer, AmTischVonCarl, Fertig } stufe = Eroeffnen;
+    int spieleBeiAnna = 0, rolleBeiCarl = -1, spielNrBeiCarl = -1;
+    bool foyerGesehen = false;
+    QTimer bediener;
+    QObject::connect(&bediener, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            m->button(QMessageBox::Yes)->click();  // "Verbindung zu allen Spielern trennen?"
+            return;
+        }
+        if (auto* d = Sichtbar<NeuerMitspielerDialog>()) d->cmdJa->click();
+        if (stufe == Eroeffnen && foyer.LobbyVerbindung()->Liste.ImFoyer("Bert") && liste.cmdNeuerTisch->isEnabled()) {
+            stufe = AmEigenenTisch;
+            liste.cmdNeuerTisch->click();
+        } else if (stufe == ImFoyer && t.Rolle == 0 && foyer.Wunschfenster() == nullptr) {
+            liste.Aufbauen();
+            QTreeWidgetItem* anna = Knoten(liste, QStringLiteral("Anna"));
+            if (anna != nullptr && anna->parent() == Knoten(liste, QStringLiteral("Foyer")) &&
+                Knoten(liste, QStringLiteral("Tisch Anna")) == nullptr)
+                foyerGesehen = true;
+            QTreeWidgetItem* tisch = Knoten(liste, QStringLiteral("Tisch Carl"));
+            if (foyerGesehen && tisch != nullptr && liste.cmdMitspielen->isEnabled()) {
+                liste.lstSpieler->setCurrentItem(tisch);
+                stufe = AmTischVonCarl;
+                liste.cmdMitspielen->click();
+            }
+        }
+    });
+    bediener.start(20);
+    ablauf.NachDemSpiel = [&](const Tisch& x) {
+        if (stufe == AmEigenenTisch) {
+            ++spieleBeiAnna;
+            // Über dieselbe Funktion wie das Menü "&Tisch schließen".
+            EXPECT_TRUE(foyer.TischVerlassen(&fenster));
+            stufe = ImFoyer;
+            carl = std::make_unique<test::Programm>(
+                kCli,
+                QStringList{"lobby", "--server", server_, "--nick", "Carl", "--eroeffnen", "--gaeste", "1", "--port",
+                            QString::number(test::FreierPort()), "--seed", "7"},
+                QProcessEnvironment(), ini);
+        } else if (stufe == ImFoyer) {
+            // Ein Spiel ohne Tisch: der Ablauf hat das Foyer übergangen.
+            ADD_FAILURE() << "Spiel ohne Tisch nach dem Verlassen";
+            t.Programmende = true;
+        } else if (stufe == AmTischVonCarl) {
+            rolleBeiCarl = x.Rolle;
+            spielNrBeiCarl = x.Partie.SpielNr;
+            stufe = Fertig;
+            t.Programmende = true;
+        }
+    };
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    bool gehangen = false;
+    QObject::connect(&notbremse, &QTimer::timeout, [&] {
+        gehangen = true;
+        t.Programmende = true;
+    });
+    notbremse.start(120000);
+    ablauf.Lauf();
+    bediener.stop();
+    ASSERT_FALSE(gehangen) << "Stufe " << stufe << "\n" << bert.Fehler() << (carl ? carl->Fehler() : std::string());
+    EXPECT_EQ(stufe, Fertig);
+    EXPECT_EQ(start.gezeigt, 1);
+    EXPECT_EQ(spieleBeiAnna, 1);
+    EXPECT_TRUE(foyerGesehen);
+    EXPECT_EQ(rolleBeiCarl, 2);
+    EXPECT_EQ(spielNrBeiCarl, 1);
+    EXPECT_EQ(foyer.LobbyVerbindung()->Liste.Tischname, "Carl");
 }
 
 // Der Chat im Internet gegen einen echten Server: Zeilen aus dem Chatfenster
