@@ -725,6 +725,10 @@ void Lobby::AntwortAufAnfrage(const std::string& von, const std::string& /*an*/,
 
 std::string Lobby::EigeneAdresse() const {
     if (!e_.EigeneAdresse.empty()) return e_.EigeneAdresse;
+    return LokaleAdresse();
+}
+
+std::string Lobby::LokaleAdresse() const {
     if (socket_ == nullptr) return {};
     QHostAddress a = socket_->localAddress();
     bool ok = false;

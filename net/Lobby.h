@@ -134,6 +134,10 @@ public:
     void LobbyZurueckInsFoyer();
     // Gastgeber: der hörende Datenport der Tischverbindung.
     int Datenport = 0;
+    // Gastgeber: die Adresse, die Gäste zum Tisch bekommen (leer: die lokale
+    // Adresse der IRC-Verbindung), und diese lokale Adresse selbst.
+    void AdresseFuerGaesteSetzen(const std::string& adresse) { e_.EigeneAdresse = adresse; }
+    std::string LokaleAdresse() const;
     // Gastgeber: Zahl der angemeldeten Gäste (Vorgabe: keine).
     std::function<int()> AngemeldeteGaeste;
     // Gastgeber: ein Spieler möchte mitspielen; ohne Rückruf wird er angenommen,

@@ -12,6 +12,7 @@
 #include "net/Lobby.h"
 #include "net/Tischverbindung.h"
 #include "settings/Einstellungen.h"
+#include "ui/Adapterdialog.h"
 #include "ui/Chatfenster.h"
 #include "ui/Internetanmeldung.h"
 #include "ui/Mitspielwunsch.h"
@@ -22,7 +23,8 @@ namespace brix {
 
 Internetfoyer::Internetfoyer(Tisch& t, Tischverbindung& netz, Wartehilfe& w, Zufall& z, const Einstellungen& e,
                              QSettings* speicher, QWidget* tischfenster, Chatfenster* chat)
-    : t_(t), netz_(netz), w_(w), z_(z), e_(e), speicher_(speicher), tischfenster_(tischfenster), chat_(chat) {}
+    : t_(t), netz_(netz), w_(w), z_(z), e_(e), speicher_(speicher), tischfenster_(tischfenster), chat_(chat),
+      autoAdapter_(e.AutoAdapter) {}
 
 Internetfoyer::~Internetfoyer() {
     if (lobby_ && lobby_->Angemeldet()) lobby_->LobbyAbmelden();
@@ -247,6 +249,27 @@ bool Internetfoyer::TischAbwarten() {
 
 bool Internetfoyer::Eroeffnen() {
     if (liste_) liste_->UntaetigkeitZuruecksetzen();
+    // Der Anschluss: gefragt, wenn die Lobby über eine lokale Adresse erreicht
+    // wird und keine automatische Wahl eingestellt ist; Abbrechen lässt alles im Foyer.
+    std::string fuerGaeste = e_.AlternativIP;
+    const QString lokal = QString::fromStdString(lobby_->LokaleAdresse());
+    if (!autoAdapter_ && (lokal == QStringLiteral("127.0.0.1") || lokal.startsWith(QStringLiteral("192.")))) {
+        QString bevorzugt = QString::fromStdString(e_.FavAdapter);
+        if (speicher_ != nullptr) bevorzugt = speicher_->value(QStringLiteral("Settings/brixFavAdapter"), bevorzugt).toString();
+        Adapterdialog d(InterneAdressen(bevorzugt.isEmpty() ? lokal : bevorzugt), QString::fromStdString(e_.AlternativIP),
+                        e_.ServerPort, tischfenster_);
+        if (d.exec() != QDialog::Accepted) return false;
+        if (d.ImmerVerwenden()) {
+            const bool fav = d.InterneAdresse().startsWith(QStringLiteral("192.168."));
+            if (!fav) autoAdapter_ = true;
+            if (speicher_ != nullptr) {
+                if (fav) speicher_->setValue(QStringLiteral("Settings/brixFavAdapter"), d.InterneAdresse());
+                else speicher_->setValue(QStringLiteral("Settings/brixAutoAdapter"), true);
+            }
+        }
+        fuerGaeste = (d.ExterneAdresse().isEmpty() ? d.InterneAdresse() : d.ExterneAdresse()).toStdString();
+    }
+    lobby_->AdresseFuerGaesteSetzen(fuerGaeste);
     angenommen_.clear();
     netz_.Ignorierliste.assign(1, '/');
     lobby_->Datenport = e_.ServerPort;

@@ -100,6 +100,7 @@ private:
     // Die Frage des lokalen Netzes, solange die der Lobby gilt.
     std::function<void(int, const std::string&)> lanFrage_;
     bool eigeneFrage_ = false;
+    bool autoAdapter_ = false;
     QPointer<Mitspielwunschfenster> wunschfenster_;
 };
 

@@ -48,6 +48,7 @@
 
 #include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
+#include "ui/Adapterdialog.h"
 #include "ui/Mitspielwunsch.h"
 #include "ui/Spielerliste.h"
 #include "net/Lobbyliste.h"
@@ -583,6 +584,15 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            c->cmdAbmelden[1]->show();
                            c->cmdVerlassen->setText(QStringLiteral("&Tisch schließen"));
                            return netzfenster(c);
+                       },
+                       false});
+    dialoge.push_back({"Neuen Tisch eröffnen", [&]() -> QWidget* {
+                           return netzfenster(new Adapterdialog({QStringLiteral("192.168.100.200"), QStringLiteral("10.20.30.40")},
+                                                                QStringLiteral("93.184.216.34"), 7001, f.get()));
+                       },
+                       false});
+    dialoge.push_back({"Neuen Tisch eröffnen (ohne Anschluss)", [&]() -> QWidget* {
+                           return netzfenster(new Adapterdialog({}, QString(), 65533, f.get()));
                        },
                        false});
     Testuhr wunschuhr;

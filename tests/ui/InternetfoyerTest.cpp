@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -39,6 +40,7 @@
 #include "net/Tischverbindung.h"
 #include "settings/Einstellungen.h"
 #include "ui/Internetanmeldung.h"
+#include "ui/Adapterdialog.h"
 #include "ui/Chatfenster.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Internetfoyer.h"
@@ -90,6 +92,7 @@ TEST(Internetfoyer, AnmeldenTischEroeffnenUndEinenGastAnnehmen) {
     // Der Anmeldedialog: Namen tippen, "&Weiter".
     QTimer bediener;
     int schritt = 0;
+    QString adapterErste;
     std::unique_ptr<test::Programm> gast;
     QObject::connect(&bediener, &QTimer::timeout, [&] {
         if (schritt == 0) {
@@ -104,6 +107,10 @@ TEST(Internetfoyer, AnmeldenTischEroeffnenUndEinenGastAnnehmen) {
             ++schritt;
             foyer.Liste()->cmdNeuerTisch->click();
         } else if (schritt == 2) {
+            if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
+                adapterErste = a->lstAdressen->count() > 0 ? a->lstAdressen->item(0)->text() : QString();
+                a->cmdOK->click();
+            }
             if (auto* d = Sichtbar<NeuerMitspielerDialog>()) {
                 ++schritt;
                 d->cmdJa->click();
@@ -123,6 +130,8 @@ TEST(Internetfoyer, AnmeldenTischEroeffnenUndEinenGastAnnehmen) {
         QProcessEnvironment(), std::string("[Settings]\nbrixIRCPasswort=") + test::IrcPasswort + "\n");
     ASSERT_TRUE(foyer.TischAbwarten()) << gast->Fehler();
     EXPECT_EQ(schritt, 3);
+    // Die Lobby läuft über 127.0.0.1: erst der Anschluss, diese Adresse vorn.
+    EXPECT_EQ(adapterErste, QStringLiteral("IP: 127.0.0.1"));
     EXPECT_EQ(t.Rolle, 1);
     EXPECT_EQ(netz.AngemeldeteGaeste(), 1);
     EXPECT_TRUE(netz.MenschAufPlatz(2));
@@ -178,6 +187,58 @@ TEST(Mitspielwunschfenster, ZaehltMitDerUhrHerunterUndZiehtZurueck) {
     w.Abbrechen = nullptr;
     w.accept();
     EXPECT_FALSE(w.isVisible());
+}
+
+// Der Anschluss beim Eröffnen: die Adressen als "IP: ...", die externe Adresse
+// wird geprüft, ohne Adresse heißt der Knopf "I&gnore"; der Test des
+// Anschlusses sagt, dass er noch fehlt.
+TEST(Adapterdialog, ZeigtAdressenUndPrueftDieExterneAdresse) {
+    struct Fall {
+        const char* text;
+        bool gueltig;
+    };
+    for (const Fall f : {Fall{"1.2.3.4", true}, Fall{"255.255.255.0", true}, Fall{"1.2.3", false},
+                         Fall{"1.2.3.4.5", false}, Fall{"256.1.1.1", false}, Fall{"1..2.3", false},
+                         Fall{"a.b.c.d", false}, Fall{"1.2.3.4 ", false}, Fall{"1234.1.1.1", false}})
+        EXPECT_EQ(IpAdresseGueltig(QString::fromUtf8(f.text)), f.gueltig) << f.text;
+
+    Adapterdialog d({QStringLiteral("192.168.1.5"), QStringLiteral("10.0.0.2")}, QStringLiteral("1.2.3"), 7001);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Neuen Tisch eröffnen"));
+    EXPECT_EQ(d.lstAdressen->item(0)->text(), QStringLiteral("IP: 192.168.1.5"));
+    EXPECT_EQ(d.InterneAdresse(), QStringLiteral("192.168.1.5"));
+    EXPECT_TRUE(d.lblPorts->text().startsWith(QStringLiteral("Brix-Skat verwendet die Ports 7001 bis 7003 sowie Port 113.")));
+    EXPECT_EQ(d.cmdOK->text(), QStringLiteral("&OK"));
+    EXPECT_FALSE(d.lblKeine->isVisible());
+    EXPECT_FALSE(d.cmdTesten->isEnabled());
+    EXPECT_FALSE(d.cmdTesten->toolTip().isEmpty());
+    QString warnung;
+    QTimer bediener;
+    QObject::connect(&bediener, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warnung = m->text();
+            m->accept();
+        }
+    });
+    bediener.start(10);
+    d.cmdOK->click();
+    EXPECT_EQ(warnung, QStringLiteral("Die externe IP-Adresse ist ungültig!"));
+    EXPECT_TRUE(d.isVisible());
+    d.lstAdressen->setCurrentRow(1);
+    d.txtExtern->setText(QStringLiteral("93.184.216.34"));
+    d.cmdOK->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.InterneAdresse(), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(d.ExterneAdresse(), QStringLiteral("93.184.216.34"));
+
+    Adapterdialog ohne({}, QString(), 7001);
+    ohne.show();
+    EXPECT_EQ(ohne.cmdOK->text(), QStringLiteral("I&gnore"));
+    EXPECT_TRUE(ohne.lblKeine->isVisible());
+    // Die bevorzugte Adresse steht vorn, wenn es sie gibt.
+    const QStringList alle = InterneAdressen(QString());
+    if (alle.size() >= 2) EXPECT_EQ(InterneAdressen(alle.back()).front(), alle.back());
 }
 
 // Ein zweiter Spieler in derselben Lobby: der echte Lobby-Client ohne Fenster,
@@ -273,6 +334,7 @@ TEST(Internetfoyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
 
     QTimer bediener;
     int schritt = 0;
+    QString adapterErste;
     QObject::connect(&bediener, &QTimer::timeout, [&] {
         if (schritt == 0) {
             auto* d = qobject_cast<InternetAnmeldedialog*>(QApplication::activeModalWidget());
@@ -285,6 +347,10 @@ TEST(Internetfoyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
             ++schritt;
             foyer.Liste()->cmdNeuerTisch->click();
         } else if (schritt == 2) {
+            if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
+                adapterErste = a->lstAdressen->count() > 0 ? a->lstAdressen->item(0)->text() : QString();
+                a->cmdOK->click();
+            }
             if (auto* d = Sichtbar<NeuerMitspielerDialog>()) {
                 ++schritt;
                 d->cmdJa->click();
@@ -451,6 +517,10 @@ TEST(Internetfoyer, NachDemVerlassenGehtDerAblaufInsFoyerUndAnDenNaechstenTisch)
     QObject::connect(&bediener, &QTimer::timeout, [&] {
         if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             m->button(QMessageBox::Yes)->click();  // "Verbindung zu allen Spielern trennen?"
+            return;
+        }
+        if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
+            a->cmdOK->click();
             return;
         }
         if (auto* d = Sichtbar<NeuerMitspielerDialog>()) d->cmdJa->click();
