@@ -360,6 +360,17 @@ void Spielablauf::NeuesSpielBeginnen() {
         a_.TischLeeren();
         a_.LabPassenAnzeigen(true);
     }
+    // Der Tisch im Internet ist verlassen oder geschlossen: zurück ins Foyer;
+    // am nächsten Tisch beginnt eine neue Serie.
+    if (t_.Rolle == 0 && t_.Sitzungsaufbau) {
+        t_.Sitzungsaufbau = false;
+        if (Lobby != nullptr && Lobby->Verbunden() && !t_.StartfensterZeigen) {
+            t_.Spielmodus = 3;
+            SerieZuruecksetzen(t_);
+            serienprotokolle_.clear();
+            t_.Spiel.Wiederholung = false;
+        }
+    }
     // Wer das Foyer verlässt, ohne an einen Tisch zu kommen, sieht wieder das Startfenster.
     for (;;) {
         if (t_.StartfensterZeigen) {

@@ -24,6 +24,37 @@ bool NickForm(std::string_view n) {
     return std::all_of(n.begin(), n.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+// Der Kopf einer Chatzeile ohne "<" und "> ": von selbst, mit " (Privat)", mit
+// " bei " + Gastgeber oder beidem. Liefert die Länge des Kopfes samt "> " oder 0.
+std::size_t ChatkopfLaenge(std::string_view z, std::string_view von) {
+    if (z.size() < von.size() + 3 || z[0] != '<' || z.compare(1, von.size(), von) != 0) return 0;
+    const std::size_t zu = z.find("> ");
+    if (zu == std::string_view::npos) return 0;
+    std::string_view rest = z.substr(1 + von.size(), zu - 1 - von.size());
+    constexpr std::string_view privat = " (Privat)";
+    if (rest.size() >= privat.size() && rest.substr(rest.size() - privat.size()) == privat)
+        rest.remove_suffix(privat.size());
+    if (!rest.empty()) {
+        constexpr std::string_view bei = " bei ";
+        if (rest.substr(0, bei.size()) != bei || !NickForm(rest.substr(bei.size()))) return 0;
+    }
+    return zu + 2;
+}
+
+// Eine Chatzeile, deren Kopf die Form des Chatfensters hat ("<Anna (Privat)> ",
+// "<Anna bei Bert> "): entpackt, mit stimmender Prüfzahl über Absender und Text.
+std::optional<std::string> ChatzeileMitKopfLesen(std::string_view gepackt, std::string_view von) {
+    const std::size_t pz = gepackt.rfind("#PZ#");
+    if (pz == std::string_view::npos || gepackt.size() < pz + 6 || gepackt.back() != '#') return std::nullopt;
+    const auto zahl = ZahlLesen(gepackt.substr(pz + 4, gepackt.size() - pz - 5), 0, 99999);
+    if (!zahl) return std::nullopt;
+    auto z = ChatzeileLesen(gepackt.substr(0, pz), von, false);
+    if (!z) return std::nullopt;
+    const std::size_t kopf = ChatkopfLaenge(*z, von);
+    if (kopf == 0 || *zahl != Pruefzahl(von, std::string_view(*z).substr(kopf))) return std::nullopt;
+    return z;
+}
+
 std::string Wort(Zufall& z) {
     std::string w = " ";
     for (int i = 0; i < 5; ++i) w += static_cast<char>('A' + z.Zahl(0, 24));
@@ -146,6 +177,23 @@ void Lobby::PrivatNachricht(const std::string& an, const std::string& text) {
         return;
     }
     IrcSenden("PRIVMSG " + an + " *SP100CHAT*" + ChatzeileBauen(Nick(), text), true);
+}
+
+void Lobby::ChatzeileSenden(const std::string& an, const std::string& zeile) {
+    const std::size_t kopf = ChatkopfLaenge(zeile, Nick());
+    if (kopf == 0) return PrivatNachricht(an, zeile);
+    if (an.empty()) return;
+    if (!Verbunden()) {
+        Zeile("Die Verbindung zum Lobby-Server wurde unterbrochen!");
+        return;
+    }
+    std::string gepackt;
+    for (char c : zeile) {
+        if (c == '\r' || c == '\n' || c == '\0') continue;
+        gepackt += c == ' ' ? '_' : c;
+    }
+    gepackt += "#PZ#" + std::to_string(Pruefzahl(Nick(), std::string_view(zeile).substr(kopf))) + "#";
+    IrcSenden("PRIVMSG " + an + " *SP100CHAT*" + gepackt, true);
 }
 
 // --- Anmelden ---
@@ -492,7 +540,8 @@ void Lobby::PrivmsgVerarbeiten(const IrcZeile& z) {
             }
         }
         rest = rest.substr(p);
-        const auto gezeigt = ChatzeileLesen(rest, von, e_.Internet);
+        auto gezeigt = ChatzeileLesen(rest, von, e_.Internet);
+        if (!gezeigt) gezeigt = ChatzeileMitKopfLesen(rest, von);
         if (!gezeigt) {
             ++verworfen_;
             return;
@@ -688,6 +737,10 @@ void Lobby::AntwortAufAnfrage(const std::string& von, const std::string& /*an*/,
 
 std::string Lobby::EigeneAdresse() const {
     if (!e_.EigeneAdresse.empty()) return e_.EigeneAdresse;
+    return LokaleAdresse();
+}
+
+std::string Lobby::LokaleAdresse() const {
     if (socket_ == nullptr) return {};
     QHostAddress a = socket_->localAddress();
     bool ok = false;

@@ -123,6 +123,9 @@ public:
     void IrcSenden(const std::string& zeile, bool sofort);
     // Eine Chatzeile an einen Kanal oder Nicknamen.
     void PrivatNachricht(const std::string& an, const std::string& text);
+    // Eine fertige Zeile des Chatfensters ("<" + Nick + Kopf + "> " + Text) an
+    // einen Kanal oder Nicknamen, gepackt wie jede Chatzeile der Lobby.
+    void ChatzeileSenden(const std::string& an, const std::string& zeile);
     // Eine empfangene Zeile (UTF-8, ohne Zeilenende) verarbeiten.
     void IrcZeileVerarbeiten(const std::string& zeile);
     std::size_t Wartend() const { return schlange_.Groesse(); }
@@ -136,6 +139,10 @@ public:
     void LobbyZurueckInsFoyer();
     // Gastgeber: der hörende Datenport der Tischverbindung.
     int Datenport = 0;
+    // Gastgeber: die Adresse, die Gäste zum Tisch bekommen (leer: die lokale
+    // Adresse der IRC-Verbindung), und diese lokale Adresse selbst.
+    void AdresseFuerGaesteSetzen(const std::string& adresse) { e_.EigeneAdresse = adresse; }
+    std::string LokaleAdresse() const;
     // Gastgeber: Zahl der angemeldeten Gäste (Vorgabe: keine).
     std::function<int()> AngemeldeteGaeste;
     // Gastgeber: ein Spieler möchte mitspielen; ohne Rückruf wird er angenommen,

@@ -4,14 +4,18 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include "core/Tisch.h"
 #include "kontext/Warten.h"
+#include "net/Chatzeilen.h"
 #include "net/Lobby.h"
 #include "net/Tischverbindung.h"
 #include "settings/Einstellungen.h"
+#include "ui/Adapterdialog.h"
 #include "ui/Chatfenster.h"
 #include "ui/Internetanmeldung.h"
+#include "ui/Mitspielwunsch.h"
 #include "ui/Netzdialoge.h"
 #include "ui/Spielerliste.h"
 
@@ -19,14 +23,56 @@ namespace brix {
 
 Internetfoyer::Internetfoyer(Tisch& t, Tischverbindung& netz, Wartehilfe& w, Zufall& z, const Einstellungen& e,
                              QSettings* speicher, QWidget* tischfenster, Chatfenster* chat)
-    : t_(t), netz_(netz), w_(w), z_(z), e_(e), speicher_(speicher), tischfenster_(tischfenster), chat_(chat) {}
+    : t_(t), netz_(netz), w_(w), z_(z), e_(e), speicher_(speicher), tischfenster_(tischfenster), chat_(chat),
+      autoAdapter_(e.AutoAdapter) {}
 
 Internetfoyer::~Internetfoyer() {
     if (lobby_ && lobby_->Angemeldet()) lobby_->LobbyAbmelden();
 }
 
-void Internetfoyer::Systemzeile(const std::string& z) {
-    if (chat_ != nullptr) chat_->SystemZeile(QString::fromStdString(z), true);
+void Internetfoyer::Systemzeile(const std::string& z, bool wichtig) {
+    if (chat_ != nullptr) chat_->SystemZeile(QString::fromStdString(z), wichtig);
+}
+
+// Meldungen der Lobby tragen " <System>"; unterdrückt der Spieler die
+// Systemmeldungen, erscheinen nur die, die ihn angehen.
+void Internetfoyer::Lobbynotiz(const std::string& z) {
+    bool wichtig = false;
+    for (const char* w : {"Online-Update", "unterbrochen!", "getrennt!", "Router", "reagiert!", "besetzt!",
+                          " mehr angemeldet"})
+        wichtig = wichtig || z.find(w) != std::string::npos;
+    Systemzeile(z + " <System>", wichtig);
+}
+
+// Der Chat im Internet: ohne Empfänger an den Tisch (im Foyer ins Foyer), sonst
+// über die Lobby ins Foyer, an einen Tisch oder privat an einen Spieler.
+void Internetfoyer::ChatBinden() {
+    if (chat_ == nullptr) return;
+    chat_->Lage = [this] {
+        Chatlage l;
+        l.Internet = true;
+        l.AmTisch = t_.Rolle != 0;
+        l.Gastgeber = t_.Rolle == 1;
+        l.EigenerName = lobby_ ? lobby_->Nick() : Trimmen(t_.Spieler[1].Name);
+        if (lobby_) l.TischGastgeber = lobby_->Liste.Tischname;
+        return l;
+    };
+    chat_->Online = [this] { return t_.Rolle != 0 || Verbunden(); };
+    chat_->Ignoriert = [this](const QString& absender) {
+        // "Anna (Privat)", "Anna bei Bert": der Spitzname ist das erste Wort.
+        return lobby_ && lobby_->Liste.Ignoriert(absender.section(QLatin1Char(' '), 0, 0).toStdString());
+    };
+    chat_->Senden = [this](const Chatsendung& s) {
+        if (s.UeberTisch && t_.Rolle != 0) netz_.ChatSenden(s.Zeile);
+        if (liste_) liste_->UntaetigkeitZuruecksetzen();
+        if (!lobby_ || s.Ziel.Wohin == Lobbyziel::Keins) return;
+        const Lobbykanaele& k = lobby_->Liste.Kanaele();
+        const std::string an = s.Ziel.Wohin == Lobbyziel::Foyer  ? k.Foyer
+                               : s.Ziel.Wohin == Lobbyziel::Tisch ? k.Tischkanal(s.Ziel.Name)
+                                                                  : s.Ziel.Name;
+        lobby_->ChatzeileSenden(an, s.Zeile);
+    };
+    chat_->EmpfaengerSetzen(QString());
 }
 
 bool Internetfoyer::Anmelden(QWidget* eltern) {
@@ -63,12 +109,16 @@ bool Internetfoyer::Anmelden(const std::string& nick, bool funSkat, std::string&
     lobby_ = std::make_unique<Lobby>(w_, z_, le, [](const std::string& z) {
         std::fprintf(stderr, "%s\n", z.c_str());
     });
-    lobby_->Systemzeile = [this](const std::string& z) { Systemzeile(z); };
+    lobby_->Systemzeile = [this](const std::string& z) { Lobbynotiz(z); };
     lobby_->ChatEmpfangen = [this](const Lobbychat& c) {
-        if (chat_ != nullptr) chat_->ZeileZeigen(QString::fromStdString(c.Zeile));
+        if (chat_ == nullptr) return;
+        // An den eigenen Nicknamen: privat, auch wenn der Kopf es nicht sagt.
+        const bool privat = lobby_ && GleicherNick(c.An, lobby_->Nick()) &&
+                            c.Zeile.substr(0, c.Zeile.find("> ")).find(" (Privat)") == std::string::npos;
+        chat_->ChatZeileAnzeigen(QString::fromStdString(c.Zeile), false, privat);
     };
     lobby_->Getrennt = [this](const std::string& m) {
-        Systemzeile(m);
+        Lobbynotiz(m);
         if (liste_) liste_->hide();
     };
     if (!lobby_->IrcAnmelden(nick, fehler)) {
@@ -103,28 +153,50 @@ bool Internetfoyer::Anmelden(const std::string& nick, bool funSkat, std::string&
         netz_.MitspielerEntscheiden(platz, ja);
     };
     lobby_->AngemeldeteGaeste = [this] { return netz_.AngemeldeteGaeste(); };
+    ChatBinden();
     ListeZeigen();
+    // Alle 10 Sekunden: wer am eigenen Tisch sitzt, steht nicht mehr auf der Ignorierliste.
+    auto* pruefung = new QTimer(lobby_.get());
+    connect(pruefung, &QTimer::timeout, this, [this] { Pruefen(); });
+    pruefung->start(10000);
     return true;
 }
 
 void Internetfoyer::ListeZeigen() {
     liste_ = std::make_unique<Spielerliste>(lobby_->Liste, tischfenster_, tischfenster_);
     liste_->setWindowFlag(Qt::Tool);
-    liste_->NeuerTisch = [this] { wunsch_ = Wunsch::Eroeffnen; };
+    // Ein Wunsch gilt erst ohne Tisch; wer noch das Spiel des verlassenen Tisches
+    // zu Ende sieht, kommt damit gleich danach an die Reihe.
+    liste_->NeuerTisch = [this] {
+        if (t_.Rolle == 0) wunsch_ = Wunsch::Eroeffnen;
+    };
     liste_->Mitspielen = [this](const std::string& host) {
+        if (t_.Rolle != 0) return;
         host_ = host;
         wunsch_ = Wunsch::Mitspielen;
     };
     liste_->Beenden = [this] { wunsch_ = Wunsch::Beenden; };
-    liste_->ZurueckInsFoyer = [this] {
-        if (t_.Rolle != 0 && !TischVerlassenFragen(netz_, liste_.get())) return;
-        if (lobby_) lobby_->LobbyZurueckInsFoyer();
+    liste_->Untaetigkeitsgrenze = Untaetigkeitsgrenze;
+    liste_->UntaetigkeitErreicht = [this] { wunsch_ = Wunsch::Untaetig; };
+    liste_->ZurueckInsFoyer = [this] { TischVerlassen(liste_.get()); };
+    liste_->EmpfaengerGewaehlt = [this](const QString& name) {
+        if (chat_ != nullptr) chat_->EmpfaengerSetzen(name);
     };
     liste_->Systemzeile = [this](const QString& z) { Systemzeile(z.toStdString()); };
     liste_->Piepen = [] { QApplication::beep(); };
     liste_->show();
     liste_->Andocken();
     if (chat_ != nullptr) chat_->show();
+}
+
+Mitspielwunschfenster* Internetfoyer::Wunschfenster() const { return wunschfenster_.data(); }
+
+void Internetfoyer::Pruefen() {
+    if (!lobby_ || t_.Rolle == 0) return;
+    for (int s = 2; s <= 3; ++s) {
+        const std::string name = Trimmen(t_.Spieler[s].Name);
+        if (!t_.IstComputer[s] && lobby_->Liste.Ignoriert(name)) lobby_->Liste.Ignorieren(name, false);
+    }
 }
 
 bool Internetfoyer::Verbunden() const { return lobby_ && lobby_->Angemeldet(); }
@@ -134,14 +206,17 @@ void Internetfoyer::Begruessen() {
 }
 
 bool Internetfoyer::TischAbwarten() {
+    // Der letzte Tisch ist zu Ende (verlassen, geschlossen): zurück ins Foyer.
+    if (t_.Rolle == 0) ZurueckInsFoyer();
     for (;;) {
         if (!Verbunden() || t_.Programmende) {
             Abmelden();
             return false;
         }
-        wunsch_ = Wunsch::Keiner;
         w_.WartenBis([this] { return wunsch_ != Wunsch::Keiner || !Verbunden() || t_.Programmende; });
-        switch (wunsch_) {
+        const Wunsch wunsch = wunsch_;
+        wunsch_ = Wunsch::Keiner;
+        switch (wunsch) {
             case Wunsch::Eroeffnen:
                 if (Eroeffnen()) return true;
                 break;
@@ -157,6 +232,15 @@ bool Internetfoyer::TischAbwarten() {
                     return false;
                 }
                 break;
+            case Wunsch::Untaetig: {
+                // Ohne Rückfrage; danach sagt das Programm, warum.
+                Abmelden();
+                QMessageBox::information(tischfenster_, QStringLiteral("Brix-Skat"),
+                                         QStringLiteral("Du warst seit mehr als %1 Min. untätig im Foyer!\n\n"
+                                                        "Die Verbindung wurde getrennt!")
+                                             .arg(Untaetigkeitsgrenze));
+                return false;
+            }
             case Wunsch::Keiner:
                 break;
         }
@@ -164,6 +248,28 @@ bool Internetfoyer::TischAbwarten() {
 }
 
 bool Internetfoyer::Eroeffnen() {
+    if (liste_) liste_->UntaetigkeitZuruecksetzen();
+    // Der Anschluss: gefragt, wenn die Lobby über eine lokale Adresse erreicht
+    // wird und keine automatische Wahl eingestellt ist; Abbrechen lässt alles im Foyer.
+    std::string fuerGaeste = e_.AlternativIP;
+    const QString lokal = QString::fromStdString(lobby_->LokaleAdresse());
+    if (!autoAdapter_ && (lokal == QStringLiteral("127.0.0.1") || lokal.startsWith(QStringLiteral("192.")))) {
+        QString bevorzugt = QString::fromStdString(e_.FavAdapter);
+        if (speicher_ != nullptr) bevorzugt = speicher_->value(QStringLiteral("Settings/brixFavAdapter"), bevorzugt).toString();
+        Adapterdialog d(InterneAdressen(bevorzugt.isEmpty() ? lokal : bevorzugt), QString::fromStdString(e_.AlternativIP),
+                        e_.ServerPort, tischfenster_);
+        if (d.exec() != QDialog::Accepted) return false;
+        if (d.ImmerVerwenden()) {
+            const bool fav = d.InterneAdresse().startsWith(QStringLiteral("192.168."));
+            if (!fav) autoAdapter_ = true;
+            if (speicher_ != nullptr) {
+                if (fav) speicher_->setValue(QStringLiteral("Settings/brixFavAdapter"), d.InterneAdresse());
+                else speicher_->setValue(QStringLiteral("Settings/brixAutoAdapter"), true);
+            }
+        }
+        fuerGaeste = (d.ExterneAdresse().isEmpty() ? d.InterneAdresse() : d.ExterneAdresse()).toStdString();
+    }
+    lobby_->AdresseFuerGaesteSetzen(fuerGaeste);
     angenommen_.clear();
     netz_.Ignorierliste.assign(1, '/');
     lobby_->Datenport = e_.ServerPort;
@@ -174,27 +280,46 @@ bool Internetfoyer::Eroeffnen() {
     }
     const bool amTisch = AmTisch ? AmTisch(true, funSkat_, QString()) : false;
     if (!amTisch) {
-        lobby_->LobbyZurueckInsFoyer();
+        ZurueckInsFoyer();
         return false;
     }
     return true;
 }
 
 bool Internetfoyer::Mitspielen(const std::string& host) {
-    if (chat_ != nullptr) chat_->StatusSetzen(QStringLiteral("Warte auf Antwort von ") + QString::fromStdString(host));
+    const QString h = QString::fromStdString(host);
+    // Ein voller oder unbekannter Tisch wird gar nicht erst gefragt.
+    const bool fragen = !host.empty() && !lobby_->Liste.TischVoll(host);
+    if (fragen) {
+        if (chat_ != nullptr) chat_->StatusSetzen(QStringLiteral("Warte auf Antwort von ") + h);
+        if (liste_) liste_->AnfrageLaeuft(true);
+        wunschfenster_ = new Mitspielwunschfenster(h, lobby_->AnfrageFrist, w_.Zeitgeber(), tischfenster_);
+        wunschfenster_->setAttribute(Qt::WA_DeleteOnClose);
+        wunschfenster_->Abbrechen = [this] {
+            if (lobby_) lobby_->Abbrechen();
+        };
+        wunschfenster_->show();
+        wunschfenster_->raise();
+    }
     const Mitspielantwort a = lobby_->TischAnfragen(host);
+    if (wunschfenster_) {
+        wunschfenster_->Abbrechen = nullptr;
+        wunschfenster_->accept();
+        wunschfenster_->close();
+    }
+    if (liste_) liste_->AnfrageLaeuft(false);
+    if (liste_) liste_->UntaetigkeitZuruecksetzen();
     if (chat_ != nullptr) chat_->StatusSetzen(QString());
     if (!a.Angenommen) {
-        if (!a.Meldung.empty()) {
-            Systemzeile(a.Meldung);
+        // Die Systemzeile hat die Lobby schon gezeigt; wer selbst abgebrochen hat, braucht keine Meldung.
+        if (!a.Meldung.empty() && a.Meldung != "Abbruch der Anfrage durch Anwender!")
             QMessageBox::information(tischfenster_, QStringLiteral("Brix-Skat"), QString::fromStdString(a.Meldung));
-        }
         return false;
     }
     if (chat_ != nullptr) chat_->StatusSetzen(QStringLiteral("Verbinde mit Tisch von ") + QString::fromStdString(host));
     const QString adresse = QString::fromStdString(a.Adresse) + QStringLiteral(":") + QString::number(a.Port);
     const bool amTisch = AmTisch ? AmTisch(false, funSkat_, adresse) : false;
-    if (!amTisch) lobby_->LobbyZurueckInsFoyer();
+    if (!amTisch) ZurueckInsFoyer();
     return amTisch;
 }
 
@@ -203,6 +328,36 @@ void Internetfoyer::Abmelden() {
     if (liste_) liste_->hide();
     if (eigeneFrage_) netz_.NeuerMitspieler = lanFrage_;
     eigeneFrage_ = false;
+    // Der Chat gehört wieder dem lokalen Netz.
+    if (chat_ != nullptr) {
+        ChatAnTischBinden(*chat_, netz_, t_);
+        chat_->Ignoriert = nullptr;
+        chat_->EmpfaengerSetzen(QString());
+        chat_->hide();
+    }
+}
+
+bool Internetfoyer::TischVerlassen(QWidget* eltern) {
+    if (t_.Rolle != 0 && !TischVerlassenFragen(netz_, eltern)) return false;
+    ZurueckInsFoyer();
+    return true;
+}
+
+void Internetfoyer::ZurueckInsFoyer() {
+    if (!Verbunden()) return;
+    if (!lobby_->Liste.Tischname.empty()) {
+        lobby_->LobbyZurueckInsFoyer();
+        if (liste_) liste_->UntaetigkeitZuruecksetzen();
+    }
+    // Die Tische von hier an: Sitze 2 und 3 sind wieder die des Computers.
+    for (int s = 2; s <= 3; ++s) t_.Spieler[s].Name = "Computer" + std::to_string(s - 1);
+    angenommen_.clear();
+    if (chat_ != nullptr) {
+        chat_->StatusSetzen(QString());
+        chat_->EmpfaengerSetzen(QString());
+        chat_->show();
+    }
+    if (liste_) liste_->show();
 }
 
 }  // namespace brix

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,7 @@ namespace brix {
 
 class Chatfenster;
 class Lobby;
+class Mitspielwunschfenster;
 class Spielerliste;
 class Tischverbindung;
 class Wartehilfe;
@@ -45,6 +47,8 @@ public:
     // Server und Port der Lobby für diese Sitzung (Tests); sonst aus den Einstellungen.
     std::string Server;
     int Port = 0;
+    // Minuten ohne Tätigkeit im Foyer, nach denen die Lobby verlassen wird (0: aus).
+    int Untaetigkeitsgrenze = 0;
 
     // Der Dialog "Im Internet spielen" über eltern; true: angemeldet und im Foyer.
     bool Anmelden(QWidget* eltern);
@@ -56,16 +60,27 @@ public:
     void Begruessen() override;
     bool TischAbwarten() override;
 
+    // Den Tisch verlassen (Menü, Chatfenster, Ergebnisfenster, "&Zurück ins
+    // Foyer"): nach der Rückfrage die Tischverbindung schließen und in der
+    // Lobby zurück ins Foyer; das nächste Spiel beginnt dort. false: geblieben.
+    bool TischVerlassen(QWidget* eltern);
+
     Lobby* LobbyVerbindung() { return lobby_.get(); }
     Spielerliste* Liste() { return liste_.get(); }
+    // Das Fenster "Mitspielwunsch senden", solange eine Anfrage wartet.
+    Mitspielwunschfenster* Wunschfenster() const;
 
 private:
-    enum class Wunsch { Keiner, Eroeffnen, Mitspielen, Beenden };
+    enum class Wunsch { Keiner, Eroeffnen, Mitspielen, Beenden, Untaetig };
     void ListeZeigen();
     bool Eroeffnen();
     bool Mitspielen(const std::string& host);
     void Abmelden();
-    void Systemzeile(const std::string& z);
+    void ZurueckInsFoyer();
+    void ChatBinden();
+    void Pruefen();
+    void Systemzeile(const std::string& z, bool wichtig = true);
+    void Lobbynotiz(const std::string& z);
 
     Tisch& t_;
     Tischverbindung& netz_;
@@ -85,6 +100,8 @@ private:
     // Die Frage des lokalen Netzes, solange die der Lobby gilt.
     std::function<void(int, const std::string&)> lanFrage_;
     bool eigeneFrage_ = false;
+    bool autoAdapter_ = false;
+    QPointer<Mitspielwunschfenster> wunschfenster_;
 };
 
 }  // namespace brix

@@ -185,7 +185,17 @@ void Spielerliste::Aufbauen() {
         wieder->setSelected(true);
     }
     lblStatus->setText(QString::number(liste_.SpielerZaehlen()) + QStringLiteral(" Spieler online"));
-    cmdFoyer->setEnabled(!liste_.Tischname.empty());
+    KnoepfeSetzen();
+}
+
+void Spielerliste::KnoepfeSetzen() {
+    for (QPushButton* k : {cmdMitspielen, cmdNeuerTisch, cmdAktualisieren, cmdBeenden}) k->setEnabled(!anfrage_);
+    cmdFoyer->setEnabled(!anfrage_ && !liste_.Tischname.empty());
+}
+
+void Spielerliste::AnfrageLaeuft(bool an) {
+    anfrage_ = an;
+    KnoepfeSetzen();
 }
 
 void Spielerliste::AlleAnzeigen(bool an) {
@@ -308,7 +318,8 @@ void Spielerliste::MinuteVergangen() {
         if (Piepen) Piepen();
         else QApplication::beep();
         untaetig_ = 0;
-        if (Beenden) Beenden();
+        if (UntaetigkeitErreicht) UntaetigkeitErreicht();
+        else if (Beenden) Beenden();
     }
 }
 

@@ -38,6 +38,8 @@ public:
     std::function<void()> NeuerTisch;
     std::function<void()> Beenden;
     std::function<void()> ZurueckInsFoyer;
+    // Die Untätigkeitsgrenze ist erreicht: abmelden ohne Rückfrage (ohne Haken: wie "&Beenden").
+    std::function<void()> UntaetigkeitErreicht;
     std::function<void(const std::string& nick)> ProfilZeigen;
     // Der gewählte Chatempfänger ("" der normale, "Foyer", "Tisch " + Gastgeber, Nickname).
     std::function<void(const QString&)> EmpfaengerGewaehlt;
@@ -65,6 +67,8 @@ public:
     void Aufbauen();
     void Andocken();
     bool Ausgeblendet() const { return ausgeblendet_; }
+    // Solange eine Mitspielanfrage auf Antwort wartet, sind die Knöpfe gesperrt.
+    void AnfrageLaeuft(bool an);
 
     QTreeWidget* lstSpieler;
     QLabel* lblStatus;
@@ -84,6 +88,7 @@ protected:
 
 private:
     void Geaendert();
+    void KnoepfeSetzen();
     void Auswahl();
     void Hinweis();
     void MitspielenKlicken();
@@ -98,6 +103,7 @@ private:
     bool geplant_ = false;
     bool alleAnzeigen_ = true;
     bool ausgeblendet_ = false;
+    bool anfrage_ = false;
     int breite_ = 200;
     int untaetig_ = 0;
     std::set<std::string> zugeklappt_;

@@ -373,12 +373,22 @@ int main(int argc, char** argv) {
     chat->Geraeusch = [&t, &ton, &warten](const char* geraeusch) {
         if (t.Geraeusche && t.TonAn) ton.Abspielen(geraeusch, 1, true, true, warten);
     };
-    // Den Tisch verlassen (Gast) bzw. alle Verbindungen trennen (Gastgeber).
-    const auto tischVerlassen = [&netz, &fenster, chat, &t] {
-        if (t.Rolle != 0 && TischVerlassenFragen(netz, &fenster)) chat->hide();
+    // "Im Internet spielen": anmelden, im Foyer die Liste und der Chat; von dort
+    // an einen Tisch wie im lokalen Netz, nur mit Adresse und Port aus der Lobby.
+    Internetfoyer internet(t, netz, warten, zufall, e, speicher.get(), &fenster, chat);
+    // Den Tisch verlassen (Gast) bzw. alle Verbindungen trennen (Gastgeber);
+    // im Internet geht es danach im Foyer weiter.
+    const auto tischVerlassen = [&netz, &fenster, chat, &t, &internet] {
+        if (t.Rolle == 0) return;
+        if (internet.Verbunden()) {
+            internet.TischVerlassen(&fenster);
+            return;
+        }
+        if (TischVerlassenFragen(netz, &fenster)) chat->hide();
     };
     QObject::connect(chat->cmdVerlassen, &QPushButton::clicked, chat, tischVerlassen);
-    ansicht.TischVerlassen = [&netz, &fenster, chat] {
+    ansicht.TischVerlassen = [&netz, &fenster, chat, &internet] {
+        if (internet.Verbunden()) return internet.TischVerlassen(&fenster);
         if (!TischVerlassenFragen(netz, &fenster)) return false;
         chat->hide();
         return true;
@@ -493,9 +503,6 @@ int main(int argc, char** argv) {
         return amTisch(eltern, d.Eroeffnen(), d.FunSkat(), d.Adresse(), -1);
     };
 
-    // "Im Internet spielen": anmelden, im Foyer die Liste und der Chat; von dort
-    // an einen Tisch wie im lokalen Netz, nur mit Adresse und Port aus der Lobby.
-    Internetfoyer internet(t, netz, warten, zufall, e, speicher.get(), &fenster, chat);
     internet.AmTisch = [&](bool eroeffnen, bool funSkat, const QString& adresse) {
         return amTisch(&fenster, eroeffnen, funSkat, adresse, -1);
     };

@@ -52,6 +52,8 @@
 
 #include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
+#include "ui/Adapterdialog.h"
+#include "ui/Mitspielwunsch.h"
 #include "ui/Spielerliste.h"
 #include "net/Lobbyliste.h"
 #include "ui/Spieldialoge.h"
@@ -593,6 +595,21 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            c->cmdAbmelden[1]->show();
                            c->cmdVerlassen->setText(QStringLiteral("&Tisch schließen"));
                            return netzfenster(c);
+                       },
+                       false});
+    dialoge.push_back({"Neuen Tisch eröffnen", [&]() -> QWidget* {
+                           return netzfenster(new Adapterdialog({QStringLiteral("192.168.100.200"), QStringLiteral("10.20.30.40")},
+                                                                QStringLiteral("93.184.216.34"), 7001, f.get()));
+                       },
+                       false});
+    dialoge.push_back({"Neuen Tisch eröffnen (ohne Anschluss)", [&]() -> QWidget* {
+                           return netzfenster(new Adapterdialog({}, QString(), 65533, f.get()));
+                       },
+                       false});
+    Testuhr wunschuhr;
+    dialoge.push_back({"Mitspielwunsch senden", [&]() -> QWidget* {
+                           return netzfenster(new Mitspielwunschfenster(QStringLiteral("Maximilianeum12"), 90000,
+                                                                        wunschuhr, f.get()));
                        },
                        false});
     dialoge.push_back({"Floskeleditor", [&]() -> QWidget* {
