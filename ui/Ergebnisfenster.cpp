@@ -99,7 +99,10 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     // "&Nochmals ..." trüge dieselbe Taste wie "&Nächstes Spiel"/"&Neue Partie".
     cmdNochmals = Hauptknopf(QStringLiteral("N&ochmals mit der gleichen Verteilung spielen "), this, "cmdNochmals");
     cmdNochmals->setVisible(t_.Rolle == 0);
-    cmdTischVerlassen = Hauptknopf(QStringLiteral("Vom Tisch abmelden"), this, "cmdTischVerlassen");
+    // Im Internet geht es vom Tisch zurück ins Foyer, im lokalen Netz ohne Tisch weiter.
+    cmdTischVerlassen = Hauptknopf(t_.Spielmodus == 3 ? QStringLiteral("&Zurück ins Foyer")
+                                                       : QStringLiteral("Vom Tisch abmelden"),
+                                   this, "cmdTischVerlassen");
     cmdTischVerlassen->setVisible(t_.Rolle != 0);
     // "Spiel &speichern..." trüge dieselbe Taste wie der Reiter "&Spiel".
     cmdSpeichern = Hauptknopf(QStringLiteral("Spiel spe&ichern..."), this, "cmdSpeichern");
@@ -124,7 +127,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
         Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);
     });
     connect(cmdNochmals, &QAbstractButton::clicked, this, [this] { Waehlen(Ergebniswahl::Wiederholen); });
-    // Den Tisch verlassen: danach geht es offline weiter.
+    // Den Tisch verlassen: danach geht es im Foyer der Lobby oder offline weiter.
     connect(cmdTischVerlassen, &QAbstractButton::clicked, this, [this, serieZuEnde] {
         if (TischVerlassen && TischVerlassen())
             Waehlen(serieZuEnde ? Ergebniswahl::NeuePartie : Ergebniswahl::NaechstesSpiel);

@@ -96,13 +96,9 @@ bool Internetfoyer::Anmelden(QWidget* eltern) {
 
 bool Internetfoyer::Anmelden(const std::string& nick, bool funSkat, std::string& fehler) {
     funSkat_ = funSkat;
-    Lobbyeinstellungen le;
-    le.Server = Server.empty() ? e_.IRCServer : Server;
-    le.Port = Port > 0 ? Port : e_.IRCPort;
-    le.Kanaele = {e_.IRCFoyer, e_.IRCTischliste, e_.IRCTischPraefix};
-    le.Passwort = e_.IRCPasswort;
-    le.Administratoren = AdministratorenLesen(e_.IRCAdministratoren);
-    le.EigeneAdresse = e_.AlternativIP;
+    Lobbyeinstellungen le = LobbyeinstellungenAus(e_);
+    if (!Server.empty()) le.Server = Server;
+    if (Port > 0) le.Port = Port;
     le.FunSkat = funSkat;
     le.Kanaele = KanaeleFuer(funSkat, le.Kanaele);
     liste_.reset();

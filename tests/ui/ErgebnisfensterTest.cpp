@@ -312,6 +312,56 @@ TEST_F(Ergebnis, FusszeileUndSerienende) {
     }
 }
 
+// Am Tisch im Netz heißt der Knopf nach dem Spiel je nach Art des Tisches; er
+// verlässt den Tisch über die Ansicht und geht dann zum nächsten Spiel (im
+// Internet ist das das Foyer). Offline gibt es ihn nicht, dafür "Nochmals".
+TEST_F(Ergebnis, TischVerlassenNachDemSpielJeNachTisch) {
+    struct Fall {
+        int spielmodus, rolle;
+        QString knopf;  // leer: kein Knopf
+        bool verlassen;  // die Rückfrage wird bejaht
+    };
+    const Fall faelle[] = {
+        {1, 0, "", false},
+        {4, 1, "Vom Tisch abmelden", true},
+        {4, 2, "Vom Tisch abmelden", false},
+        {3, 2, "&Zurück ins Foyer", true},
+    };
+    Buchen(1, 2, 20, "Kreuz");
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.spielmodus * 10 + c.rolle);
+        t.Spielmodus = c.spielmodus;
+        t.Rolle = c.rolle;
+        int gefragt = 0;
+        ansicht->TischVerlassen = [&] {
+            ++gefragt;
+            return c.verlassen;
+        };
+        bool gesehen = false;
+        Skript nutzer([&] {
+            Ergebnisfenster* e = ansicht->OffenesErgebnis();
+            if (!e || !e->isVisible() || gesehen) return;
+            gesehen = true;
+            EXPECT_EQ(e->cmdNochmals->isVisibleTo(e), c.rolle == 0);
+            EXPECT_EQ(e->cmdTischVerlassen->isVisibleTo(e), !c.knopf.isEmpty());
+            if (c.knopf.isEmpty()) return Klicken(e->cmdWeiter);
+            EXPECT_EQ(e->cmdTischVerlassen->text(), c.knopf);
+            Klicken(e->cmdTischVerlassen);
+            // Abgelehnt: das Fenster bleibt offen, weiter geht es mit dem Hauptknopf.
+            if (!c.verlassen) {
+                EXPECT_TRUE(e->isVisible() && !e->Entschieden());
+                Klicken(e->cmdWeiter);
+            }
+        });
+        EXPECT_EQ(ansicht->Ergebnisfenster("Kopf", "Aufschlüsselung", {}), Ergebniswahl::NaechstesSpiel);
+        EXPECT_TRUE(gesehen);
+        EXPECT_EQ(gefragt, c.knopf.isEmpty() ? 0 : 1);
+    }
+    t.Spielmodus = 1;
+    t.Rolle = 0;
+    ansicht->TischVerlassen = nullptr;
+}
+
 // Die Statistik: die Zähler je Sitz, das Mittel, "je 36er Serie"; "Statistik
 // &leeren" fragt und leert nur auf "Ja".
 TEST_F(Ergebnis, StatistikZeigtUndLeertNachRueckfrage) {
