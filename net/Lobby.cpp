@@ -288,6 +288,24 @@ bool Lobby::IrcAnmelden(const std::string& nickname, std::string& fehler) {
     return true;
 }
 
+bool Lobby::Wiederanmelden(std::string& fehler) {
+    const std::string nick = Nick();
+    const std::string tisch = Liste.Tischname;
+    const bool gastgeber = !tisch.empty() && GleicherNick(tisch, nick);
+    if (nick.empty() || !IrcAnmelden(nick, fehler)) return false;
+    vonGegenstelle_ = false;
+    if (tisch.empty()) return true;
+    // Zurück an den Tisch: wie beim Eröffnen bzw. nach dem Hinsetzen.
+    const auto& k = e_.Kanaele;
+    Liste.Tischname = tisch;
+    if (gastgeber) Liste.NeuerTisch(nick);
+    IrcSenden("PART " + k.Foyer, true);
+    if (gastgeber) IrcSenden("JOIN " + k.Tischliste, true);
+    IrcSenden("JOIN " + k.Tischkanal(tisch), true);
+    if (gastgeber) IrcSenden("PRIVMSG " + k.Tischliste + " *NEUERTISCH*" + nick, true);
+    return true;
+}
+
 void Lobby::LobbyAbmelden() {
     if (Verbunden()) {
         IrcSenden("PRIVMSG " + e_.Kanaele.Foyer + " *GEHEANTISCH*" + Liste.Tischname, true);
@@ -309,6 +327,7 @@ void Lobby::Fehler() {
     if (getrennt_ || socket_ == nullptr) return;
     const bool geschlossen = socket_->error() == QAbstractSocket::RemoteHostClosedError ||
                              socket_->state() == QAbstractSocket::UnconnectedState;
+    vonGegenstelle_ = geschlossen;
     const std::string text = socket_->error() == QAbstractSocket::RemoteHostClosedError || !geschlossen
                                  ? "Die Verbindung zum IRC wurde von der Gegenstelle getrennt!"
                                  : "Folgender Fehler ist aufgetreten:\n\n" +

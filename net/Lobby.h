@@ -111,6 +111,12 @@ public:
     bool IrcAnmelden(const std::string& nickname, std::string& fehler);
     // Abbruch des laufenden Anmeldens oder der laufenden Anfrage.
     void Abbrechen() { abbruch_ = true; }
+    // Nach einer Trennung: meldet sich mit demselben Nicknamen wieder an und
+    // betritt die Kanäle wieder, in denen das Programm war (Foyer oder Tisch).
+    bool Wiederanmelden(std::string& fehler);
+    // Die letzte Trennung kam von der Gegenstelle (der Server hat die Verbindung
+    // geschlossen oder zurückgesetzt), nicht von einem Fehler auf dieser Seite.
+    bool VonGegenstelleGetrennt() const { return vonGegenstelle_; }
     // Verlässt die Lobby: meldet den Tisch ab und trennt die Verbindung.
     void LobbyAbmelden();
     bool Verbunden() const;
@@ -190,6 +196,7 @@ private:
     Lobbyeinstellungen e_;
     std::function<void(const std::string&)> protokoll_;
     std::unique_ptr<Lobbydienste> keineDienste_;
+    bool vonGegenstelle_ = false;
     QTcpSocket* socket_ = nullptr;
     QTimer* senden_ = nullptr;
     QTimer* keepAlive_ = nullptr;

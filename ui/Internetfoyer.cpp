@@ -116,6 +116,9 @@ bool Internetfoyer::Anmelden(const std::string& nick, bool funSkat, std::string&
     lobby_->Getrennt = [this](const std::string& m) {
         Lobbynotiz(m);
         if (liste_) liste_->hide();
+        // Hat der Server die Verbindung getrennt, darf der Spieler (auf der
+        // Rangliste) sich im Hintergrund wieder anmelden.
+        if (!funSkat_ && lobby_ && lobby_->VonGegenstelleGetrennt()) NachTrennungFragen();
     };
     if (!lobby_->IrcAnmelden(nick, fehler)) {
         lobby_.reset();
@@ -201,15 +204,63 @@ void Internetfoyer::Begruessen() {
     Systemzeile("Willkommen im Foyer, " + (lobby_ ? lobby_->Nick() : std::string()) + "!");
 }
 
+void Internetfoyer::NachTrennungFragen() {
+    if (wiederanmeldung_) return;
+    wiederanmeldung_ = true;
+    auto* frage = new QMessageBox(QMessageBox::Question, QStringLiteral("Brix-Skat"),
+                                  QStringLiteral("Die Verbindung zum IRC wurde von der Gegenstelle getrennt!\n"
+                                                 "Soll die Verbindung wiederhergestellt werden?\n\n"
+                                                 "Hinweis: Wenn die Verbindung nicht wiederhergestellt wird bist Du "
+                                                 "in der Tischliste nicht sichtbar!"),
+                                  QMessageBox::Yes | QMessageBox::No, tischfenster_);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    // Nicht modal: ein laufendes Spiel am Tisch geht derweil weiter.
+    connect(frage, &QMessageBox::finished, this, [this, frage] {
+        if (frage->clickedButton() != frage->button(QMessageBox::Yes)) {
+            wiederanmeldung_ = false;
+            return;
+        }
+        anmeldeversuche_ = 0;
+        QTimer::singleShot(0, this, [this] { WiederAnmelden(); });
+    });
+    frage->show();
+}
+
+void Internetfoyer::WiederAnmelden() {
+    if (!lobby_ || lobby_->Angemeldet() || t_.Programmende) {
+        wiederanmeldung_ = false;
+        return;
+    }
+    ++anmeldeversuche_;
+    std::string fehler;
+    if (lobby_->Wiederanmelden(fehler)) {
+        wiederanmeldung_ = false;
+        Systemzeile("Du bist wieder mit dem IRC-Server verbunden.");
+        if (liste_) liste_->show();
+        return;
+    }
+    if (anmeldeversuche_ < Wiederanmeldeversuche) {
+        QTimer::singleShot(WiederanmeldeAbstand, this, [this] { WiederAnmelden(); });
+        return;
+    }
+    wiederanmeldung_ = false;
+    Systemzeile("Die Verbindung zum IRC konnte nicht wiederhergestellt werden!\n" + fehler);
+}
+
 bool Internetfoyer::TischAbwarten() {
     // Der letzte Tisch ist zu Ende (verlassen, geschlossen): zurück ins Foyer.
     if (t_.Rolle == 0) ZurueckInsFoyer();
     for (;;) {
+        // Während der Wiederanmeldung nach einer Trennung bleibt das Foyer offen.
+        w_.WartenBis([this] { return !wiederanmeldung_ || t_.Programmende; });
         if (!Verbunden() || t_.Programmende) {
             Abmelden();
             return false;
         }
-        w_.WartenBis([this] { return wunsch_ != Wunsch::Keiner || !Verbunden() || t_.Programmende; });
+        w_.WartenBis([this] {
+            return wunsch_ != Wunsch::Keiner || (!Verbunden() && !wiederanmeldung_) || t_.Programmende;
+        });
+        if (wiederanmeldung_ && wunsch_ == Wunsch::Keiner) continue;
         const Wunsch wunsch = wunsch_;
         wunsch_ = Wunsch::Keiner;
         switch (wunsch) {

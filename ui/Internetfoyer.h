@@ -102,6 +102,17 @@ private:
     bool eigeneFrage_ = false;
     bool autoAdapter_ = false;
     QPointer<Mitspielwunschfenster> wunschfenster_;
+    // Nach einer Trennung durch den Server: die Frage ist offen oder die
+    // Wiederanmeldung läuft (bis dahin bleibt das Foyer bestehen).
+    bool wiederanmeldung_ = false;
+    int anmeldeversuche_ = 0;
+    void NachTrennungFragen();
+    void WiederAnmelden();
+
+public:
+    // Versuche der Wiederanmeldung und der Abstand dazwischen.
+    int Wiederanmeldeversuche = 6;
+    int WiederanmeldeAbstand = 10000;
 };
 
 }  // namespace brix

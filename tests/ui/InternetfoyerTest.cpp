@@ -734,5 +734,81 @@ TEST(Internetfoyer, UntaetigImFoyerWirdAbgemeldet) {
     EXPECT_FALSE(foyer.Verbunden());
 }
 
+// Der Server stirbt und kommt wieder hoch. Die Frage, ob die Verbindung
+// wiederhergestellt werden soll: auf "Ja" meldet sich das Programm im
+// Hintergrund mit demselben Namen wieder an und steht wieder im Foyer; auf
+// "Nein" ist die Lobby verlassen.
+TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
+    for (const bool ja : {true, false}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        auto server = std::make_unique<test::Ircserver>("irc.brix.test");
+        ASSERT_TRUE(server->Starten());
+        const quint16 port = server->Port();
+        auto tp = std::make_unique<Tisch>();
+        Tisch& t = *tp;
+        Systemuhr uhr;
+        Wartehilfe warten(uhr, t.Programmende, true);
+        Zufall zufall(15);
+        Tischverbindung netz(t, warten, zufall, nullptr);
+        Einstellungen e = Einstellungen::Vorgaben();
+        e.IRCServer = "127.0.0.1";
+        e.IRCPort = port;
+        e.IRCPasswort = test::IrcPasswort;
+        QTemporaryDir ordner;
+        QWidget fenster;
+        fenster.show();
+        Chatfenster chat(e, nullptr, ordner.path(), &fenster);
+        ChatAnTischBinden(chat, netz, t);
+        Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+        foyer.WiederanmeldeAbstand = 200;
+        std::string fehler;
+        ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
+        Spielerliste& liste = *foyer.Liste();
+
+        QString frage;
+        bool wiederDa = false, neuGestartet = true;
+        int schritt = 0;
+        QTimer bediener;
+        QObject::connect(&bediener, &QTimer::timeout, [&] {
+            if (schritt == 0) {
+                server->Toeten();
+                schritt = 1;
+            } else if (QMessageBox* m = schritt == 1 ? Sichtbar<QMessageBox>() : nullptr) {
+                frage = m->text();
+                EXPECT_FALSE(liste.isVisible());
+                if (ja) {
+                    server = std::make_unique<test::Ircserver>("irc.brix.test");
+                    server->PortSetzen(port);
+                    neuGestartet = server->Starten();
+                }
+                m->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+                schritt = 2;
+            } else if (schritt == 2 && foyer.Verbunden() && liste.isVisible() &&
+                       foyer.LobbyVerbindung()->Liste.ImFoyer("Anna")) {
+                wiederDa = true;
+                schritt = 3;
+                liste.cmdBeenden->click();
+            } else if (schritt == 3) {
+                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    m->button(QMessageBox::Yes)->click();  // "Möchtest Du Dich wirklich abmelden?"
+                    schritt = 4;
+                }
+            }
+        });
+        bediener.start(20);
+        EXPECT_FALSE(foyer.TischAbwarten());
+        bediener.stop();
+        EXPECT_TRUE(neuGestartet);
+        EXPECT_EQ(frage, QStringLiteral("Die Verbindung zum IRC wurde von der Gegenstelle getrennt!\n"
+                                        "Soll die Verbindung wiederhergestellt werden?\n\n"
+                                        "Hinweis: Wenn die Verbindung nicht wiederhergestellt wird bist Du in der "
+                                        "Tischliste nicht sichtbar!"));
+        EXPECT_EQ(wiederDa, ja);
+        EXPECT_EQ(schritt, ja ? 4 : 2);
+        EXPECT_FALSE(foyer.Verbunden());
+        if (ja) EXPECT_TRUE(chat.txtVerlauf->toPlainText().contains(QStringLiteral("Du bist wieder mit dem IRC-Server verbunden.")));
+    }
+}
+
 }  // namespace
 }  // namespace brix
