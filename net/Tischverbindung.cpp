@@ -938,7 +938,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             if (s != 1) t_.GespielteKarten[z->Stich][s] = z->Karte;
         }
     } else if (b == "NACHTRAG") {
-        NachtragAnwenden(1, w);
+        if (w.find(":ZUEGEENDE:") != std::string::npos) zuegeEnde_ = true;
+        else NachtragAnwenden(1, w);
     } else if (b == "NACHTRAGENDE") {
         nachtragEnde_ = true;
         nachtragSpiel_ = ZahlLesen(std::string_view(w).substr(0, w.find(':')), 1, 9999).value_or(0);
@@ -1493,6 +1494,7 @@ bool Tischverbindung::AufErsatzServerWarten(int andere) {
         !nachtragEnde_)
         Protokoll("Der Stand von " + name + " kam nicht an.");
     EigeneZuegeNachsenden();
+    AnPlatz(andere, "NACHTRAG", std::to_string(nachtragSpiel_) + ":ZUEGEENDE:x");
     Protokoll(name + " ist wieder angemeldet! Du hast nun selbst Server-Status!");
     return true;
 }
@@ -1557,7 +1559,7 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
         p.Chat = chat;
         Verbinden(p.Chat, 1, false);
         positionenDa_ = false;
-        nachtragEnde_ = false;
+        nachtragEnde_ = zuegeEnde_ = false;
         AnPlatz(1, "~BINWIEDERDA~", "");
         p.PingAktiv = true;
         p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
@@ -1593,6 +1595,11 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
         !nachtragEnde_)
         Protokoll("Der Stand von " + name + " kam nicht an.");
     EigeneZuegeNachsenden();
+    // Die nachgeschickten Züge des neuen Gastgebers gehören zum unterbrochenen Spiel:
+    // sie werden alle behandelt, bevor dieses Programm weiterspielt.
+    if (!WartenHoechstens(20000, [&] { return zuegeEnde_ || !DatenVerbunden(1) || t_.Programmende; }) ||
+        !zuegeEnde_)
+        Protokoll("Die Züge von " + name + " kamen nicht an.");
     return true;
 }
 

@@ -256,6 +256,9 @@ private:
     void NachtragAnwenden(int platz, const std::string& w);
     int verloren_ = 0;          // lokaler Sitz des verlorenen Gastgebers (0: keiner)
     bool nachtragEnde_ = false;  // "NACHTRAGENDE" ist angekommen
+    // Gast: die nachgeschickten Züge des neuen Gastgebers sind alle da (ein "NACHTRAG"
+    // mit "ZUEGEENDE"); erst dann geht das Spiel weiter, damit keiner davon in ein neues Spiel gerät.
+    bool zuegeEnde_ = false;
     // Wartet, bis die Bedingung gilt, höchstens ms Millisekunden.
     bool WartenHoechstens(std::int64_t ms, const std::function<bool()>& bedingung);
 
