@@ -56,10 +56,9 @@ public:
     ~Tischverbindung() override;
 
     // Stirbt der Gastgeber, übernimmt der Ersatzserver den Tisch und der andere Gast
-    // meldet sich dort wieder an. Solange das nicht in jedem Augenblick des Spiels
-    // verlässlich gelingt, ist es aus: dann spielt jedes verbliebene Programm die
-    // Serie allein mit Computerspielern zu Ende (brix-skat-cli tisch --ersatzserver schaltet es ein).
-    bool ErsatzserverUebernahme = false;
+    // meldet sich dort wieder an. Ausgeschaltet (brix-skat-cli tisch --ohne-ersatzserver)
+    // spielt jedes verbliebene Programm die Serie allein mit Computerspielern zu Ende.
+    bool ErsatzserverUebernahme = true;
 
     // Für "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG" entfernter Sitze.
     Spielablauf* Ablauf = nullptr;
