@@ -482,6 +482,16 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         return Ausgang::Erledigt;
     }
     if (b == "CLIENTBEREIT") {
+        // Ein wieder angemeldeter Gast, dem der alte Gastgeber die Karten dieses Spiels
+        // nicht mehr gab: er bekommt sie so, wie sie hier gegeben wurden.
+        // (Ein "CLIENTBEREIT" für das nächste Spiel kommt nach dem Ende dieses Spiels.)
+        if (p.Wiederangemeldet && verteilt_ && p.Stufe == 0) {
+            AnPlatz(platz, "SERVERBEREIT", "x");
+            for (const auto& [befehl, wert] : VerteilungZeilen(true)) AnPlatz(platz, befehl, wert);
+            AnPlatz(platz, "EGEBER", Ziffer(AufLeitung(t_.Spiel.Geber)));
+            p.Stufe = std::max(p.Stufe, 1);
+            return Ausgang::Erledigt;
+        }
         p.Bereit = true;
         return Ausgang::Erledigt;
     }
@@ -514,7 +524,10 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
             NachtragAnwenden(platz, w);
         } else {
             nachtragEnde_ = true;
-            nachtragSpiel_ = ZahlLesen(w, 1, 9999).value_or(0);
+            const std::size_t d = w.find(':');
+            nachtragSpiel_ = ZahlLesen(std::string_view(w).substr(0, d), 1, 9999).value_or(0);
+            if (d != std::string::npos && nachtragSpiel_ == t_.Partie.SpielNr)
+                p.Stufe = ZahlLesen(std::string_view(w).substr(d + 1), 0, 3).value_or(0);
         }
         return Ausgang::Erledigt;
     }
@@ -925,10 +938,11 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             if (s != 1) t_.GespielteKarten[z->Stich][s] = z->Karte;
         }
     } else if (b == "NACHTRAG") {
-        NachtragAnwenden(1, w);
+        if (w.find(":ZUEGEENDE:") != std::string::npos) zuegeEnde_ = true;
+        else NachtragAnwenden(1, w);
     } else if (b == "NACHTRAGENDE") {
         nachtragEnde_ = true;
-        nachtragSpiel_ = ZahlLesen(w, 1, 9999).value_or(0);
+        nachtragSpiel_ = ZahlLesen(std::string_view(w).substr(0, w.find(':')), 1, 9999).value_or(0);
     } else if (b == "KONTRA" || b == "RE") {
         const auto h = KontraLesen(w);
         if (!h || Ablauf == nullptr) return Ausgang::Erledigt;
@@ -1075,7 +1089,13 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         // Die Züge des letzten Spiels bleiben: ein anderes Programm kann noch darin stehen.
         std::erase_if(eigeneZuege_, [&](const EigenerZug& z) { return z.Spiel < t_.Partie.SpielNr - 1; });
         verloren_ = 0;
-        for (Platz& p : plaetze_) p.Wiederangemeldet = false;
+        verteilt_ = false;
+        for (Platz& p : plaetze_) {
+            p.Wiederangemeldet = false;
+            p.Stufe = -1;
+        }
+        // Zeichen, die nach einer Übernahme doppelt kamen, gelten nicht für das neue Spiel.
+        signalReizbeginn_ = signalServerBereitReizen_ = signalServerBereitSkattausch_ = false;
     }
     if (punkt == "SERVERBEREIT") {
         SignaleZuruecksetzen();
@@ -1121,17 +1141,8 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
             if (!p.Neuzugang) p.Bereit = false;
         }
         AnAlle("SERVERBEREIT", "x", 0, false);
-        Verteilung v{};
-        for (int c = 1; c <= 32; ++c) v[static_cast<std::size_t>(c - 1)] = t_.Karten[c].Besitzer;
-        std::array<char, 32> maske{};
-        for (char& m : maske) m = static_cast<char>('A' + z_.Zahl(0, 21));
-        AnAlle("VERTEILUNG", VerteilungSchreiben(v, maske), 0, false);
-        AnAlle("VORHANDSTICH1", Ziffer(t_.Stiche[1].Ausspieler), 0, false);
-        AnAlle("GEBER", Ziffer(t_.Spiel.Geber), 0, false);
-        std::string erster;
-        for (int s = 1; s <= 3; ++s) erster += Ziffer(t_.Spieler[s].Geberfolge == 1 ? 1 : 0);
-        AnAlle("ERSTERGEBER", erster, 0, false);
-        AnAlle("LFDSPIEL", std::to_string(t_.Partie.SpielNr), 0, false);
+        for (const auto& [befehl, wert] : VerteilungZeilen(false)) AnAlle(befehl, wert, 0, false);
+        verteilt_ = true;
     } else if (punkt == "CLIENTSPIELTWEITER") {
         // Nach dem Spiel: der Gastgeber beginnt das nächste.
         wartetAuf_ = punkt;
@@ -1144,36 +1155,75 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     } else if (punkt == "SERVERBEREITREIZ") {
         AnAlle("EGEBER", Ziffer(t_.Spiel.Geber), 0, false);
     } else if (punkt == "CLIENTBEREITREIZ") {
+        wartetAuf_ = punkt;
         vomGastgeber(signalReizbeginn_);
+        // Wurde dieses Programm beim Warten Gastgeber (Ersatzserver), gibt es das Zeichen selbst.
+        if (Gastgeber()) AnAlle("EGEBER", Ziffer(AufLeitung(t_.Spiel.Geber)), 0, false);
     } else if (punkt == "SERVERBEREITREIZEN") {
-        alleMenschen(&Platz::BereitReizen);
-        zuruecksetzen(&Platz::BereitReizen);
-        AnAlle("SERVERBEREITREIZEN", "x", 0, false);
+        ZeichenGeben(&Platz::BereitReizen, 2, "SERVERBEREITREIZEN");
         durchReizen_ = true;
     } else if (punkt == "CLIENTBEREITREIZEN") {
         AnPlatz(1, "CLIENTBEREITREIZEN", "");
         wartetAuf_ = "CLIENTBEREITREIZEN";
         vomGastgeber(signalServerBereitReizen_);
+        if (Gastgeber()) ZeichenGeben(&Platz::BereitReizen, 2, "SERVERBEREITREIZEN");
         durchReizen_ = true;
     } else if (punkt == "SERVERBEREITSKATTAUSCH") {
-        alleMenschen(&Platz::BereitSkattausch);
-        zuruecksetzen(&Platz::BereitSkattausch);
-        AnAlle("SERVERBEREITSKATTAUSCH", "x", 0, false);
+        ZeichenGeben(&Platz::BereitSkattausch, 3, "SERVERBEREITSKATTAUSCH");
         // Erst von hier an sind Skat und Ansage dran (siehe AnsageVomGast).
         durchSkattausch_ = true;
     } else if (punkt == "CLIENTBEREITSKATTAUSCH") {
         AnPlatz(1, "CLIENTBEREITSKATTAUSCH", "x");
         wartetAuf_ = "CLIENTBEREITSKATTAUSCH";
         vomGastgeber(signalServerBereitSkattausch_);
+        if (Gastgeber()) ZeichenGeben(&Platz::BereitSkattausch, 3, "SERVERBEREITSKATTAUSCH");
         durchSkattausch_ = true;
     }
 }
 
+void Tischverbindung::ZeichenGeben(bool Platz::*bereit, int stufe, const std::string& befehl) {
+    // Ein wieder angemeldeter Gast, der schon weiter ist, wartet hier nicht mehr.
+    const auto weiter = [&](int s) {
+        const Platz& p = plaetze_[static_cast<std::size_t>(s)];
+        return p.Wiederangemeldet && p.Stufe >= stufe;
+    };
+    w_.WartenBis([&] {
+        for (int s = 2; s <= 3; ++s)
+            if (!t_.IstComputer[s] && !(plaetze_[static_cast<std::size_t>(s)].*bereit) && !weiter(s)) return false;
+        return true;
+    });
+    for (int s = 2; s <= 3; ++s) {
+        Platz& p = plaetze_[static_cast<std::size_t>(s)];
+        p.*bereit = false;
+        if (!t_.IstComputer[s] && !weiter(s)) AnPlatz(s, befehl, "x");
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> Tischverbindung::VerteilungZeilen(bool wieGegeben) {
+    const auto leitung = [&](int lokal) { return lokal >= 1 && lokal <= 3 ? AufLeitung(lokal) : lokal; };
+    Verteilung v{};
+    for (int c = 1; c <= 32; ++c)
+        v[static_cast<std::size_t>(c - 1)] = leitung(wieGegeben ? t_.Karten[c].Ursprung : t_.Karten[c].Besitzer);
+    std::array<char, 32> maske{};
+    for (char& m : maske) m = static_cast<char>('A' + z_.Zahl(0, 21));
+    std::string erster;
+    for (int h = 1; h <= 3; ++h) erster += Ziffer(t_.Spieler[Lokal(h)].Geberfolge == 1 ? 1 : 0);
+    return {{"VERTEILUNG", VerteilungSchreiben(v, maske)},
+            {"VORHANDSTICH1", Ziffer(leitung(t_.Stiche[1].Ausspieler))},
+            {"ERSTERGEBER", erster},
+            {"LFDSPIEL", std::to_string(t_.Partie.SpielNr)},
+            {"GEBER", Ziffer(leitung(t_.Spiel.Geber))}};
+}
+
 bool Tischverbindung::VerteilungEmpfangen() {
+    wartetAuf_ = "VERTEILUNG";
     w_.WartenBis([&] { return signalGeber_ || !DatenVerbunden(1); });
+    wartetAuf_.clear();
     const bool da = signalGeber_ && verteilung_.has_value() && geber_ >= 1 && vorhand_ >= 1;
     signalGeber_ = false;
     if (!da) return false;
+    verteilt_ = true;
+    signalServerBereit_ = false;
     OnlineRegelnAnwenden(t_, funSkat_);
     for (int c = 1; c <= 32; ++c) {
         const int h = (*verteilung_)[static_cast<std::size_t>(c - 1)];
@@ -1444,6 +1494,7 @@ bool Tischverbindung::AufErsatzServerWarten(int andere) {
         !nachtragEnde_)
         Protokoll("Der Stand von " + name + " kam nicht an.");
     EigeneZuegeNachsenden();
+    AnPlatz(andere, "NACHTRAG", std::to_string(nachtragSpiel_) + ":ZUEGEENDE:x");
     Protokoll(name + " ist wieder angemeldet! Du hast nun selbst Server-Status!");
     return true;
 }
@@ -1467,8 +1518,13 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
             WartenHoechstens(rest, [&] { return s->state() == QAbstractSocket::ConnectedState || fehlschlag; });
             s->disconnect(this);
             // Eine Verbindung mit sich selbst (gleicher Port auf beiden Seiten) zählt nicht.
-            const bool selbst = s->localPort() == s->peerPort() && s->localAddress() == s->peerAddress();
-            if (s->state() == QAbstractSocket::ConnectedState && !selbst) return s;
+            const bool verbunden = s->state() == QAbstractSocket::ConnectedState;
+            const bool selbst =
+                verbunden && s->localPort() == s->peerPort() && s->localAddress() == s->peerAddress();
+            if (verbunden && !selbst) return s;
+            if (Spur())
+                Protokoll("Verbindung mit " + adresse.toStdString() + ":" + std::to_string(zielport) +
+                          " misslang: " + (selbst ? std::string("mit sich selbst") : s->errorString().toStdString()));
             s->abort();
             s->deleteLater();
             WartenHoechstens(std::min<std::int64_t>(300, std::max<std::int64_t>(1, rest)), [] { return false; });
@@ -1477,21 +1533,33 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
     };
     // Eine Verbindung, die gleich wieder abreißt (der sterbende Gastgeber hörte
     // noch einen Augenblick auf dem Port), wird bis zur Frist neu versucht.
+    // Beim Sterben schließt das System die Verbindungen des Gastgebers manchmal vor
+    // seinem hörenden Port: eine Verbindung dorthin reißt gleich wieder ab (beim
+    // Verbinden des Chats setzt VerbindungVerloren den Platz zurück). Dann von vorn.
     Platz& p = plaetze_[1];
     for (;;) {
         PlatzFreigeben(1);
         p.Daten = verbinden(port_);
+        QTcpSocket* chat = nullptr;
         if (p.Daten != nullptr) {
             Verbinden(p.Daten, 1, true);
-            p.Chat = verbinden(static_cast<quint16>(port_ + 1));
+            chat = verbinden(static_cast<quint16>(port_ + 1));
         }
-        if (p.Daten == nullptr || p.Chat == nullptr) {
+        if (chat == nullptr) {
             Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
             return false;
         }
+        if (!DatenVerbunden(1)) {
+            if (Spur()) Protokoll("Die Datenverbindung riss ab, neuer Versuch.");
+            chat->abort();
+            chat->deleteLater();
+            WartenHoechstens(100, [] { return false; });
+            continue;
+        }
+        p.Chat = chat;
         Verbinden(p.Chat, 1, false);
         positionenDa_ = false;
-        nachtragEnde_ = false;
+        nachtragEnde_ = zuegeEnde_ = false;
         AnPlatz(1, "~BINWIEDERDA~", "");
         p.PingAktiv = true;
         p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
@@ -1499,6 +1567,7 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
         WartenHoechstens(std::max<std::int64_t>(1, ende.remainingTime()) + 10000,
                          [&] { return positionenDa_ || !DatenVerbunden(1) || t_.Programmende; });
         if (positionenDa_) break;
+        if (Spur()) Protokoll("Keine Antwort auf die Wiederanmeldung, neuer Versuch.");
         if (ende.hasExpired() || t_.Programmende) {
             Protokoll("Die Verbindung zu " + name + " ist unterbrochen!");
             return false;
@@ -1511,8 +1580,14 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
     // Was der alte Gastgeber vielleicht nicht mehr weitergab, geht an den neuen.
     // Wartete dieser Gast auf das nächste Spiel, beginnt es der neue Gastgeber ohnehin.
     NachtragSenden(verloren_);
+    // Wartete er auf die Karten, fragt er den neuen Gastgeber danach; auf das Zeichen
+    // zum Reizen wartet er nicht mehr, bereit zum Reizen meldet er sich ohnehin gleich.
     if (wartetAuf_ == "CLIENTSPIELTWEITER")
         signalSpieltWeiter_ = true;
+    else if (wartetAuf_ == "CLIENTBEREITREIZ")
+        signalReizbeginn_ = true;
+    else if (wartetAuf_ == "VERTEILUNG")
+        AnPlatz(1, "CLIENTBEREIT", "");
     else if (!wartetAuf_.empty())
         AnPlatz(1, wartetAuf_, wartetAuf_ == "CLIENTBEREITSKATTAUSCH" ? "x" : "");
     // Erst mit dem Stand des neuen Gastgebers geht das Spiel weiter.
@@ -1520,6 +1595,11 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
         !nachtragEnde_)
         Protokoll("Der Stand von " + name + " kam nicht an.");
     EigeneZuegeNachsenden();
+    // Die nachgeschickten Züge des neuen Gastgebers gehören zum unterbrochenen Spiel:
+    // sie werden alle behandelt, bevor dieses Programm weiterspielt.
+    if (!WartenHoechstens(20000, [&] { return zuegeEnde_ || !DatenVerbunden(1) || t_.Programmende; }) ||
+        !zuegeEnde_)
+        Protokoll("Die Züge von " + name + " kamen nicht an.");
     return true;
 }
 
@@ -1555,10 +1635,20 @@ void Tischverbindung::NachtragSenden(int verloren) {
         senden("OFFEN", AnsageText(ansage_.Ouvert));
     }
     if (signalSkat_) senden("SKAT", SkatSchreiben(skat_[0], skat_[1], z_.Zahl(1, 20)));
+    // Ein Gast, der die Karten schon hat, gibt sie dem neuen Gastgeber, falls der sie
+    // vom alten nicht mehr bekam: so spielen beide dasselbe Spiel.
+    if (!Gastgeber() && verteilt_)
+        for (const auto& [befehl, wert] : VerteilungZeilen(true)) senden(befehl, wert);
+    // Kontra und Re des verlorenen Sitzes.
+    if (verloren >= 2 && verloren <= 3 && t_.Phase == 4) {
+        if (t_.Spiel.Kontra == verloren) senden("KONTRA", "WERT" + Ziffer(AufLeitung(verloren)));
+        if (t_.Spiel.Re && t_.Spiel.Alleinspieler == verloren) senden("RE", "WERT" + Ziffer(AufLeitung(verloren)));
+    }
+    const std::string ende = nr + ":" + std::to_string(Stufe());
     if (Gastgeber())
-        AnAlle("NACHTRAGENDE", nr, 0, false);
+        AnAlle("NACHTRAGENDE", ende, 0, false);
     else
-        AnPlatz(1, "NACHTRAGENDE", nr);
+        AnPlatz(1, "NACHTRAGENDE", ende);
 }
 
 void Tischverbindung::NachtragAnwenden(int platz, const std::string& w) {
@@ -1569,8 +1659,33 @@ void Tischverbindung::NachtragAnwenden(int platz, const std::string& w) {
     if (ZahlLesen(std::string_view(w).substr(0, a), 1, 9999) != t_.Partie.SpielNr) return;
     const std::string befehl = w.substr(a + 1, b - a - 1);
     const std::string p = w.substr(b + 1);
+    // Die Karten vom Gast: nur, wenn sie hier noch fehlen (der neue Gastgeber bekam sie
+    // vom alten nicht mehr); VerteilungEmpfangen übernimmt sie dann.
+    if (befehl == "VERTEILUNG" || befehl == "VORHANDSTICH1" || befehl == "GEBER" || befehl == "ERSTERGEBER" ||
+        befehl == "LFDSPIEL") {
+        if (!Gastgeber() || verteilt_) return;
+        const auto h = ZahlLesen(std::string_view(p).substr(0, std::min<std::size_t>(p.size(), 1)), 1, 3);
+        if (befehl == "VERTEILUNG") verteilung_ = VerteilungLesen(p);
+        if (befehl == "VORHANDSTICH1" && h) vorhand_ = Lokal(*h);
+        if (befehl == "ERSTERGEBER") erstergeber_ = p;
+        if (befehl == "LFDSPIEL") lfdSpiel_ = t_.Partie.SpielNr;
+        if (befehl == "GEBER" && h) {
+            geber_ = Lokal(*h);
+            signalGeber_ = verteilung_.has_value();
+        }
+        return;
+    }
     const int s = verloren_;
     if (s < 2 || s > 3) return;
+    if (befehl == "KONTRA" || befehl == "RE") {
+        const auto h = KontraLesen(p);
+        if (!h || Lokal(*h) != s || Ablauf == nullptr || t_.Phase != 4 || t_.Spielende) return;
+        if (befehl == "KONTRA" && t_.Spiel.Kontra == 0 && t_.Spiel.Alleinspieler != s)
+            Ablauf->KontraGeben(s, false);
+        if (befehl == "RE" && t_.Spiel.Kontra != 0 && !t_.Spiel.Re && t_.Spiel.Alleinspieler == s)
+            Ablauf->ReGeben(s, false);
+        return;
+    }
     if (befehl == "KARTE") {
         // Eine Karte des verlorenen Sitzes, die er noch hält und in diesem Stich nicht gespielt hat.
         const auto z = KarteLesen(p);

@@ -56,10 +56,9 @@ public:
     ~Tischverbindung() override;
 
     // Stirbt der Gastgeber, übernimmt der Ersatzserver den Tisch und der andere Gast
-    // meldet sich dort wieder an. Solange das nicht in jedem Augenblick des Spiels
-    // verlässlich gelingt, ist es aus: dann spielt jedes verbliebene Programm die
-    // Serie allein mit Computerspielern zu Ende (brix-skat-cli tisch --ersatzserver schaltet es ein).
-    bool ErsatzserverUebernahme = false;
+    // meldet sich dort wieder an. Ausgeschaltet (brix-skat-cli tisch --ohne-ersatzserver)
+    // spielt jedes verbliebene Programm die Serie allein mit Computerspielern zu Ende.
+    bool ErsatzserverUebernahme = true;
 
     // Für "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG" entfernter Sitze.
     Spielablauf* Ablauf = nullptr;
@@ -141,6 +140,9 @@ private:
         int PingVerpasst = 0;
         bool PingAktiv = false;
         bool Wiederangemeldet = false;  // nach dem Verlust des Gastgebers wieder da
+        // Wieder angemeldet: so weit war er im unterbrochenen Spiel ("NACHTRAGENDE", siehe
+        // Stufe()); -1: unbekannt oder ein anderes Spiel.
+        int Stufe = -1;
         int Entscheidung = 0;  // Annahme: 0 offen, 1 ja, -1 nein
         bool FrageOffen = false;
     };
@@ -219,6 +221,16 @@ private:
     bool positionenDa_ = false;    // Gast: "POSITIONEN" vom neuen Gastgeber
     std::string wartetAuf_;        // Gast: die Bereitmeldung, auf deren Antwort der Ablauf wartet
     bool durchReizen_ = false, durchSkattausch_ = false;  // dieses Spiel schon so weit
+    bool verteilt_ = false;  // die Karten dieses Spiels sind hier (gegeben oder empfangen)
+    // So weit ist dieses Programm im laufenden Spiel: 0 ohne Karten, 1 gegeben,
+    // 2 nach dem Zeichen zum Reizen, 3 nach dem Zeichen zu Skat und Ansage.
+    int Stufe() const { return durchSkattausch_ ? 3 : durchReizen_ ? 2 : verteilt_ ? 1 : 0; }
+    // Die Karten des laufenden Spiels, wie sie gegeben wurden, als Zeilen
+    // ("VERTEILUNG", "VORHANDSTICH1", "ERSTERGEBER", "LFDSPIEL", "GEBER") in der Sitzzählung auf der Leitung.
+    std::vector<std::pair<std::string, std::string>> VerteilungZeilen(bool wieGegeben);
+    // Gastgeber nach einer Übernahme: die Zeichen zum Reizen bzw. zu Skat und Ansage an
+    // alle, die noch nicht so weit sind, nachdem alle bereit sind.
+    void ZeichenGeben(bool Platz::*bereit, int stufe, const std::string& befehl);
     bool inWiederherstellung_ = false;  // Gast: verbindet sich gerade mit dem Ersatzserver
     bool Hoeren(std::uint16_t port, std::string& fehler);
     bool AufErsatzServerWarten(int andere);
@@ -243,6 +255,9 @@ private:
     void NachtragAnwenden(int platz, const std::string& w);
     int verloren_ = 0;          // lokaler Sitz des verlorenen Gastgebers (0: keiner)
     bool nachtragEnde_ = false;  // "NACHTRAGENDE" ist angekommen
+    // Gast: die nachgeschickten Züge des neuen Gastgebers sind alle da (ein "NACHTRAG"
+    // mit "ZUEGEENDE"); erst dann geht das Spiel weiter, damit keiner davon in ein neues Spiel gerät.
+    bool zuegeEnde_ = false;
     // Wartet, bis die Bedingung gilt, höchstens ms Millisekunden.
     bool WartenHoechstens(std::int64_t ms, const std::function<bool()>& bedingung);
 

@@ -79,7 +79,7 @@ struct TischAuftrag {
     int Port = 0;    // 0: die Einstellung "brixServerPort"
     int Gaeste = 2;  // der Gastgeber beginnt, wenn so viele angemeldet sind
     bool FunSkat = false;  // der Gastgeber spielt mit Kontra/Re und Bock
-    bool Ersatzserver = false;  // Übernahme durch den Ersatzserver, wenn der Gastgeber stirbt
+    bool Ersatzserver = true;  // Übernahme durch den Ersatzserver, wenn der Gastgeber stirbt
     std::uint64_t Saat = 0;
     bool SaatGesetzt = false;
     // Läuft nach dem Aufbau der Tischverbindung, vor dem Eröffnen oder

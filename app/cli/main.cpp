@@ -3,7 +3,7 @@
 //   replay-iss DATEI
 //   arena --games N [--seed S] --a CONFIG --b CONFIG [--iss DATEI]
 //   tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S] | --mitspielen ADRESSE[:P] [--seed S]
-//         [--ersatzserver]
+//         [--ohne-ersatzserver]
 //
 // Rückgabewerte: 0 fertig, 1 eine Datei ließ sich nicht lesen oder schreiben,
 // 2 ungültiger Aufruf.
@@ -34,7 +34,7 @@ int Hilfe() {
                  "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG [--iss DATEI]\n"
                  "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S]\n"
                  "  brix-skat-cli tisch --mitspielen ADRESSE[:P] [--seed S]\n"
-                 "      (--ersatzserver: stirbt der Gastgeber, übernimmt der Ersatzserver; noch unzuverlässig)\n"
+                 "      [--ohne-ersatzserver]  (stirbt der Gastgeber, übernimmt sonst der Ersatzserver)\n"
                  "  brix-skat-cli lobby --server H[:P] --nick N (--eroeffnen [--gaeste G] [--port P]\n"
                  "                      | --mitspielen GASTGEBER) [--seed S]\n"
                  "\n"
@@ -305,7 +305,9 @@ int main(int argc, char** argv) {
             } else if (o == "--funskat") {
                 a.FunSkat = true;
             } else if (o == "--ersatzserver") {
-                a.Ersatzserver = true;
+                a.Ersatzserver = true;  // die Vorgabe; bleibt für ältere Aufrufe
+            } else if (o == "--ohne-ersatzserver") {
+                a.Ersatzserver = false;
             } else if (o == "--mitspielen" && !rolle && i + 1 < argc) {
                 a.Eroeffnen = false;
                 rolle = true;

@@ -214,10 +214,8 @@ TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
 // der Serie dieselben Zeilen; den Platz des Gastgebers spielt der Computer.
 // Der Gastgeber stirbt, sobald seine Spur eine bestimmte Zeile zeigt: beim Reizen,
 // bei Skat und Ansage, mitten im Stich.
-// Noch nicht verlässlich: unter Last misslingt manchmal schon die Wiederanmeldung
-// beim Ersatzserver (der andere Gast erreicht ihn nicht rechtzeitig und spielt allein
-// weiter), besonders im ersten Spiel und zwischen zwei Spielen ("SERVERBEREIT").
-TEST_F(TischProzess, DISABLED_StirbtDerGastgeberUebernimmtDerErsatzserver) {
+// Alle drei Programme schreiben ihre Spur; hängt einer, zeigt sie, worauf er wartet.
+TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
     struct Fall {
         int saat;
         const char* spur;  // so beginnt eine Zeile der Spur des Gastgebers ...
@@ -234,14 +232,16 @@ TEST_F(TischProzess, DISABLED_StirbtDerGastgeberUebernimmtDerErsatzserver) {
         ASSERT_NE(port, 0);
         Programm wirt(Gastgeber(port, 2, f.saat), true);
         ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
-        Programm ersatz(Gast(port, f.saat + 1) << "--ersatzserver");
+        Programm ersatz(Gast(port, f.saat + 1), true);
         ASSERT_TRUE(ersatz.ZeileAbwarten("Am Tisch")) << ersatz.Fehler();
-        Programm anderer(Gast(port, f.saat + 2) << "--ersatzserver");
+        Programm anderer(Gast(port, f.saat + 2), true);
         ASSERT_TRUE(wirt.SpurAbwarten(f.spur, f.wievielte)) << wirt.Fehler();
         wirt.p.kill();
         wirt.p.waitForFinished(kHoechstens);
-        ASSERT_EQ(ersatz.Ende(), 0) << ersatz.Fehler();
-        ASSERT_EQ(anderer.Ende(), 0) << anderer.Fehler();
+        // Beide zu Ende warten: hängt einer, zeigt die Spur des anderen, worauf.
+        const int endeErsatz = ersatz.Ende(), endeAnderer = anderer.Ende();
+        ASSERT_EQ(endeErsatz, 0) << ersatz.Fehler() << "\n=== anderer Gast:\n" << anderer.Fehler();
+        ASSERT_EQ(endeAnderer, 0) << anderer.Fehler() << "\n=== Ersatzserver:\n" << ersatz.Fehler();
         const std::string fe = ersatz.Fehler(), fa = anderer.Fehler();
         EXPECT_NE(fe.find("wurde unterbrochen!"), std::string::npos) << fe;
         EXPECT_NE(fe.find("ist wieder angemeldet!"), std::string::npos) << fe;
@@ -250,6 +250,7 @@ TEST_F(TischProzess, DISABLED_StirbtDerGastgeberUebernimmtDerErsatzserver) {
         for (const std::string* fehler : {&fe, &fa}) {
             EXPECT_EQ(fehler->find("Abgelehnt"), std::string::npos) << *fehler;
             EXPECT_EQ(fehler->find("kam nicht an"), std::string::npos) << *fehler;
+            EXPECT_EQ(fehler->find("kamen nicht an"), std::string::npos) << *fehler;
         }
         const auto b = ersatz.Buchungen();
         ASSERT_EQ(b.size(), 24u) << ersatz.aus;
@@ -262,16 +263,14 @@ TEST_F(TischProzess, DISABLED_StirbtDerGastgeberUebernimmtDerErsatzserver) {
     }
 }
 
-// Sitzt nur der Ersatzserver am Tisch, spielt er nach dem Verlust des Gastgebers
-// allein mit Computerspielern weiter.
-// Ohne Übernahme durch den Ersatzserver (die Vorgabe) spielt jeder Gast, dessen
+// Ohne Übernahme durch den Ersatzserver (--ohne-ersatzserver) spielt jeder Gast, dessen
 // Gastgeber stirbt, die Serie an einem eigenen Tisch mit Computerspielern zu Ende.
 TEST_F(TischProzess, StirbtDerGastgeberSpielenDieGaesteAllein) {
     Programm wirt(Gastgeber(port_, 2, 51));
     ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
-    Programm gast1(Gast(port_, 52));
+    Programm gast1(Gast(port_, 52) << "--ohne-ersatzserver");
     ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler();
-    Programm gast2(Gast(port_, 53));
+    Programm gast2(Gast(port_, 53) << "--ohne-ersatzserver");
     ASSERT_TRUE(wirt.ZeileAbwarten("Spiel 1:")) << wirt.Fehler();
     wirt.p.kill();
     wirt.p.waitForFinished(kHoechstens);
@@ -282,6 +281,8 @@ TEST_F(TischProzess, StirbtDerGastgeberSpielenDieGaesteAllein) {
     }
 }
 
+// Sitzt nur der Ersatzserver am Tisch, spielt er nach dem Verlust des Gastgebers
+// allein mit Computerspielern weiter.
 TEST_F(TischProzess, StirbtDerGastgeberSpieltDerEinzigeGastAllein) {
     Programm wirt(Gastgeber(port_, 1, 61));
     ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
