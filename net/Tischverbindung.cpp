@@ -82,6 +82,7 @@ bool Tischverbindung::DatenVerbunden(int platz) const {
 
 bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
     t_.Rolle = 1;
+    if (TischBetreten) TischBetreten();
     eigener_ = 1;
     t_.IstComputer[1] = false;
     for (int s = 2; s <= 3; ++s) {
@@ -205,6 +206,7 @@ void Tischverbindung::NeueChatverbindung() {
 bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std::int64_t fristMs,
                                  std::string& fehler) {
     t_.Rolle = 2;
+    if (TischBetreten) TischBetreten();
     port_ = port;
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
     t_.IstComputer[1] = false;
@@ -1068,16 +1070,6 @@ void Tischverbindung::SignaleZuruecksetzen() {
 }
 
 void Tischverbindung::Gleichlauf(const std::string& punkt) {
-    const auto alleMenschen = [&](bool Platz::*flag) {
-        return w_.WartenBis([&] {
-            for (int s = 2; s <= 3; ++s)
-                if (!t_.IstComputer[s] && !(plaetze_[static_cast<std::size_t>(s)].*flag)) return false;
-            return true;
-        });
-    };
-    const auto zuruecksetzen = [&](bool Platz::*flag) {
-        for (int s = 2; s <= 3; ++s) plaetze_[static_cast<std::size_t>(s)].*flag = false;
-    };
     const auto vomGastgeber = [&](bool& signal) {
         w_.WartenBis([&] { return signal || t_.IstComputer[Lokal(1)] || !DatenVerbunden(1); });
         signal = false;

@@ -122,6 +122,9 @@ public:
     std::function<void(const std::string& text)> Versionsfehler;
     // So viele Mitspieler haben gemeldet, dass sie das laufende Spiel beendet haben ("TSPBEREIT").
     int BereitZahl() const { return bereitZahl_; }
+    // Das Programm hat einen Tisch eröffnet oder sich an einen gesetzt (das
+    // Fenster frischt von da an seine Tischanzeigen auf, bis es keinen Tisch mehr gibt).
+    std::function<void()> TischBetreten;
     // Teilt der lokale Sitz seine Adresse mit einem anderen Sitz ("BRIXMYIP")?
     bool GleichesNetz(int sitz) const { return sitz >= 1 && sitz <= 3 && gleichesNetz_[static_cast<std::size_t>(sitz)]; }
 

@@ -262,6 +262,11 @@ void Hauptfenster::Aufbauen() {
         "color: #a00000; background: #fff4c0; border: 1px solid #a00000; border-radius: 3px;"));
     imgRe->setAlignment(Qt::AlignCenter);
     imgRe->hide();
+    for (int s = 2; s <= 3; ++s) {
+        imgGleichesNetz[s] = NeuesLabel(this, QStringLiteral("imgGleichesNetz%1").arg(s), 12, false);
+        imgGleichesNetz[s]->setToolTip(QStringLiteral("ACHTUNG! Spieler verwenden das gleiche Netzwerk (IP-Adresse)!"));
+        imgGleichesNetz[s]->hide();
+    }
 
     for (int s = 2; s <= 3; ++s) {
         imgSprechblase[s] = new Sprechblase(s, this);
@@ -668,6 +673,12 @@ void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
         const int tx = (s == 3 ? W - Lb : r.x() + r.width()) - L::Mal(34, k_);
         imgTrumpfsymbol[s]->setGeometry(tx, r.y() + 3, symbol, symbol);
         imgAnzeige[s]->lower();
+        // Unter dem Schild: bei Sitz 2 am Namen beginnend, bei Sitz 3 am Trumpfsymbol endend.
+        if (QLabel* m = s == 1 ? nullptr : imgGleichesNetz[s]) {
+            const int kante = L::Mal(20, k_);
+            m->setPixmap(GleichesNetzMalen(kante));
+            m->setGeometry(s == 2 ? nx : tx + symbol - kante, r.bottom() + 1 + L::Mal(4, k_), kante, kante);
+        }
     }
     if (t_.Spiel.Alleinspieler >= 1 && t_.Spiel.Alleinspieler <= 3) {
         const QRect ts = imgTrumpfsymbol[t_.Spiel.Alleinspieler]->geometry();
@@ -904,6 +915,12 @@ void Hauptfenster::KontraZeigen(int sitz) {
     imgTrumpfsymbol[sitz]->setPixmap(KontraMalen());
     imgTrumpfsymbol[sitz]->show();
     imgTrumpfsymbol[sitz]->raise();
+}
+
+void Hauptfenster::GleichesNetzZeigen(int sitz, bool an) {
+    if (sitz < 2 || sitz > 3) return;
+    imgGleichesNetz[sitz]->setVisible(an);
+    if (an) imgGleichesNetz[sitz]->raise();
 }
 
 void Hauptfenster::ReZeigen(bool an) {

@@ -117,6 +117,9 @@ public:
     // Kontra-Bild und Re-Marke nach Spiel.Kontra und Spiel.Re (nach jeder Anordnung).
     void KontraReAnordnen();
     QLabel* ReMarke() const { return imgRe; }
+    // Die Marke "gleiches Netzwerk" unter dem Schild eines Gegners (Sitz 2, 3).
+    void GleichesNetzZeigen(int sitz, bool an);
+    QLabel* GleichesNetzMarke(int sitz) const { return imgGleichesNetz[sitz]; }
     QLabel* Trumpfsymbol(int sitz) const { return imgTrumpfsymbol[sitz]; }
     // Der Tischhintergrund (Farbe oder Filz) zum Malen in Dialogen.
     QBrush Tischhintergrund() const;
@@ -249,6 +252,7 @@ private:
     Feld<QLabel*, 1, 3> imgTrumpfsymbol{};
     QLabel* imgSpielstufe = nullptr;
     QLabel* imgRe = nullptr;
+    Feld<QLabel*, 1, 3> imgGleichesNetz{};
     Feld<Sprechblase*, 2, 3> imgSprechblase{};
     Feld<BrixButton*, 1, 12> cmdKarte{};
     QLabel* lblBock = nullptr;

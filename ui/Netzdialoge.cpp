@@ -220,19 +220,31 @@ void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& 
         });
     }
     QObject::connect(f.mnuTischVerlassen, &QAction::triggered, &f, std::move(verlassen));
+    // Die Einträge und die Marken "gleiches Netzwerk" folgen dem Tisch, solange es
+    // einen gibt; ohne Tisch schläft die Uhr (das Fenster bleibt im Leerlauf still).
     auto* uhr = new QTimer(&f);
-    QObject::connect(uhr, &QTimer::timeout, &f, [befehl, &f, &t, &netz] {
+    const auto auffrischen = [befehl, &f, &t, &netz, uhr] {
         for (int platz = 2; platz <= 3; ++platz) {
             QAction* a = befehl(platz);
-            const bool mensch = t.Rolle == 1 && netz.MenschAufPlatz(platz);
-            a->setVisible(mensch);
-            if (mensch) a->setText(QString::fromStdString(Trimmen(t.Spieler[platz].Name)) + QStringLiteral(" abmelden"));
+            const bool abmelden = t.Rolle == 1 && netz.MenschAufPlatz(platz);
+            a->setVisible(abmelden);
+            if (abmelden)
+                a->setText(QString::fromStdString(Trimmen(t.Spieler[platz].Name)) + QStringLiteral(" abmelden"));
+            const bool mensch = t.Rolle == 1 ? netz.MenschAufPlatz(platz) : t.Rolle == 2 && !t.IstComputer[platz];
+            f.GleichesNetzZeigen(platz, mensch && netz.GleichesNetz(platz));
         }
         f.mnuTischVerlassen->setVisible(t.Rolle != 0);
         f.mnuTischVerlassen->setText(t.Rolle == 1 ? QStringLiteral("&Tisch schließen")
                                                   : QStringLiteral("Vom &Tisch abmelden"));
-    });
-    uhr->start(300);
+        if (t.Rolle == 0) uhr->stop();
+    };
+    QObject::connect(uhr, &QTimer::timeout, &f, auffrischen);
+    netz.TischBetreten = [uhr, auffrischen] {
+        auffrischen();
+        uhr->start(300);
+    };
+    auffrischen();
+    if (t.Rolle != 0) uhr->start(300);
 }
 
 bool TischVerlassenFragen(Tischverbindung& netz, QWidget* eltern) {

@@ -193,4 +193,26 @@ QPixmap KontraMalen() {
     return pm;
 }
 
+QPixmap GleichesNetzMalen(int kante) {
+    QPixmap pm(kante, kante);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kante / 20.0, kante / 20.0);
+    p.setPen(QPen(QColor(120, 90, 0), 1.0));
+    p.setBrush(QColor(255, 214, 64));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 4, 4);
+    // Zwei Bildschirme an einer Leitung.
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setBrush(QColor(110, 170, 230));
+    p.drawRect(QRectF(2.5, 3.5, 6, 5));
+    p.drawRect(QRectF(11.5, 3.5, 6, 5));
+    p.drawLine(QPointF(5.5, 8.5), QPointF(5.5, 14.5));
+    p.drawLine(QPointF(14.5, 8.5), QPointF(14.5, 14.5));
+    p.drawLine(QPointF(5.5, 14.5), QPointF(14.5, 14.5));
+    p.setBrush(QColor(40, 40, 40));
+    p.drawEllipse(QPointF(10, 14.5), 1.6, 1.6);
+    return pm;
+}
+
 }  // namespace brix

@@ -20,4 +20,7 @@ QPixmap StufeMalen(Stufe s);
 // Das Kontra-Bild (24 x 24).
 QPixmap KontraMalen();
 
+// Die Marke "gleiches Netzwerk": zwei verbundene Bildschirme auf gelbem Grund (kante x kante).
+QPixmap GleichesNetzMalen(int kante);
+
 }  // namespace brix

@@ -653,7 +653,9 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
         if (groesse == QSize(800, 600)) karteKlein = karte;
         const double k = static_cast<double>(karte) / karteKlein;
         EXPECT_NEAR(k, f->Kartenfaktor(), 0.01) << groesse.width();
-        if (groesse.width() > 1100) EXPECT_GT(k, 1.1) << groesse.width();
+        if (groesse.width() > 1100) {
+            EXPECT_GT(k, 1.1) << groesse.width();
+        }
         for (auto& [name, oeffnen, waechst] : dialoge) {
             QWidget* d = oeffnen();
             ASSERT_TRUE(d) << name;

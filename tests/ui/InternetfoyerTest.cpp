@@ -238,7 +238,9 @@ TEST(Adapterdialog, ZeigtAdressenUndPrueftDieExterneAdresse) {
     EXPECT_TRUE(ohne.lblKeine->isVisible());
     // Die bevorzugte Adresse steht vorn, wenn es sie gibt.
     const QStringList alle = InterneAdressen(QString());
-    if (alle.size() >= 2) EXPECT_EQ(InterneAdressen(alle.back()).front(), alle.back());
+    if (alle.size() >= 2) {
+        EXPECT_EQ(InterneAdressen(alle.back()).front(), alle.back());
+    }
 }
 
 // Ein zweiter Spieler in derselben Lobby: der echte Lobby-Client ohne Fenster,
@@ -806,7 +808,10 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
         EXPECT_EQ(wiederDa, ja);
         EXPECT_EQ(schritt, ja ? 4 : 2);
         EXPECT_FALSE(foyer.Verbunden());
-        if (ja) EXPECT_TRUE(chat.txtVerlauf->toPlainText().contains(QStringLiteral("Du bist wieder mit dem IRC-Server verbunden.")));
+        if (ja) {
+            EXPECT_TRUE(
+                chat.txtVerlauf->toPlainText().contains(QStringLiteral("Du bist wieder mit dem IRC-Server verbunden.")));
+        }
     }
 }
 

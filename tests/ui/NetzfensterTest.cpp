@@ -287,6 +287,54 @@ TEST(Netzfenster, MenueMeldetSpielerAbUndVerlaesstDenTisch) {
     EXPECT_EQ(verlassen, 1);
 }
 
+// Sitzt ein Gast am selben Rechner (derselben Adresse) wie der Gastgeber, zeigt
+// das Fenster unter seinem Schild die Marke "gleiches Netzwerk". Ohne Tisch
+// verschwindet sie, und die Uhr der Tischanzeigen steht still.
+TEST(Netzfenster, GleichesNetzMarkeNurAmTisch) {
+    const auto tischuhrLaeuft = [](const Hauptfenster& f) {
+        for (QTimer* u : f.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            if (u->isActive() && u->interval() == 300) return true;
+        return false;
+    };
+    {
+        // Ohne Tisch läuft nichts.
+        auto tp = std::make_unique<Tisch>();
+        Tisch& t = *tp;
+        Hauptfenster f(t, test::Motive());
+        Systemuhr uhr;
+        Wartehilfe warten(uhr, t.Programmende, true);
+        Zufall zufall(3);
+        Tischverbindung netz(t, warten, zufall, nullptr);
+        TischbefehleVerbinden(f, netz, t, [] {});
+        EXPECT_FALSE(tischuhrLaeuft(f));
+    }
+    Gastgeber wirt;
+    Hauptfenster f(wirt.t, test::Motive());
+    f.resize(900, 650);
+    f.show();
+    TischbefehleVerbinden(f, wirt.netz, wirt.t, [] {});
+    EXPECT_TRUE(tischuhrLaeuft(f));
+    Gast anna(wirt.port);
+    ASSERT_TRUE(anna.s.waitForConnected(10000));
+    anna.Senden("MITSPIELEN", "Anna");
+    ASSERT_TRUE(Bis([] { return Sichtbar<NeuerMitspielerDialog>() != nullptr; }));
+    Sichtbar<NeuerMitspielerDialog>()->cmdJa->click();
+    ASSERT_TRUE(anna.Bekommen("JAALSERSATZSERVER"));
+    anna.Senden("NAME", "Anna");
+    ASSERT_TRUE(anna.Bekommen("BRIXMYIP"));
+    QLabel* marke = f.GleichesNetzMarke(2);
+    ASSERT_TRUE(BisUhr([&] { return marke->isVisible(); }));
+    EXPECT_EQ(marke->toolTip(), QStringLiteral("ACHTUNG! Spieler verwenden das gleiche Netzwerk (IP-Adresse)!"));
+    EXPECT_FALSE(f.GleichesNetzMarke(3)->isVisible());
+    // Unter Annas Schild, ohne es zu berühren.
+    const QRect schild = f.Schild(2)->geometry();
+    EXPECT_GE(marke->y(), schild.bottom());
+    EXPECT_GE(marke->x(), schild.x());
+    EXPECT_LE(marke->geometry().right(), schild.right());
+    wirt.netz.TischSchliessen();
+    EXPECT_TRUE(BisUhr([&] { return !marke->isVisible() && !tischuhrLaeuft(f); }));
+}
+
 TEST(Netzfenster, AdresseMitUndOhnePort) {
     struct Fall {
         const char* text;
