@@ -1400,6 +1400,11 @@ void Tischverbindung::VerbindungVerloren(int platz) {
     PlatzFreigeben(1);
     keepAlive_->stop();
     Protokoll("Die Verbindung zu " + name + " wurde unterbrochen!");
+    wiederanmeldungAbbruch_ = false;
+    const auto fenster = [this](const std::string& text) {
+        if (Wiederanmeldung) Wiederanmeldung(text);
+    };
+    fenster("Die Verbindung zu " + name + " wurde unterbrochen!");
     t_.IstComputer[gastgeber] = true;
     verloren_ = gastgeber;
     int andere = 0;
@@ -1419,6 +1424,7 @@ void Tischverbindung::VerbindungVerloren(int platz) {
         weiter = MitErsatzServerVerbinden();
         inWiederherstellung_ = false;
     }
+    fenster("");
     if (weiter) return;
     // Die Sitzzählung des Gastgebers (eigener_) bleibt, damit Buchungen vergleichbar bleiben.
     for (int k = 1; k <= 3; ++k) PlatzFreigeben(k);
@@ -1448,11 +1454,13 @@ bool Tischverbindung::AufErsatzServerWarten(int andere) {
         WartenHoechstens(300, [] { return false; });
     }
     Protokoll("Warte auf Wiederanmeldung von " + name + "...");
+    if (Wiederanmeldung) Wiederanmeldung("Warte auf Wiederanmeldung von " + name + "...");
     wiederanmeldung_ = andere;
     wiederDa_ = false;
     nachtragEnde_ = false;
-    const bool da = WartenHoechstens(40000, [&] { return wiederDa_ || t_.Programmende; }) &&
-                    DatenVerbunden(andere);
+    const bool da =
+        WartenHoechstens(40000, [&] { return wiederDa_ || t_.Programmende || wiederanmeldungAbbruch_; }) &&
+        wiederDa_ && DatenVerbunden(andere);
     wiederanmeldung_ = 0;
     Platz& p = plaetze_[static_cast<std::size_t>(andere)];
     if (!da) {
@@ -1494,12 +1502,13 @@ bool Tischverbindung::AufErsatzServerWarten(int andere) {
 bool Tischverbindung::MitErsatzServerVerbinden() {
     const std::string name = Trimmen(t_.Spieler[ersatzServer_].Name);
     Protokoll("Verbinde mit " + name + "...");
+    if (Wiederanmeldung) Wiederanmeldung("Verbinde mit " + name + "...");
     const QString adresse = QString::fromStdString(ersatzServerIP_);
     const QDeadlineTimer ende(30000);
     // Der Ersatzserver öffnet den Tisch erst, wenn er den Verlust bemerkt hat:
     // bis zur Frist immer wieder versuchen.
     const auto verbinden = [&](quint16 zielport) -> QTcpSocket* {
-        while (!t_.Programmende) {
+        while (!t_.Programmende && !wiederanmeldungAbbruch_) {
             const std::int64_t rest = ende.remainingTime();
             if (rest <= 0) return nullptr;
             auto* s = new QTcpSocket(this);

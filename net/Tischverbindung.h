@@ -122,6 +122,10 @@ public:
     std::function<void(const std::string& text)> Versionsfehler;
     // So viele Mitspieler haben gemeldet, dass sie das laufende Spiel beendet haben ("TSPBEREIT").
     int BereitZahl() const { return bereitZahl_; }
+    // Nach dem Verlust des Gastgebers: der Text des Fensters "Wiederanmeldung..."
+    // (leer: das Fenster schließt). WiederanmeldungAbbrechen gibt das Warten auf.
+    std::function<void(const std::string& text)> Wiederanmeldung;
+    void WiederanmeldungAbbrechen() { wiederanmeldungAbbruch_ = true; }
     // Das Programm hat einen Tisch eröffnet oder sich an einen gesetzt (das
     // Fenster frischt von da an seine Tischanzeigen auf, bis es keinen Tisch mehr gibt).
     std::function<void()> TischBetreten;
@@ -223,7 +227,8 @@ private:
     bool wiederDa_ = false;        // "~BINWIEDERDA~" ist angekommen
     bool positionenDa_ = false;    // Gast: "POSITIONEN" vom neuen Gastgeber
     std::string wartetAuf_;        // Gast: die Bereitmeldung, auf deren Antwort der Ablauf wartet
-    bool durchReizen_ = false, durchSkattausch_ = false;  // dieses Spiel schon so weit
+    bool durchReizen_ = false, durchSkattausch_ = false;
+    bool wiederanmeldungAbbruch_ = false;  // dieses Spiel schon so weit
     bool verteilt_ = false;  // die Karten dieses Spiels sind hier (gegeben oder empfangen)
     // So weit ist dieses Programm im laufenden Spiel: 0 ohne Karten, 1 gegeben,
     // 2 nach dem Zeichen zum Reizen, 3 nach dem Zeichen zu Skat und Ansage.

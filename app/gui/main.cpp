@@ -61,6 +61,7 @@
 #include "ui/Kartenmotive.h"
 #include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
+#include "ui/Wiederanmeldung.h"
 #include "ui/Protokolldatei.h"
 #include "ui/Startfenster.h"
 #include "ui/Tischansicht.h"
@@ -418,6 +419,7 @@ int main(int argc, char** argv) {
     chatUhr->start(500);
     // Dieselben Befehle im Menü des Tischfensters.
     TischbefehleVerbinden(fenster, netz, t, tischVerlassen);
+    WiederanmeldungVerbinden(&fenster, netz);
     // Der Gastgeber fragt bei jeder Anfrage (ohne --selbst), ob er den Spieler annimmt.
     if (!cl.isSet(selbstOpt)) {
         // Anklopfen: mit Geräuschen das Geräusch, sonst ein Piepen.

@@ -27,7 +27,10 @@
 #include <string>
 #include <vector>
 
+#include "flow/OhneFenster.h"
+#include "flow/Spielablauf.h"
 #include "net/Tischnachrichten.h"
+#include "records/Spielliste.h"
 #include "net/Tischverbindung.h"
 #include "ui/BrixButton.h"
 #include "ui/Hauptfenster.h"
@@ -35,6 +38,8 @@
 #include "settings/Einstellungen.h"
 #include "ui/Chatfenster.h"
 #include "ui/Netzdialoge.h"
+#include "ui/Wiederanmeldung.h"
+#include "tests/Netzprozess.h"
 #include "tests/ui/Fensterhilfen.h"
 #include "tests/Netzprozess.h"
 
@@ -333,6 +338,82 @@ TEST(Netzfenster, GleichesNetzMarkeNurAmTisch) {
     EXPECT_LE(marke->geometry().right(), schild.right());
     wirt.netz.TischSchliessen();
     EXPECT_TRUE(BisUhr([&] { return !marke->isVisible() && !tischuhrLaeuft(f); }));
+}
+
+// Stirbt der Gastgeber mitten in der Serie, wartet dieses Programm (der zuerst
+// angenommene Gast, also der Ersatzserver) auf den anderen Gast: das Fenster
+// "Wiederanmeldung..." sagt es und sperrt solange die Eingaben (anwendungsmodal);
+// es schließt, sobald der andere wieder angemeldet ist, und die Serie geht zu Ende.
+TEST(Netzfenster, WiederanmeldungNachDemTodDesGastgebers) {
+    const quint16 port = FreierPort();
+    const QString cli = QStringLiteral(BRIX_CLI);
+    brix::test::Programm wirt(cli, {"tisch", "--eroeffnen", "--port", QString::number(port), "--gaeste", "2",
+                                    "--seed", "5"});
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    auto tp = std::make_unique<Tisch>();
+    Tisch& t = *tp;
+    NamenSetzen(t, KartensatzFranzoesisch);
+    t.Spieler[1].Name = "Fenster";
+    t.Sitz1Computer = false;
+    t.Spielmodus = 4;
+    OnlineRegelnAnwenden(t, false);
+    Systemuhr uhr;
+    Wartehilfe warten(uhr, t.Programmende, true);
+    Zufall zufall(9);
+    AnsichtOhneFenster ansicht(t);
+    std::string spur;
+    Tischverbindung netz(t, warten, zufall, [&spur](const std::string& z) { spur += z + "\n"; });
+    Ablaufkontext k{t, ansicht, zufall, warten, &netz, &netz};
+    Spielablauf ablauf(k);
+    netz.Ablauf = &ablauf;
+    ansicht.Ergebnis = [&](const std::string&, const std::string&) {
+        return PartieZuEnde(t) ? Ergebniswahl::Beenden : Ergebniswahl::NaechstesSpiel;
+    };
+    int gebucht = 0;
+    ablauf.NachDemSpiel = [&](const Tisch&) { ++gebucht; };
+    QWidget tischfenster;
+    tischfenster.show();
+    WiederanmeldungVerbinden(&tischfenster, netz);
+    std::string fehler;
+    ASSERT_TRUE(netz.Mitspielen(QStringLiteral("127.0.0.1"), port, 10000, fehler)) << fehler;
+    brix::test::Programm gast(cli, {"tisch", "--mitspielen", "127.0.0.1:" + QString::number(port), "--seed", "6"});
+
+    // Mitten im dritten Spiel stirbt der Gastgeber. Was das Fenster zeigt, hält
+    // der Test fest, wenn die Tischverbindung es verlangt.
+    QStringList texte;
+    bool gesperrt = false, getoetet = false, geschlossen = false;
+    const auto anzeigen = netz.Wiederanmeldung;
+    netz.Wiederanmeldung = [&, anzeigen](const std::string& text) {
+        anzeigen(text);
+        auto* w = Sichtbar<Wiederanmeldefenster>();
+        if (text.empty()) {
+            geschlossen = w == nullptr;
+            return;
+        }
+        texte << (w != nullptr ? w->labText->text() : QString());
+        gesperrt = gesperrt || (w != nullptr && QApplication::activeModalWidget() == w);
+    };
+    QTimer beobachter;
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        if (!getoetet && t.Partie.SpielNr >= 3 && t.Phase == 4 && t.Spiel.Stich >= 2) {
+            getoetet = true;
+            wirt.p.kill();
+        }
+    });
+    beobachter.start(5);
+    ablauf.Lauf();
+    beobachter.stop();
+    ASSERT_TRUE(getoetet);
+    EXPECT_TRUE(gesperrt) << spur;
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(Sichtbar<Wiederanmeldefenster>(), nullptr);
+    EXPECT_EQ(texte.filter(QStringLiteral("Warte auf Wiederanmeldung von ")).size(), 1)
+        << texte.join("|").toStdString() << "\n" << spur;
+    EXPECT_FALSE(ablauf.Abgebrochen) << ablauf.Abbruchgrund;
+    EXPECT_EQ(gebucht, 24);
+    netz.AlleVerbindungenTrennen();
+    EXPECT_EQ(gast.Ende(), 0) << gast.Fehler();
+    EXPECT_EQ(gast.Buchungen().size(), 24u) << gast.aus;
 }
 
 TEST(Netzfenster, AdresseMitUndOhnePort) {
