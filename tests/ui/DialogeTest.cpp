@@ -54,6 +54,7 @@
 #include "ui/Netzdialoge.h"
 #include "ui/Adapterdialog.h"
 #include "ui/Mitspielwunsch.h"
+#include "ui/Wiederanmeldung.h"
 #include "ui/Spielerliste.h"
 #include "net/Lobbyliste.h"
 #include "ui/Spieldialoge.h"
@@ -610,6 +611,12 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
     dialoge.push_back({"Mitspielwunsch senden", [&]() -> QWidget* {
                            return netzfenster(new Mitspielwunschfenster(QStringLiteral("Maximilianeum12"), 90000,
                                                                         wunschuhr, f.get()));
+                       },
+                       false});
+    dialoge.push_back({"Wiederanmeldung", [&]() -> QWidget* {
+                           auto* w = new Wiederanmeldefenster(f.get());
+                           w->labText->setText(QStringLiteral("Warte auf Wiederanmeldung von Maximilianeum12..."));
+                           return netzfenster(w);
                        },
                        false});
     dialoge.push_back({"Floskeleditor", [&]() -> QWidget* {
