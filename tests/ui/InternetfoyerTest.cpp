@@ -63,21 +63,28 @@ T* Sichtbar() {
     return nullptr;
 }
 
-TEST(Internetfoyer, AnmeldenTischEroeffnenUndEinenGastAnnehmen) {
-    test::Ircserver server("irc.brix.test");
-    ASSERT_TRUE(server.Starten());
-
-    auto tp = std::make_unique<Tisch>();
+// Ein echter ngircd und was ein Programm im Foyer braucht: Tisch, Warten,
+// Zufall, Tischverbindung und die Einstellungen für diesen Server.
+class Foyer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Starten());
+        e.IRCServer = "127.0.0.1";
+        e.IRCPort = server.Port();
+        e.IRCPasswort = test::IrcPasswort;
+    }
+    test::Ircserver server{"irc.brix.test"};
+    std::unique_ptr<Tisch> tp = std::make_unique<Tisch>();
     Tisch& t = *tp;
-    t.Spieler[1].Name = "Spieler1";
     Systemuhr uhr;
-    Wartehilfe warten(uhr, t.Programmende, true);
-    Zufall zufall(11);
-    Tischverbindung netz(t, warten, zufall, nullptr);
+    Wartehilfe warten{uhr, t.Programmende, true};
+    Zufall zufall{11};
+    Tischverbindung netz{t, warten, zufall, nullptr};
     Einstellungen e = Einstellungen::Vorgaben();
-    e.IRCServer = "127.0.0.1";
-    e.IRCPort = server.Port();
-    e.IRCPasswort = test::IrcPasswort;
+};
+
+TEST_F(Foyer, AnmeldenTischEroeffnenUndEinenGastAnnehmen) {
+    t.Spieler[1].Name = "Spieler1";
     e.ServerPort = test::FreierPort();
     QWidget fenster;
     fenster.resize(900, 650);
@@ -297,21 +304,8 @@ std::string Baum(Spielerliste& l) {
 // einen anderen Tisch. Beim Mitspielwunsch zeigt das Fenster "Mitspielwunsch
 // senden" den Countdown; "&Abbrechen" zieht die Anfrage zurück, die Knöpfe der
 // Liste sind solange gesperrt.
-TEST(Internetfoyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
-    test::Ircserver server("irc.brix.test");
-    ASSERT_TRUE(server.Starten());
-
-    auto tp = std::make_unique<Tisch>();
-    Tisch& t = *tp;
+TEST_F(Foyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
     t.Spieler[1].Name = "Spieler1";
-    Systemuhr uhr;
-    Wartehilfe warten(uhr, t.Programmende, true);
-    Zufall zufall(12);
-    Tischverbindung netz(t, warten, zufall, nullptr);
-    Einstellungen e = Einstellungen::Vorgaben();
-    e.IRCServer = "127.0.0.1";
-    e.IRCPort = server.Port();
-    e.IRCPasswort = test::IrcPasswort;
     e.ServerPort = test::FreierPort();
     Hauptfenster fenster(t, test::Motive());
     fenster.show();
@@ -461,24 +455,12 @@ TEST(Internetfoyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
 // sich dazu, nach dem ersten Spiel verlässt Anna den Tisch. Das nächste Spiel
 // beginnt nicht offline, sondern im Foyer: dort setzt sie sich an Carls Tisch
 // (wieder ein eigener Prozess) und spielt dort das erste Spiel einer neuen Serie.
-TEST(Internetfoyer, NachDemVerlassenGehtDerAblaufInsFoyerUndAnDenNaechstenTisch) {
-    test::Ircserver server("irc.brix.test");
-    ASSERT_TRUE(server.Starten());
-    auto tp = std::make_unique<Tisch>();
-    Tisch& t = *tp;
+TEST_F(Foyer, NachDemVerlassenGehtDerAblaufInsFoyerUndAnDenNaechstenTisch) {
     NamenSetzen(t, KartensatzFranzoesisch);
-    Systemuhr uhr;
-    Wartehilfe warten(uhr, t.Programmende, true);
-    Zufall zufall(15);
     AnsichtOhneFenster ansicht{t};
-    Tischverbindung netz(t, warten, zufall, nullptr);
     Ablaufkontext k{t, ansicht, zufall, warten, &netz, &netz};
     Spielablauf ablauf{k};
     netz.Ablauf = &ablauf;
-    Einstellungen e = Einstellungen::Vorgaben();
-    e.IRCServer = "127.0.0.1";
-    e.IRCPort = server.Port();
-    e.IRCPasswort = test::IrcPasswort;
     const quint16 annasPort = test::FreierPort();
     e.ServerPort = annasPort;
     QWidget fenster;
@@ -591,19 +573,7 @@ TEST(Internetfoyer, NachDemVerlassenGehtDerAblaufInsFoyerUndAnDenNaechstenTisch)
 // an "(Name)"; was ein anderer Spieler schickt, erscheint mit seinem Stil;
 // "Ignorieren" in der Liste blendet ihn aus und sagt es ihm; unwichtige
 // Meldungen der Lobby fallen weg, wenn Systemmeldungen unterdrückt werden.
-TEST(Internetfoyer, ChatUeberDieLobby) {
-    test::Ircserver server("irc.brix.test");
-    ASSERT_TRUE(server.Starten());
-    auto tp = std::make_unique<Tisch>();
-    Tisch& t = *tp;
-    Systemuhr uhr;
-    Wartehilfe warten(uhr, t.Programmende, true);
-    Zufall zufall(13);
-    Tischverbindung netz(t, warten, zufall, nullptr);
-    Einstellungen e = Einstellungen::Vorgaben();
-    e.IRCServer = "127.0.0.1";
-    e.IRCPort = server.Port();
-    e.IRCPasswort = test::IrcPasswort;
+TEST_F(Foyer, ChatUeberDieLobby) {
     e.SysMsgs = true;
     QTemporaryDir ordner;
     QWidget fenster;
@@ -688,19 +658,7 @@ TEST(Internetfoyer, ChatUeberDieLobby) {
 
 // Die Untätigkeit im Foyer: eine Minute vor der Grenze die Warnung, an der
 // Grenze die Abmeldung ohne Rückfrage und die Meldung, warum.
-TEST(Internetfoyer, UntaetigImFoyerWirdAbgemeldet) {
-    test::Ircserver server("irc.brix.test");
-    ASSERT_TRUE(server.Starten());
-    auto tp = std::make_unique<Tisch>();
-    Tisch& t = *tp;
-    Systemuhr uhr;
-    Wartehilfe warten(uhr, t.Programmende, true);
-    Zufall zufall(14);
-    Tischverbindung netz(t, warten, zufall, nullptr);
-    Einstellungen e = Einstellungen::Vorgaben();
-    e.IRCServer = "127.0.0.1";
-    e.IRCPort = server.Port();
-    e.IRCPasswort = test::IrcPasswort;
+TEST_F(Foyer, UntaetigImFoyerWirdAbgemeldet) {
     QTemporaryDir ordner;
     QWidget fenster;
     fenster.show();

@@ -234,6 +234,18 @@ bool BisUhr(const std::function<bool()>& bedingung) {
     return bedingung();
 }
 
+// Ein roher Gast fragt, der Gastgeber klickt in "Neuer Mitspieler" auf "&Ja",
+// der Gast meldet sich mit seinem Namen an.
+bool AngenommenUndAngemeldet(Gast& gast, const std::string& name) {
+    if (!gast.s.waitForConnected(10000)) return false;
+    gast.Senden("MITSPIELEN", name);
+    if (!Bis([] { return Sichtbar<NeuerMitspielerDialog>() != nullptr; })) return false;
+    Sichtbar<NeuerMitspielerDialog>()->cmdJa->click();
+    if (!gast.Bekommen("JAALSERSATZSERVER")) return false;
+    gast.Senden("NAME", name);
+    return true;
+}
+
 // Im Menü des Tischfensters: der Gastgeber meldet eine angemeldete Spielerin
 // ab (nach der Frage), und der Tisch lässt sich von dort schließen.
 TEST(Netzfenster, MenueMeldetSpielerAbUndVerlaesstDenTisch) {
@@ -255,12 +267,7 @@ TEST(Netzfenster, MenueMeldetSpielerAbUndVerlaesstDenTisch) {
     EXPECT_FALSE(eintrag(1)->isVisible());
 
     Gast anna(wirt.port);
-    ASSERT_TRUE(anna.s.waitForConnected(10000));
-    anna.Senden("MITSPIELEN", "Anna");
-    ASSERT_TRUE(Bis([] { return Sichtbar<NeuerMitspielerDialog>() != nullptr; }));
-    Sichtbar<NeuerMitspielerDialog>()->cmdJa->click();
-    ASSERT_TRUE(anna.Bekommen("JAALSERSATZSERVER"));
-    anna.Senden("NAME", "Anna");
+    ASSERT_TRUE(AngenommenUndAngemeldet(anna, "Anna"));
     ASSERT_TRUE(BisUhr([&] { return f.mnuAbmelden2->isVisible(); }));
     BrixButton* abmelden = eintrag(1);
     EXPECT_TRUE(abmelden->isVisible());
@@ -320,12 +327,7 @@ TEST(Netzfenster, GleichesNetzMarkeNurAmTisch) {
     TischbefehleVerbinden(f, wirt.netz, wirt.t, [] {});
     EXPECT_TRUE(tischuhrLaeuft(f));
     Gast anna(wirt.port);
-    ASSERT_TRUE(anna.s.waitForConnected(10000));
-    anna.Senden("MITSPIELEN", "Anna");
-    ASSERT_TRUE(Bis([] { return Sichtbar<NeuerMitspielerDialog>() != nullptr; }));
-    Sichtbar<NeuerMitspielerDialog>()->cmdJa->click();
-    ASSERT_TRUE(anna.Bekommen("JAALSERSATZSERVER"));
-    anna.Senden("NAME", "Anna");
+    ASSERT_TRUE(AngenommenUndAngemeldet(anna, "Anna"));
     ASSERT_TRUE(anna.Bekommen("BRIXMYIP"));
     QLabel* marke = f.GleichesNetzMarke(2);
     ASSERT_TRUE(BisUhr([&] { return marke->isVisible(); }));
