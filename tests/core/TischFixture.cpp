@@ -37,6 +37,17 @@ void Verteilen(Tisch& t, const Namensliste& s1, const Namensliste& s2, const Nam
     geben(skat, ImSkat);
 }
 
+void GrandVerteilen(Tisch& t) {
+    Verteilen(t,
+              {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As",
+               "Herz-7", "Karo-8"},
+              {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König", "Karo-As",
+               "Karo-10", "Karo-7"},
+              {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Karo-König",
+               "Karo-Dame"},
+              {"Herz-8", "Karo-9"});
+}
+
 void Ansagen(Tisch& t, int spielart, int alleinspieler) {
     t.Spiel.Spielart = spielart;
     t.Spiel.Alleinspieler = alleinspieler;

@@ -19,6 +19,10 @@ int K(const std::string& name);
 void Verteilen(Tisch& t, const Namensliste& s1, const Namensliste& s2, const Namensliste& s3,
                const Namensliste& skat = {});
 
+// Die Grand-Verteilung vieler Fenstertests: Sitz 1 hat beide schwarzen Buben,
+// Kreuz-As, -10, -König, Pik-As, -10, Herz-As, -7 und Karo-8; im Skat Herz-8 und Karo-9.
+void GrandVerteilen(Tisch& t);
+
 // Stellt das Rangschema der Spielart ein und baut die drei Blätter auf.
 void Ansagen(Tisch& t, int spielart, int alleinspieler = 1);
 

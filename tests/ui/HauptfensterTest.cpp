@@ -30,15 +30,7 @@ protected:
         t.Spieler[1].Name = "Spieler1";
         t.Spieler[2].Name = "Computer1";
         t.Spieler[3].Name = "Computer2";
-        brix::test::Verteilen(
-            t,
-            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10",
-             "Herz-As", "Herz-7", "Karo-8"},
-            {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König",
-             "Karo-As", "Karo-10", "Karo-7"},
-            {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9",
-             "Karo-König", "Karo-Dame"},
-            {"Herz-8", "Karo-9"});
+        brix::test::GrandVerteilen(t);
         brix::test::Ansagen(t, Grand, 1);
         t.Phase = 1;
         f = std::make_unique<Hauptfenster>(t, Motive());

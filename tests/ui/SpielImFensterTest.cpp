@@ -121,15 +121,7 @@ TEST_F(SpielImFenster, StichNachMausklickEingesammelt) {
 
 // Der Reizdialog beim Hören, Sagen und allein: Texte, Knöpfe und Antworten.
 TEST_F(SpielImFenster, ReizdialogHoerenUndSagen) {
-    brix::test::Verteilen(
-        t,
-        {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As",
-         "Herz-7", "Karo-8"},
-        {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König", "Karo-As",
-         "Karo-10", "Karo-7"},
-        {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Karo-König",
-         "Karo-Dame"},
-        {"Herz-8", "Karo-9"});
+    brix::test::GrandVerteilen(t);
     brix::test::Ansagen(t, Grand, 1);
     t.Spiel.Alleinspieler = 0;
     t.Phase = 1;
@@ -252,15 +244,7 @@ TEST_F(SpielImFenster, ReizdialogGrenzen) {
 // Drücken: Karten in beliebiger Reihenfolge wählen und zurücknehmen, die
 // Plätze bleiben stimmig, "&Drücken" erst mit zwei Karten.
 TEST_F(SpielImFenster, ZweiKartenDrueckenMitKlicks) {
-    brix::test::Verteilen(
-        t,
-        {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As",
-         "Herz-7", "Karo-8"},
-        {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König", "Karo-As",
-         "Karo-10", "Karo-7"},
-        {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Karo-König",
-         "Karo-Dame"},
-        {"Herz-8", "Karo-9"});
+    brix::test::GrandVerteilen(t);
     KartenFuerSpielart(t, Grand);
     t.Karten[K("Herz-8")].Besitzer = 1;
     t.Karten[K("Karo-9")].Besitzer = 1;

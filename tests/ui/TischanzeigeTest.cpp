@@ -172,15 +172,7 @@ TEST_F(Tischanzeige, GrosseSchriftKleinesFensterNichtsBeruehrtEinSchild) {
         const std::string dpi = std::to_string(static_cast<int>(1440 / twips)) + " dpi";
 
         // Drücken bei 800 x 600: zwölf Karten, die beiden Skatkarten gehoben.
-        brix::test::Verteilen(
-            t,
-            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Pik-As", "Pik-10", "Herz-As",
-             "Herz-7", "Karo-8"},
-            {"Herz-Bube", "Kreuz-Dame", "Kreuz-9", "Pik-König", "Pik-Dame", "Herz-10", "Herz-König", "Karo-As",
-             "Karo-10", "Karo-7"},
-            {"Karo-Bube", "Kreuz-8", "Kreuz-7", "Pik-9", "Pik-8", "Pik-7", "Herz-Dame", "Herz-9", "Karo-König",
-             "Karo-Dame"},
-            {"Herz-8", "Karo-9"});
+        brix::test::GrandVerteilen(t);
         KartenFuerSpielart(t, Grand);
         t.Phase = 2;
         t.Spiel.Alleinspieler = 1;
