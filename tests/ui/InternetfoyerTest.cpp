@@ -73,6 +73,35 @@ protected:
         e.IRCPort = server.Port();
         e.IRCPasswort = test::IrcPasswort;
     }
+    // Bedient die Fenster wie Anna: Namen tippen und "&Weiter", sobald Bert im
+    // Foyer ist "&Neuer Tisch", den Anschluss bestätigen (der erste Eintrag steht
+    // in adapterErste) und Bert in "Neuer Mitspieler" annehmen.
+    void AnnaEroeffnetFuerBert(QTimer& bediener, Internetfoyer& foyer, int& schritt, QString& adapterErste) {
+        QObject::connect(&bediener, &QTimer::timeout, [f = &foyer, schritt = &schritt, adapterErste = &adapterErste] {
+            if (*schritt == 0) {
+                auto* d = qobject_cast<InternetAnmeldedialog*>(QApplication::activeModalWidget());
+                if (d == nullptr) return;
+                d->txtNick->clear();
+                QTest::keyClicks(d->txtNick, QStringLiteral("Anna"));
+                ++*schritt;
+                d->cmdWeiter->click();
+            } else if (*schritt == 1 && f->Liste() != nullptr && f->LobbyVerbindung()->Liste.ImFoyer("Bert")) {
+                ++*schritt;
+                f->Liste()->cmdNeuerTisch->click();
+            } else if (*schritt == 2) {
+                if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
+                    *adapterErste = a->lstAdressen->count() > 0 ? a->lstAdressen->item(0)->text() : QString();
+                    a->cmdOK->click();
+                }
+                if (auto* d = Sichtbar<NeuerMitspielerDialog>()) {
+                    ++*schritt;
+                    d->cmdJa->click();
+                }
+            }
+        });
+        bediener.start(20);
+    }
+
     test::Ircserver server{"irc.brix.test"};
     std::unique_ptr<Tisch> tp = std::make_unique<Tisch>();
     Tisch& t = *tp;
@@ -101,30 +130,7 @@ TEST_F(Foyer, AnmeldenTischEroeffnenUndEinenGastAnnehmen) {
     int schritt = 0;
     QString adapterErste;
     std::unique_ptr<test::Programm> gast;
-    QObject::connect(&bediener, &QTimer::timeout, [&] {
-        if (schritt == 0) {
-            auto* d = qobject_cast<InternetAnmeldedialog*>(QApplication::activeModalWidget());
-            if (d == nullptr) return;
-            d->txtNick->clear();
-            QTest::keyClicks(d->txtNick, QStringLiteral("Anna"));
-            ++schritt;
-            d->cmdWeiter->click();
-        } else if (schritt == 1 && foyer.Liste() != nullptr && foyer.LobbyVerbindung()->Liste.ImFoyer("Bert")) {
-            // Bert ist im Foyer: Anna eröffnet den Tisch.
-            ++schritt;
-            foyer.Liste()->cmdNeuerTisch->click();
-        } else if (schritt == 2) {
-            if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
-                adapterErste = a->lstAdressen->count() > 0 ? a->lstAdressen->item(0)->text() : QString();
-                a->cmdOK->click();
-            }
-            if (auto* d = Sichtbar<NeuerMitspielerDialog>()) {
-                ++schritt;
-                d->cmdJa->click();
-            }
-        }
-    });
-    bediener.start(20);
+    AnnaEroeffnetFuerBert(bediener, foyer, schritt, adapterErste);
     ASSERT_TRUE(foyer.Anmelden(&fenster));
     EXPECT_EQ(t.Spieler[1].Name, "Anna");
     ASSERT_NE(foyer.Liste(), nullptr);
@@ -331,29 +337,7 @@ TEST_F(Foyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
     QTimer bediener;
     int schritt = 0;
     QString adapterErste;
-    QObject::connect(&bediener, &QTimer::timeout, [&] {
-        if (schritt == 0) {
-            auto* d = qobject_cast<InternetAnmeldedialog*>(QApplication::activeModalWidget());
-            if (d == nullptr) return;
-            d->txtNick->clear();
-            QTest::keyClicks(d->txtNick, QStringLiteral("Anna"));
-            ++schritt;
-            d->cmdWeiter->click();
-        } else if (schritt == 1 && foyer.Liste() != nullptr && foyer.LobbyVerbindung()->Liste.ImFoyer("Bert")) {
-            ++schritt;
-            foyer.Liste()->cmdNeuerTisch->click();
-        } else if (schritt == 2) {
-            if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
-                adapterErste = a->lstAdressen->count() > 0 ? a->lstAdressen->item(0)->text() : QString();
-                a->cmdOK->click();
-            }
-            if (auto* d = Sichtbar<NeuerMitspielerDialog>()) {
-                ++schritt;
-                d->cmdJa->click();
-            }
-        }
-    });
-    bediener.start(20);
+    AnnaEroeffnetFuerBert(bediener, foyer, schritt, adapterErste);
     ASSERT_TRUE(foyer.Anmelden(&fenster));
     test::Programm gast(kCli,
                         QStringList{"lobby", "--server", "127.0.0.1:" + QString::number(server.Port()), "--nick",
