@@ -847,6 +847,9 @@ void Spielablauf::KartenspielBeginnen() {
         else if (art == Grand && t_.Spiel.Hand && t_.Spiel.Reizwert > 36)
             Sagen(k_, ZufallsGegner(t_, k_.Z), "GrandHand", false, true);
     }
+    // Was an einem Tisch im Netz vor dem Kartenspiel schon angesagt wurde, gilt jetzt.
+    if (k_.Netz != nullptr && t_.Rolle != 0) k_.Netz->Nachholen();
+    if (t_.Programmende || t_.Spielende) return;
     // Hausregel Kontra/Re: die Computer-Gegenspieler entscheiden vor der ersten
     // Karte; dem Anwender gehören die Knöpfe.
     KontraDerComputer();
@@ -1185,6 +1188,11 @@ void Spielablauf::KarteKlick(int platz) {
 void Spielablauf::SpieleKarte(int s, int platz) {
     if (t_.Spielende || t_.Programmende || s < 1 || s > 3) return;
     const int nr = t_.Spiel.Stich;
+    if (platz == 0 && k_.Netz != nullptr && t_.Rolle != 0) {
+        // Was an einem Tisch im Netz vor diesem Zug gesagt wurde (Auflegen, Aufgabe ...), gilt jetzt.
+        k_.Netz->Nachholen();
+        if (t_.Spielende || t_.Programmende) return;
+    }
     if (platz == 0) {
         if (t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben) {
             SpielBeenden();

@@ -31,6 +31,9 @@ public:
     virtual bool VerteilungEmpfangen() = 0;
     // Erstes Spiel am Tisch: wartet, bis der Tisch voll ist; false, wenn die Verbindung fehlt.
     virtual bool TischAufbauen() = 0;
+    // Was die anderen Programme schon angesagt haben, hier aber noch wartet, gilt jetzt:
+    // zu Beginn des Kartenspiels (vor Kontra und Re der Computer) und vor dem Zug eines anderen Sitzes.
+    virtual void Nachholen() {}
 };
 
 class Foyer {

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ai/Computerspieler.h"
 #include "bidding/Reizen.h"
@@ -40,6 +42,22 @@ bool GleicherName(const std::string& a, const std::string& b) {
 
 std::string Ziffer(int n) { return std::string(1, static_cast<char>('0' + n)); }
 
+// Für Prüfläufe, die ein Programm an einer genauen Stelle sterben lassen: nennt
+// BRIX_TISCHABBRUCH den Anfang einer Zeile der Tischspur ("-> 2 AUFGELEGT": gesendet an
+// Platz 2, "<- 2 KARTE": von Platz 2 empfangen), endet das Programm dort sofort wie bei
+// einem Absturz. Gesendetes ist dann noch geschrieben, Empfangenes nicht mehr behandelt.
+void AbbruchStelle(const std::string& spurzeile, QTcpSocket* leitung) {
+    static const std::string stelle = qEnvironmentVariable("BRIX_TISCHABBRUCH").toStdString();
+    if (stelle.empty() || spurzeile.rfind(stelle, 0) != 0) return;
+    if (leitung != nullptr) {
+        leitung->flush();
+        leitung->waitForBytesWritten(2000);
+    }
+    std::fprintf(stderr, "Abbruch bei: %s\n", spurzeile.c_str());
+    std::fflush(stderr);
+    std::_Exit(9);
+}
+
 }  // namespace
 
 void OnlineRegelnAnwenden(Tisch& t, bool funSkat) {
@@ -61,6 +79,9 @@ Tischverbindung::Tischverbindung(Tisch& t, Wartehilfe& w, Zufall& z,
     nachholen_->setSingleShot(true);
     connect(nachholen_, &QTimer::timeout, this, [this] {
         for (int p = 1; p <= 3; ++p) Abarbeiten(p);
+        std::vector<EigenerZug> zuege;
+        zuege.swap(nachzuholen_);
+        for (const EigenerZug& z : zuege) ZugNachholen(z);
     });
     keepAlive_ = new QTimer(this);
     connect(keepAlive_, &QTimer::timeout, this, &Tischverbindung::KeepAlive);
@@ -356,6 +377,7 @@ void Tischverbindung::Abarbeiten(int platz) {
             p.DatenPuffer.ErsteEntfernen();
             continue;
         }
+        AbbruchStelle("<- " + std::to_string(platz) + " " + n->Befehl + " " + n->Parameter, nullptr);
         const Ausgang a = Gastgeber() ? BeimGastgeber(platz, *n) : BeimGast(*n);
         if (a == Ausgang::Spaeter) {
             // Der Zug kommt, bevor der eigene Ablauf so weit ist: bleibt stehen und wird
@@ -549,6 +571,13 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
         // Die Ansage wird hier noch verkündet: gleich noch einmal prüfen.
         if (diesesSpiel && !t_.Spielende && t_.Phase >= 2 && t_.Phase < 4) return Ausgang::Spaeter;
+        // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
+        if (p.Wiederangemeldet && diesesSpiel && alleinspieler == (b != "GESCHENKT") &&
+            (b == "AUFGELEGT" ? t_.Spiel.Aufgelegt
+                              : t_.Spielende || t_.Spiel.SpielAufgegeben || t_.Spiel.RestAbgegeben))
+            return Ausgang::Erledigt;
+        if (imSpiel && diesesSpiel && (b == "GESCHENKT") != alleinspieler && !AbkuerzungJetzt(b, platz))
+            return Ausgang::Spaeter;
         if (!imSpiel || !diesesSpiel || (b == "GESCHENKT") == alleinspieler) {
             Ablehnen(platz, b + " " + w);
             return Ausgang::Erledigt;
@@ -958,6 +987,26 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
     } else if (b == "AUFGABE" || b == "AUFGELEGT" || b == "RESTWEG" || b == "GESCHENKT") {
         const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
         const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
+        int sitz = t_.Spiel.Alleinspieler;
+        if (b == "GESCHENKT") {
+            // Geschenkt hat der Gegenspieler, dessen Name dabeisteht.
+            sitz = 0;
+            const std::string name = w.substr(std::min(w.size(), nr.size() + 1));
+            for (int s = 2; s <= 3; ++s)
+                if (Trimmen(t_.Spieler[s].Name) == Trimmen(name)) sitz = s;
+        }
+        // Während der Wiederanmeldung wartet das Programm auf die nachgeschickten Züge
+        // dahinter: was noch nicht gilt, wird gemerkt statt angehalten.
+        const bool jetzt = Ablauf == nullptr || !diesesSpiel || AbkuerzungJetzt(b, sitz);
+        if (!jetzt && !inWiederherstellung_) return Ausgang::Spaeter;
+        if (diesesSpiel) {
+            std::erase_if(gehoerteAbkuerzungen_, [&](const EigenerZug& z) { return z.Spiel != t_.Partie.SpielNr; });
+            gehoerteAbkuerzungen_.push_back({t_.Partie.SpielNr, b, w});
+        }
+        if (!jetzt) {
+            ZugNachholen({t_.Partie.SpielNr, b, w, sitz});
+            return Ausgang::Erledigt;
+        }
         if (Ablauf != nullptr && diesesSpiel && t_.Spiel.Alleinspieler >= 1) {
             if (b == "AUFGABE") Ablauf->FernAufgabe();
             if (b == "AUFGELEGT") Ablauf->FernAufgelegt(t_.Spiel.Alleinspieler);
@@ -975,7 +1024,9 @@ void Tischverbindung::AnPlatz(int platz, const std::string& befehl, const std::s
     if (platz < 1 || platz > 3 || !DatenVerbunden(platz)) return;
     const std::string zeile = ZeileBauen(befehl, p);
     if (Spur()) Protokoll("-> " + std::to_string(platz) + " " + befehl + " " + p);
-    plaetze_[static_cast<std::size_t>(platz)].Daten->write(zeile.data(), static_cast<qint64>(zeile.size()));
+    QTcpSocket* leitung = plaetze_[static_cast<std::size_t>(platz)].Daten;
+    leitung->write(zeile.data(), static_cast<qint64>(zeile.size()));
+    AbbruchStelle("-> " + std::to_string(platz) + " " + befehl + " " + p, leitung);
 }
 
 void Tischverbindung::AnAlle(const std::string& befehl, const std::string& p, int ausser, bool mitNeuzugang) {
@@ -1029,7 +1080,9 @@ void Tischverbindung::Senden(const std::string& befehl, const std::string& wert)
     } else if (befehl == "GESCHENKT") {
         std::string p = wert;
         if (komma != std::string::npos) p[komma] = ':';
-        ZugSenden(befehl, p);
+        zug(befehl, p);
+    } else if (befehl == "AUFGABE" || befehl == "AUFGELEGT" || befehl == "RESTWEG") {
+        zug(befehl, wert);
     } else if (befehl == "KONTRA" || befehl == "RE") {
         // Der Ablauf nennt den lokalen Sitz; auf der Leitung steht der Gastgeber-Sitz.
         const auto sitz = ZahlLesen(wert.rfind("WERT", 0) == 0 ? wert.substr(4) : wert, 1, 3);
@@ -1397,6 +1450,13 @@ void Tischverbindung::VerbindungVerloren(int platz) {
     }
     const int gastgeber = Lokal(1);
     const std::string name = Trimmen(t_.Spieler[gastgeber].Name);
+    // Was vom Gastgeber noch unbehandelt ankam (ein Kontra oder Re, das hier vor dem
+    // Kartenspiel wartet, und was dahinter stand), geht nicht mit der Verbindung verloren.
+    std::vector<Nachricht> liegengeblieben;
+    for (Zeilenpuffer& puffer = plaetze_[1].DatenPuffer; const auto zeile = puffer.ErsteZeile();) {
+        if (const auto n = ZeileLesen(*zeile)) liegengeblieben.push_back(*n);
+        puffer.ErsteEntfernen();
+    }
     PlatzFreigeben(1);
     keepAlive_->stop();
     Protokoll("Die Verbindung zu " + name + " wurde unterbrochen!");
@@ -1407,6 +1467,13 @@ void Tischverbindung::VerbindungVerloren(int platz) {
     fenster("Die Verbindung zu " + name + " wurde unterbrochen!");
     t_.IstComputer[gastgeber] = true;
     verloren_ = gastgeber;
+    for (const Nachricht& n : liegengeblieben) {
+        const auto h = n.Befehl == "KONTRA" || n.Befehl == "RE" ? KontraLesen(n.Parameter) : std::nullopt;
+        if (h && Lokal(*h) == gastgeber)
+            ZugNachholen({t_.Partie.SpielNr, n.Befehl, n.Parameter, gastgeber});
+        else if (n.Befehl == "KARTE")
+            BeimGast(n);
+    }
     int andere = 0;
     for (int s = 2; s <= 3; ++s)
         if (s != gastgeber && !t_.IstComputer[s]) andere = s;
@@ -1640,11 +1707,17 @@ void Tischverbindung::NachtragSenden(int verloren) {
     // vom alten nicht mehr bekam: so spielen beide dasselbe Spiel.
     if (!Gastgeber() && verteilt_)
         for (const auto& [befehl, wert] : VerteilungZeilen(true)) senden(befehl, wert);
-    // Kontra und Re des verlorenen Sitzes.
+    // Kontra und Re des verlorenen Sitzes, auch wenn sie hier erst mit dem Kartenspiel gelten.
     if (verloren >= 2 && verloren <= 3 && t_.Phase == 4) {
         if (t_.Spiel.Kontra == verloren) senden("KONTRA", "WERT" + Ziffer(AufLeitung(verloren)));
         if (t_.Spiel.Re && t_.Spiel.Alleinspieler == verloren) senden("RE", "WERT" + Ziffer(AufLeitung(verloren)));
     }
+    for (const EigenerZug& z : nachzuholen_)
+        if (z.Spiel == t_.Partie.SpielNr && z.Sitz == verloren) senden(z.Befehl, z.Wert);
+    // Aufgabe, Auflegen, Rest oder Schenken, die vom alten Gastgeber kamen: vielleicht
+    // erreichten sie nur dieses Programm.
+    for (const EigenerZug& z : gehoerteAbkuerzungen_)
+        if (z.Spiel == t_.Partie.SpielNr) senden(z.Befehl, z.Wert);
     const std::string ende = nr + ":" + std::to_string(Stufe());
     if (Gastgeber())
         AnAlle("NACHTRAGENDE", ende, 0, false);
@@ -1678,13 +1751,9 @@ void Tischverbindung::NachtragAnwenden(int platz, const std::string& w) {
     }
     const int s = verloren_;
     if (s < 2 || s > 3) return;
-    if (befehl == "KONTRA" || befehl == "RE") {
-        const auto h = KontraLesen(p);
-        if (!h || Lokal(*h) != s || Ablauf == nullptr || t_.Phase != 4 || t_.Spielende) return;
-        if (befehl == "KONTRA" && t_.Spiel.Kontra == 0 && t_.Spiel.Alleinspieler != s)
-            Ablauf->KontraGeben(s, false);
-        if (befehl == "RE" && t_.Spiel.Kontra != 0 && !t_.Spiel.Re && t_.Spiel.Alleinspieler == s)
-            Ablauf->ReGeben(s, false);
+    if (befehl == "KONTRA" || befehl == "RE" || befehl == "AUFGABE" || befehl == "AUFGELEGT" ||
+        befehl == "RESTWEG" || befehl == "GESCHENKT") {
+        ZugNachholen({t_.Partie.SpielNr, befehl, p, s});
         return;
     }
     if (befehl == "KARTE") {
@@ -1727,6 +1796,51 @@ void Tischverbindung::NachtragAnwenden(int platz, const std::string& w) {
             signalSkat_ = true;
         }
     }
+}
+
+void Tischverbindung::ZugNachholen(const EigenerZug& z) {
+    const int s = z.Sitz;
+    if (s < 2 || s > 3 || Ablauf == nullptr || z.Spiel != t_.Partie.SpielNr || t_.Spielende) return;
+    const int a = t_.Spiel.Alleinspieler;
+    const std::string& b = z.Befehl;
+    const bool kontraRe = b == "KONTRA" || b == "RE";
+    if (t_.Phase != 4 || (!kontraRe && !AbkuerzungJetzt(b, s))) {
+        nachzuholen_.push_back(z);
+        if (!kontraRe && !nachholen_->isActive()) nachholen_->start(10);
+        return;
+    }
+    if (kontraRe) {
+        const auto h = KontraLesen(z.Wert);
+        if (!h || Lokal(*h) != s) return;
+        const bool kontra = b == "KONTRA" && t_.Spiel.Kontra == 0 && a != s;
+        const bool re = b == "RE" && t_.Spiel.Kontra != 0 && !t_.Spiel.Re && a == s;
+        if ((kontra || re) && s == verloren_) Protokoll("Nachgetragen: " + b + " von " + Trimmen(t_.Spieler[s].Name));
+        if (kontra) Ablauf->KontraGeben(s, false);
+        if (re) Ablauf->ReGeben(s, false);
+        return;
+    }
+    // Aufgeben, Auflegen und den Rest abgeben kann nur der Alleinspieler, schenken nur ein Gegenspieler.
+    if (a < 1 || a > 3 || (b == "GESCHENKT") == (a == s)) return;
+    if (b != "AUFGABE" && ZahlLesen(std::string_view(z.Wert).substr(0, z.Wert.find(':')), 1, 9999) != t_.Partie.SpielNr)
+        return;
+    if (b == "AUFGELEGT" && t_.Spiel.Aufgelegt) return;
+    if (s == verloren_) Protokoll("Nachgetragen: " + b + " von " + Trimmen(t_.Spieler[s].Name));
+    if (b == "AUFGABE") Ablauf->FernAufgabe();
+    if (b == "AUFGELEGT") Ablauf->FernAufgelegt(s);
+    if (b == "RESTWEG") Ablauf->FernRestweg();
+    if (b == "GESCHENKT") Ablauf->FernGeschenkt();
+}
+
+bool Tischverbindung::AbkuerzungJetzt(const std::string& befehl, int sitz) const {
+    if (t_.Spielende || t_.Phase != 4 || sitz < 1 || sitz > 3) return true;
+    if (t_.AmSpiel != sitz) return false;
+    return (befehl != "AUFGELEGT" && befehl != "RESTWEG") || t_.Stiche[t_.Spiel.Stich].Naechste <= 1;
+}
+
+void Tischverbindung::Nachholen() {
+    std::vector<EigenerZug> zuege;
+    zuege.swap(nachzuholen_);
+    for (const EigenerZug& z : zuege) ZugNachholen(z);
 }
 
 void Tischverbindung::ComputernamenSetzen() {

@@ -82,6 +82,8 @@ public:
     void Senden(const std::string& befehl, const std::string& wert) override;
     bool VerteilungEmpfangen() override;
     bool TischAufbauen() override;
+    // Kontra, Re oder ein Spielende des verlorenen Gastgebers, die hier warteten, gelten jetzt.
+    void Nachholen() override;
 
     // Fernsitze
     bool SkatAufnehmen(int sitz) override;
@@ -250,6 +252,7 @@ private:
     struct EigenerZug {
         int Spiel = 0;
         std::string Befehl, Wert;
+        int Sitz = 0;  // beim Nachholen: der lokale Sitz, der den Zug machte
     };
     std::vector<EigenerZug> eigeneZuege_;
     void ZugSenden(const std::string& befehl, const std::string& wert);
@@ -262,6 +265,20 @@ private:
     // Ein "NACHTRAG" oder "NACHTRAGENDE" vom anderen Programm (Gastgeber: platz; Gast: 1).
     void NachtragAnwenden(int platz, const std::string& w);
     int verloren_ = 0;          // lokaler Sitz des verlorenen Gastgebers (0: keiner)
+    // Gast: Aufgabe, Auflegen, Rest und Schenken des laufenden Spiels, wie sie vom
+    // Gastgeber kamen; stirbt er, gibt "NACHTRAG" sie an das andere Programm weiter.
+    std::vector<EigenerZug> gehoerteAbkuerzungen_;
+    // Kontra, Re oder ein Spielende, die hier zu früh ankamen (vom verlorenen Sitz, oder
+    // während der Wiederanmeldung): sie gelten, sobald dieses Programm so weit ist (Nachholen).
+    std::vector<EigenerZug> nachzuholen_;
+    // Kontra, Re, Aufgabe, Auflegen, Rest oder Schenken von z.Sitz (Wert wie auf der
+    // Leitung): gilt gleich, wenn dieses Programm so weit ist, sonst wird er gemerkt.
+    void ZugNachholen(const EigenerZug& z);
+    // Aufgeben, Auflegen, den Rest abgeben und Schenken gelten an derselben Stelle des
+    // Spiels wie beim Absender: wenn sitz am Zug ist, Auflegen und Rest als Ausspieler
+    // eines leeren Stichs. Ein Programm, das noch nicht so weit ist, wartet damit,
+    // sonst rechneten die Programme die Computersitze danach verschieden.
+    bool AbkuerzungJetzt(const std::string& befehl, int sitz) const;
     bool nachtragEnde_ = false;  // "NACHTRAGENDE" ist angekommen
     // Gast: die nachgeschickten Züge des neuen Gastgebers sind alle da (ein "NACHTRAG"
     // mit "ZUEGEENDE"); erst dann geht das Spiel weiter, damit keiner davon in ein neues Spiel gerät.

@@ -62,6 +62,7 @@ int TischSpielen(const TischAuftrag& auftrag) {
     // Der Computer am Platz des Anwenders sagt auch Kontra und Re, und zwar über
     // die Knöpfe des Anwenders (also über die Leitung), einmal je Spiel.
     int kontraReGefragt = 0;
+    int auflegenVersucht = 0;  // Spiel und Stich des letzten Versuchs: einmal je Stich
     ansicht.Zug = [&]() {
         const int a = t.Spiel.Alleinspieler;
         const bool ersterStich = t.Spiel.Stich == 1 && t.KontraReErlaubt && a >= 1 && a <= 3;
@@ -73,6 +74,17 @@ int TischSpielen(const TischAuftrag& auftrag) {
                 kontraReGefragt = t.Partie.SpielNr;
                 return z;
             }
+        }
+        // Wie ein Computer-Alleinspieler legt er auf, wenn ihm der Rest sicher gehört
+        // (nach dem ersten Stich, als Ausspieler, in einem verdeckten Farb- oder Grandspiel).
+        const int nr = t.Spiel.Stich;
+        if (a == 1 && auflegenVersucht != t.Partie.SpielNr * 100 + nr && t.Phase == 4 && !t.Spielende && nr >= 2 && nr < 10 && !t.KeineSpielabkuerzungen &&
+            t.Stiche[nr].Ausspieler == 1 && t.Stiche[nr].Naechste <= 1 && !t.Spiel.Ouvert && !t.Spiel.Aufgelegt &&
+            (IstFarbspiel(t.Spiel.Spielart) || t.Spiel.Spielart == Grand) && AuflegenPruefen(t)) {
+            auflegenVersucht = t.Partie.SpielNr * 100 + nr;
+            Anwenderzug z;
+            z.Was = Anwenderzug::Auflegen;
+            return z;
         }
         return ansicht.ComputerZug();
     };

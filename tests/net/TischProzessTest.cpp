@@ -26,12 +26,15 @@ using brix::test::FreierPort;
 
 // Ein brix-skat-cli mit eigenem Einstellungsordner (eigener Anwender);
 // spur: jede Zeile am Tisch auf der Fehlerausgabe (BRIX_TISCHSPUR).
+// abbruch: das Programm endet von selbst, sobald seine Spur so eine Zeile zeigt
+// (BRIX_TISCHABBRUCH), etwa gleich nachdem es einen Zug nur einem Gast geschickt hat.
 struct Programm : brix::test::Programm {
-    explicit Programm(const QStringList& argumente, bool spur = false)
-        : brix::test::Programm(kCli, argumente, Umgebung(spur)) {}
-    static QProcessEnvironment Umgebung(bool spur) {
+    explicit Programm(const QStringList& argumente, bool spur = false, const char* abbruch = nullptr)
+        : brix::test::Programm(kCli, argumente, Umgebung(spur, abbruch)) {}
+    static QProcessEnvironment Umgebung(bool spur, const char* abbruch) {
         QProcessEnvironment env;
         env.insert("BRIX_TISCHSPUR", spur ? "1" : "0");
+        if (abbruch != nullptr) env.insert("BRIX_TISCHABBRUCH", abbruch);
         return env;
     }
 };
@@ -213,31 +216,48 @@ TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
 // unterwegs war, als der Gastgeber starb), spielen es zu Ende und buchen bis zum Ende
 // der Serie dieselben Zeilen; den Platz des Gastgebers spielt der Computer.
 // Der Gastgeber stirbt, sobald seine Spur eine bestimmte Zeile zeigt: beim Reizen,
-// bei Skat und Ansage, mitten im Stich.
+// bei Skat und Ansage, mitten im Stich. Genau an der Stelle stirbt er, wenn er ein
+// Auflegen oder ein Kontra erst einem Gast geschickt oder das Auflegen eines Gastes
+// noch nicht weitergegeben hat: beide Programme spielen das Spiel danach gleich.
 // Alle drei Programme schreiben ihre Spur; hängt einer, zeigt sie, worauf er wartet.
 TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
     struct Fall {
         int saat;
         const char* spur;  // so beginnt eine Zeile der Spur des Gastgebers ...
-        int wievielte;     // ... zum wievielten Mal
+        int wievielte;     // ... zum wievielten Mal (0: er stirbt selbst bei der ersten)
+        bool funSkat = false;
+        const char* nachgetragen = nullptr;  // das Programm ohne diesen Zug bekommt ihn nachgetragen
     };
     const Fall faelle[] = {
         {51, "-> 2 REIZE", 8},        {71, "<- 3 PASSE", 3},   {81, "-> 2 NEHMESKATAUF", 1},
         {51, "-> 3 SKAT", 1},         {71, "-> 2 TRUMPF", 2},  {81, "-> 2 KARTE 1-1/", 2},
         {51, "<- 2 KARTE 1-5/", 1},   {71, "-> 3 KARTE 2-3/", 1}, {81, "-> 2 KARTE 1-9/", 2},
+        // Der Gastgeber legt auf und erreicht nur noch Platz 2.
+        {101, "-> 2 AUFGELEGT", 0, false, "Nachgetragen: AUFGELEGT"},
+        // Ein Gast legt auf; der Gastgeber stirbt, bevor er es weitergibt.
+        {101, "<- 3 AUFGELEGT", 0},   {104, "<- 2 AUFGELEGT", 0},
+        // Der Gastgeber sagt Kontra und erreicht nur noch Platz 2.
+        {113, "-> 2 KONTRA", 0, true, "Nachgetragen: KONTRA"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.spur) + " #" + std::to_string(f.wievielte) + " Saat " + std::to_string(f.saat));
         const quint16 port = FreierPort();
         ASSERT_NE(port, 0);
-        Programm wirt(Gastgeber(port, 2, f.saat), true);
+        QStringList argumente = Gastgeber(port, 2, f.saat);
+        if (f.funSkat) argumente << "--funskat";
+        Programm wirt(argumente, true, f.wievielte == 0 ? f.spur : nullptr);
         ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
         Programm ersatz(Gast(port, f.saat + 1), true);
         ASSERT_TRUE(ersatz.ZeileAbwarten("Am Tisch")) << ersatz.Fehler();
         Programm anderer(Gast(port, f.saat + 2), true);
-        ASSERT_TRUE(wirt.SpurAbwarten(f.spur, f.wievielte)) << wirt.Fehler();
-        wirt.p.kill();
-        wirt.p.waitForFinished(kHoechstens);
+        if (f.wievielte == 0) {
+            wirt.Ende();
+            ASSERT_NE(wirt.Fehler().find(std::string("Abbruch bei: ") + f.spur), std::string::npos) << wirt.Fehler();
+        } else {
+            ASSERT_TRUE(wirt.SpurAbwarten(f.spur, f.wievielte)) << wirt.Fehler();
+            wirt.p.kill();
+            wirt.p.waitForFinished(kHoechstens);
+        }
         // Beide zu Ende warten: hängt einer, zeigt die Spur des anderen, worauf.
         const int endeErsatz = ersatz.Ende(), endeAnderer = anderer.Ende();
         ASSERT_EQ(endeErsatz, 0) << ersatz.Fehler() << "\n=== anderer Gast:\n" << anderer.Fehler();
@@ -251,6 +271,9 @@ TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
             EXPECT_EQ(fehler->find("Abgelehnt"), std::string::npos) << *fehler;
             EXPECT_EQ(fehler->find("kam nicht an"), std::string::npos) << *fehler;
             EXPECT_EQ(fehler->find("kamen nicht an"), std::string::npos) << *fehler;
+        }
+        if (f.nachgetragen != nullptr) {
+            EXPECT_NE((fe + fa).find(f.nachgetragen), std::string::npos) << fe << "\n=== anderer Gast:\n" << fa;
         }
         const auto b = ersatz.Buchungen();
         ASSERT_EQ(b.size(), 24u) << ersatz.aus;
