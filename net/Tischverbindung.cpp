@@ -1833,8 +1833,14 @@ void Tischverbindung::ZugNachholen(const EigenerZug& z) {
 
 bool Tischverbindung::AbkuerzungJetzt(const std::string& befehl, int sitz) const {
     if (t_.Spielende || t_.Phase != 4 || sitz < 1 || sitz > 3) return true;
-    if (t_.AmSpiel != sitz) return false;
-    return (befehl != "AUFGELEGT" && befehl != "RESTWEG") || t_.Stiche[t_.Spiel.Stich].Naechste <= 1;
+    const int nr = t_.Spiel.Stich;
+    const Stich& st = t_.Stiche[nr];
+    const bool ausspielen = befehl == "AUFGELEGT" || befehl == "RESTWEG";
+    if (t_.AmSpiel == sitz) return !ausspielen || st.Naechste <= 1 || t_.GespielteKarten[nr][sitz] == 0;
+    // Warten lohnt nur, wenn der Stich ohne einen weiteren Zug von sitz zu Ende geht (er
+    // hat schon gespielt); sonst steckte sein nächster Zug hinter diesem fest.
+    const int stelle = st.Ausspieler >= 1 && st.Ausspieler <= 3 ? (sitz - st.Ausspieler + 3) % 3 + 1 : 4;
+    return t_.GespielteKarten[nr][sitz] == 0 && st.Naechste <= stelle;
 }
 
 void Tischverbindung::Nachholen() {
