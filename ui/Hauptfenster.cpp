@@ -950,10 +950,9 @@ void Hauptfenster::MessengerZeigen(int sitz, bool aus, const std::vector<std::st
             if (std::find(marken.begin(), marken.end(), name) == marken.end()) marken.push_back(name);
         }
     }
-    int zahl = 0;
-    for (const QString& name : marken)
-        if (zahl < static_cast<int>(imgMessenger[sitz].size()) && imgMessenger[sitz][static_cast<std::size_t>(zahl)]->Setzen(name, 1))
-            ++zahl;
+    // Gezeichnet werden die Bilder beim Anordnen, in der Größe des Tisches.
+    const int zahl = std::min(static_cast<int>(marken.size()), static_cast<int>(imgMessenger[sitz].size()));
+    for (int i = 0; i < zahl; ++i) imgMessenger[sitz][static_cast<std::size_t>(i)]->Setzen(marken[static_cast<std::size_t>(i)], 1);
     messengerZahl_[sitz] = zahl;
     MessengerAnordnen(sitz);
 }
@@ -963,8 +962,9 @@ void Hauptfenster::MessengerVerbergen(int sitz) { MessengerZeigen(sitz, false, {
 std::vector<Messengermarke*> Hauptfenster::MessengerMarken(int sitz) const {
     std::vector<Messengermarke*> v;
     if (sitz < 2 || sitz > 3) return v;
+    // Gezeigt, auch solange das Tischfenster selbst verborgen ist.
     for (Messengermarke* m : imgMessenger[sitz])
-        if (m->isVisible()) v.push_back(m);
+        if (!m->isHidden()) v.push_back(m);
     // Sitz 3 reiht seine Marken nach links auf.
     std::sort(v.begin(), v.end(), [](const Messengermarke* a, const Messengermarke* b) { return a->x() < b->x(); });
     return v;

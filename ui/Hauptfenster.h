@@ -132,7 +132,7 @@ public:
     // nur die Marke der ausgeschalteten Erkennung. Ein Klick öffnet die Erklärung.
     void MessengerZeigen(int sitz, bool aus, const std::vector<std::string>& namen);
     void MessengerVerbergen(int sitz);
-    // Die sichtbaren Marken des Sitzes, von links nach rechts.
+    // Die gezeigten Marken des Sitzes, von links nach rechts.
     std::vector<Messengermarke*> MessengerMarken(int sitz) const;
     // Das Fenster "Hilfe zu Instand-Messager", solange es offen ist.
     Messengerhilfe* MessengerHilfe() const;
