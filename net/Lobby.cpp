@@ -580,6 +580,14 @@ void Lobby::PrivmsgVerarbeiten(const IrcZeile& z) {
         if (ChatEmpfangen) ChatEmpfangen({von, an, *gezeigt});
         return;
     }
+    if (KennwortEnthalten(text, "*BRIXMSGLIST*") || KennwortEnthalten(text, "*BRIXMSGOFF*")) {
+        // Gilt nur im Kanal des eigenen Tisches.
+        const auto n = MessengerNotizLesen(text);
+        if (!n || !ausTischkanal || Liste.Tischname.empty() || !GleicherNick(tischVon, Liste.Tischname))
+            return void(++verworfen_);
+        if (MessengerEmpfangen) MessengerEmpfangen(von, *n);
+        return;
+    }
     if (KennwortEnthalten(text, "*FOYERBETRETEN*")) {
         const std::string x = spieler("*FOYERBETRETEN*");
         if (x.empty()) return void(++verworfen_);
@@ -641,6 +649,11 @@ void Lobby::PrivmsgVerarbeiten(const IrcZeile& z) {
         Zeile(von + " aus Doko wollte mitspielen!");
         return;
     }
+}
+
+void Lobby::MessengerSenden(const Messengernotiz& n) {
+    if (Liste.Tischname.empty()) return;
+    IrcSenden("PRIVMSG " + e_.Kanaele.Tischkanal(Liste.Tischname) + " " + MessengerNotizText(n), false);
 }
 
 void Lobby::Weiterleiten(const std::string& an, const std::string& text) { IrcSenden("PRIVMSG " + an + " " + text, true); }

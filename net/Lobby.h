@@ -24,6 +24,7 @@
 #include "kontext/Zufall.h"
 #include "net/Irczeilen.h"
 #include "net/Lobbyliste.h"
+#include "net/Messenger.h"
 
 class QTcpSocket;
 class QTimer;
@@ -157,6 +158,10 @@ public:
     void MitspielwunschEntscheiden(const std::string& nick, bool annehmen, const std::string& ablehnungstext = {});
     // Gastgeber: ein Gast hat einen Tisch betreten; die Gäste sollen ihre Liste auffrischen.
     std::function<void()> GaesteListeAuffrischen;
+    // Die eigene Messenger-Notiz in den Kanal des eigenen Tisches (ohne Tisch: nichts).
+    void MessengerSenden(const Messengernotiz& n);
+    // Die Messenger-Notiz eines anderen aus dem Kanal des eigenen Tisches.
+    std::function<void(const std::string& von, const Messengernotiz&)> MessengerEmpfangen;
 
     // --- Was die Lobby meldet ---
     std::function<void(const Lobbychat&)> ChatEmpfangen;

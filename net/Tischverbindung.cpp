@@ -1902,4 +1902,24 @@ void Tischverbindung::KeepAlive() {
     }
 }
 
+int Tischverbindung::GetrennteGaestePruefen() {
+    if (!Gastgeber()) return 0;
+    int verloren = 0;
+    for (int s = 2; s <= 3; ++s) {
+        // Auf diesen Platz wartet gerade die Wiederanmeldung nach dem Verlust des Gastgebers.
+        if (s == wiederanmeldung_) continue;
+        const Platz& p = plaetze_[static_cast<std::size_t>(s)];
+        if ((!t_.IstComputer[s] || p.Neuzugang) && !DatenVerbunden(s)) {
+            Protokoll("Platz " + std::to_string(s) + ": Datenverbindung nicht mehr verbunden.");
+            VerbindungVerloren(s);
+            ++verloren;
+        }
+    }
+    return verloren;
+}
+
+void Tischverbindung::AdressenErneutMelden() {
+    if (Gastgeber()) AdressenMelden();
+}
+
 }  // namespace brix

@@ -133,6 +133,13 @@ public:
     std::function<void()> TischBetreten;
     // Teilt der lokale Sitz seine Adresse mit einem anderen Sitz ("BRIXMYIP")?
     bool GleichesNetz(int sitz) const { return sitz >= 1 && sitz <= 3 && gleichesNetz_[static_cast<std::size_t>(sitz)]; }
+    // Gastgeber: jeder Platz eines Menschen oder Neuzugangs, dessen Datenverbindung
+    // nicht mehr steht, gilt als verloren (der Computer übernimmt ihn), auch wenn
+    // weder das Schließen noch der Keep-alive es schon gemeldet hat. Liefert, wie
+    // viele Plätze es waren.
+    int GetrennteGaestePruefen();
+    // Gastgeber: die Adressen der Sitze erneut vergleichen und allen sagen ("BRIXMYIP").
+    void AdressenErneutMelden();
 
 private:
     struct Platz {

@@ -21,6 +21,7 @@
 #include "ui/Fensterplatz.h"
 #include "ui/Kartenbild.h"
 #include "ui/Menuepanel.h"
+#include "ui/Messengermarken.h"
 #include "ui/Symbole.h"
 #include "ui/TischLayout.h"
 
@@ -266,6 +267,19 @@ void Hauptfenster::Aufbauen() {
         imgGleichesNetz[s] = NeuesLabel(this, QStringLiteral("imgGleichesNetz%1").arg(s), 12, false);
         imgGleichesNetz[s]->setToolTip(QStringLiteral("ACHTUNG! Spieler verwenden das gleiche Netzwerk (IP-Adresse)!"));
         imgGleichesNetz[s]->hide();
+        for (auto& m : imgMessenger[s]) {
+            m = new Messengermarke(this);
+            m->setObjectName(QStringLiteral("imgMessenger%1").arg(s));
+            connect(m, &Messengermarke::Geklickt, this, [this] {
+                if (!messengerHilfe_) {
+                    messengerHilfe_ = new Messengerhilfe(this);
+                    messengerHilfe_->setAttribute(Qt::WA_DeleteOnClose);
+                }
+                messengerHilfe_->show();
+                messengerHilfe_->raise();
+                messengerHilfe_->activateWindow();
+            });
+        }
     }
 
     for (int s = 2; s <= 3; ++s) {
@@ -679,6 +693,7 @@ void Hauptfenster::NamenAugenTrumpfAnordnen(bool offen) {
             m->setPixmap(GleichesNetzMalen(kante));
             m->setGeometry(s == 2 ? nx : tx + symbol - kante, r.bottom() + 1 + L::Mal(4, k_), kante, kante);
         }
+        if (s != 1) MessengerAnordnen(s);
     }
     if (t_.Spiel.Alleinspieler >= 1 && t_.Spiel.Alleinspieler <= 3) {
         const QRect ts = imgTrumpfsymbol[t_.Spiel.Alleinspieler]->geometry();
@@ -921,6 +936,60 @@ void Hauptfenster::GleichesNetzZeigen(int sitz, bool an) {
     if (sitz < 2 || sitz > 3) return;
     imgGleichesNetz[sitz]->setVisible(an);
     if (an) imgGleichesNetz[sitz]->raise();
+}
+
+void Hauptfenster::MessengerZeigen(int sitz, bool aus, const std::vector<std::string>& namen) {
+    if (sitz < 2 || sitz > 3) return;
+    std::vector<QString> marken;
+    if (aus) {
+        marken.emplace_back(QString::fromLatin1(MessengerAus));
+    } else {
+        for (const std::string& n : namen) {
+            const QString name = QString::fromStdString(n);
+            if (name == QLatin1String(MessengerAus) || MessengerTipp(name).isEmpty()) continue;
+            if (std::find(marken.begin(), marken.end(), name) == marken.end()) marken.push_back(name);
+        }
+    }
+    // Gezeichnet werden die Bilder beim Anordnen, in der Größe des Tisches.
+    const int zahl = std::min(static_cast<int>(marken.size()), static_cast<int>(imgMessenger[sitz].size()));
+    for (int i = 0; i < zahl; ++i) imgMessenger[sitz][static_cast<std::size_t>(i)]->Setzen(marken[static_cast<std::size_t>(i)], 1);
+    messengerZahl_[sitz] = zahl;
+    MessengerAnordnen(sitz);
+}
+
+void Hauptfenster::MessengerVerbergen(int sitz) { MessengerZeigen(sitz, false, {}); }
+
+std::vector<Messengermarke*> Hauptfenster::MessengerMarken(int sitz) const {
+    std::vector<Messengermarke*> v;
+    if (sitz < 2 || sitz > 3) return v;
+    // Gezeigt, auch solange das Tischfenster selbst verborgen ist.
+    for (Messengermarke* m : imgMessenger[sitz])
+        if (!m->isHidden()) v.push_back(m);
+    // Sitz 3 reiht seine Marken nach links auf.
+    std::sort(v.begin(), v.end(), [](const Messengermarke* a, const Messengermarke* b) { return a->x() < b->x(); });
+    return v;
+}
+
+Messengerhilfe* Hauptfenster::MessengerHilfe() const { return messengerHilfe_.data(); }
+
+// Neben der Marke "gleiches Netzwerk" (ihr Platz bleibt frei, auch wenn sie
+// fehlt): bei Sitz 2 nach rechts, bei Sitz 3 nach links aufgereiht.
+void Hauptfenster::MessengerAnordnen(int sitz) {
+    const QRect netz = imgGleichesNetz[sitz]->geometry();
+    const int kante = netz.height();
+    const int abstand = std::max(2, L::Mal(3, k_));
+    for (int i = 0; i < static_cast<int>(imgMessenger[sitz].size()); ++i) {
+        Messengermarke* m = imgMessenger[sitz][static_cast<std::size_t>(i)];
+        if (i >= messengerZahl_[sitz] || kante < 1) {
+            m->hide();
+            continue;
+        }
+        m->Setzen(m->Name(), kante);
+        const int schritt = (i + 1) * (kante + abstand);
+        m->setGeometry(sitz == 2 ? netz.x() + schritt : netz.x() - schritt, netz.y(), kante, kante);
+        m->show();
+        m->raise();
+    }
 }
 
 void Hauptfenster::ReZeigen(bool an) {

@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/Feld.h"
 #include "ui/Kartenmotive.h"
@@ -30,6 +33,8 @@ class BrixButton;
 class Menuepanel;
 class Namensschild;
 class Sprechblase;
+class Messengermarke;
+class Messengerhilfe;
 
 // Was die Anzeige aus den Einstellungen braucht.
 struct Anzeigeoptionen {
@@ -121,6 +126,16 @@ public:
     void GleichesNetzZeigen(int sitz, bool an);
     QLabel* GleichesNetzMarke(int sitz) const { return imgGleichesNetz[sitz]; }
     QLabel* Trumpfsymbol(int sitz) const { return imgTrumpfsymbol[sitz]; }
+    // Die Messenger-Marken eines Gegners (Sitz 2, 3) neben der Marke "gleiches
+    // Netzwerk": ein Bild je genanntem Messenger ("AIM", "MSN", "ICQ", "Skype",
+    // "YAH"; unbekannte fallen weg, jeder einmal, höchstens fünf) oder, mit aus,
+    // nur die Marke der ausgeschalteten Erkennung. Ein Klick öffnet die Erklärung.
+    void MessengerZeigen(int sitz, bool aus, const std::vector<std::string>& namen);
+    void MessengerVerbergen(int sitz);
+    // Die gezeigten Marken des Sitzes, von links nach rechts.
+    std::vector<Messengermarke*> MessengerMarken(int sitz) const;
+    // Das Fenster "Hilfe zu Instand-Messager", solange es offen ist.
+    Messengerhilfe* MessengerHilfe() const;
     // Der Tischhintergrund (Farbe oder Filz) zum Malen in Dialogen.
     QBrush Tischhintergrund() const;
     void EndeTextZeigen(bool an);
@@ -253,6 +268,10 @@ private:
     QLabel* imgSpielstufe = nullptr;
     QLabel* imgRe = nullptr;
     Feld<QLabel*, 1, 3> imgGleichesNetz{};
+    Feld<std::array<Messengermarke*, 5>, 2, 3> imgMessenger{};
+    Feld<int, 2, 3> messengerZahl_{};
+    QPointer<Messengerhilfe> messengerHilfe_;
+    void MessengerAnordnen(int sitz);
     Feld<Sprechblase*, 2, 3> imgSprechblase{};
     Feld<BrixButton*, 1, 12> cmdKarte{};
     QLabel* lblBock = nullptr;

@@ -10,10 +10,12 @@
 #include "kontext/Warten.h"
 #include "net/Chatzeilen.h"
 #include "net/Lobby.h"
+#include "net/Messenger.h"
 #include "net/Tischverbindung.h"
 #include "settings/Einstellungen.h"
 #include "ui/Adapterdialog.h"
 #include "ui/Chatfenster.h"
+#include "ui/Hauptfenster.h"
 #include "ui/Internetanmeldung.h"
 #include "ui/Mitspielwunsch.h"
 #include "ui/Netzdialoge.h"
@@ -152,12 +154,17 @@ bool Internetfoyer::Anmelden(const std::string& nick, bool funSkat, std::string&
         netz_.MitspielerEntscheiden(platz, ja);
     };
     lobby_->AngemeldeteGaeste = [this] { return netz_.AngemeldeteGaeste(); };
+    lobby_->MessengerEmpfangen = [this](const std::string& von, const Messengernotiz& n) { MessengerErhalten(von, n); };
     ChatBinden();
     ListeZeigen();
-    // Alle 10 Sekunden: wer am eigenen Tisch sitzt, steht nicht mehr auf der Ignorierliste.
+    // Alle 10 Sekunden: wer am eigenen Tisch sitzt, steht nicht mehr auf der
+    // Ignorierliste; der Gastgeber sieht nach verlorenen Gästen.
     auto* pruefung = new QTimer(lobby_.get());
     connect(pruefung, &QTimer::timeout, this, [this] { Pruefen(); });
-    pruefung->start(10000);
+    pruefung->start(PruefAbstand);
+    auto* messenger = new QTimer(lobby_.get());
+    connect(messenger, &QTimer::timeout, this, [this] { MessengerMelden(); });
+    messenger->start(MessengerAbstand);
     return true;
 }
 
@@ -195,6 +202,29 @@ void Internetfoyer::Pruefen() {
     for (int s = 2; s <= 3; ++s) {
         const std::string name = Trimmen(t_.Spieler[s].Name);
         if (!t_.IstComputer[s] && lobby_->Liste.Ignoriert(name)) lobby_->Liste.Ignorieren(name, false);
+    }
+    // Ein Gast, dessen Datenverbindung nicht mehr steht, ist verloren, auch wenn
+    // es noch niemand gemerkt hat: sein Platz geht an den Computer.
+    if (t_.Rolle == 1) netz_.GetrennteGaestePruefen();
+}
+
+void Internetfoyer::MessengerMelden() {
+    if (!lobby_ || !lobby_->Angemeldet() || t_.Rolle == 0 || Turnier || lobby_->Liste.Tischname.empty()) return;
+    Messengernotiz n;
+    n.Aus = e_.Messenger;
+    if (!n.Aus) n.Namen = MessengerInProzessen(EigeneProzessnamen());
+    lobby_->MessengerSenden(n);
+    if (t_.Rolle == 1) netz_.AdressenErneutMelden();
+}
+
+void Internetfoyer::MessengerErhalten(const std::string& von, const Messengernotiz& n) {
+    // Mit ausgeschalteter eigener Erkennung zählen die Listen der anderen nicht.
+    if (t_.Rolle == 0 || (!n.Aus && e_.Messenger)) return;
+    auto* fenster = qobject_cast<Hauptfenster*>(tischfenster_);
+    if (fenster == nullptr) return;
+    for (int s = 2; s <= 3; ++s) {
+        const bool mensch = t_.Rolle == 1 ? netz_.MenschAufPlatz(s) : !t_.IstComputer[s];
+        if (mensch && GleicherNick(Trimmen(t_.Spieler[s].Name), von)) fenster->MessengerZeigen(s, n.Aus, n.Namen);
     }
 }
 

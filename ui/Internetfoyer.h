@@ -30,6 +30,7 @@ class Tischverbindung;
 class Wartehilfe;
 class Zufall;
 struct Einstellungen;
+struct Messengernotiz;
 struct Tisch;
 
 class Internetfoyer final : public QObject, public Foyer {
@@ -79,6 +80,11 @@ private:
     void ZurueckInsFoyer();
     void ChatBinden();
     void Pruefen();
+    // Alle MessengerAbstand am Tisch: die eigene Messenger-Notiz in den Tischkanal,
+    // als Gastgeber dazu "BRIXMYIP" an alle.
+    void MessengerMelden();
+    // Die Notiz eines anderen: Marken neben seinem Platz, wenn er am eigenen Tisch sitzt.
+    void MessengerErhalten(const std::string& von, const Messengernotiz& n);
     void Systemzeile(const std::string& z, bool wichtig = true);
     void Lobbynotiz(const std::string& z);
 
@@ -113,6 +119,12 @@ public:
     // Versuche der Wiederanmeldung und der Abstand dazwischen.
     int Wiederanmeldeversuche = 6;
     int WiederanmeldeAbstand = 10000;
+    // Abstand der Prüfungen am Tisch (Ignorierliste, verlorene Gäste) und der
+    // Messenger-Notizen in Millisekunden; gilt ab der nächsten Anmeldung.
+    int PruefAbstand = 10000;
+    int MessengerAbstand = 70000;
+    // Im Turnier gehen keine Messenger-Notizen hinaus.
+    bool Turnier = false;
 };
 
 }  // namespace brix

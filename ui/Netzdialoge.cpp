@@ -220,7 +220,7 @@ void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& 
         });
     }
     QObject::connect(f.mnuTischVerlassen, &QAction::triggered, &f, std::move(verlassen));
-    // Die Einträge und die Marken "gleiches Netzwerk" folgen dem Tisch, solange es
+    // Die Einträge und die Marken (gleiches Netzwerk, Messenger) folgen dem Tisch, solange es
     // einen gibt; ohne Tisch schläft die Uhr (das Fenster bleibt im Leerlauf still).
     auto* uhr = new QTimer(&f);
     const auto auffrischen = [befehl, &f, &t, &netz, uhr] {
@@ -232,6 +232,8 @@ void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& 
                 a->setText(QString::fromStdString(Trimmen(t.Spieler[platz].Name)) + QStringLiteral(" abmelden"));
             const bool mensch = t.Rolle == 1 ? netz.MenschAufPlatz(platz) : t.Rolle == 2 && !t.IstComputer[platz];
             f.GleichesNetzZeigen(platz, mensch && netz.GleichesNetz(platz));
+            // Die Messenger-Marken gehören dem Spieler, nicht dem Platz.
+            if (!mensch && !f.MessengerMarken(platz).empty()) f.MessengerVerbergen(platz);
         }
         f.mnuTischVerlassen->setVisible(t.Rolle != 0);
         f.mnuTischVerlassen->setText(t.Rolle == 1 ? QStringLiteral("&Tisch schließen")

@@ -371,6 +371,7 @@ int StartfensterImTisch::Zeigen() {
     for (int s = 1; s <= 3; ++s) t.IstComputer[s] = true;
     f_.setWindowTitle(Titel);
     f_.GegnerBereicheZeigen(false);
+    for (int s = 2; s <= 3; ++s) f_.MessengerVerbergen(s);
     // Der Tisch eines abgebrochenen Spiels verschwindet, und solange das
     // Startfenster offen ist, ruhen die Befehle des Tischfensters.
     f_.TischAbraeumen();

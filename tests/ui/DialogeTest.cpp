@@ -47,6 +47,7 @@
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 #include "ui/Menuepanel.h"
+#include "ui/Messengermarken.h"
 #include "ui/Optionsdialog.h"
 #include <QPushButton>
 
@@ -619,6 +620,8 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
                            return netzfenster(w);
                        },
                        false});
+    dialoge.push_back({"Hilfe zu Instand-Messager", [&]() -> QWidget* { return netzfenster(new Messengerhilfe(f.get())); },
+                       false});
     dialoge.push_back({"Floskeleditor", [&]() -> QWidget* {
                            return netzfenster(new Floskeleditor(chatOrdner.filePath(QStringLiteral("Floskeln.txt")), f.get()));
                        },
@@ -793,10 +796,14 @@ TEST_F(Fenstertest, OffeneDialogeWachsenMitDemFenster) {
 }
 
 // Das Startfenster nach "&Neue Partie" mitten im Spiel: der alte Tisch ist
-// abgeräumt, Menü und Symbolleiste ruhen, bis das Startfenster zu ist.
+// abgeräumt (auch die Messenger-Marken), Menü und Symbolleiste ruhen, bis das
+// Startfenster zu ist.
 TEST_F(Fenstertest, StartfensterRaeumtDenTischUndSperrtDieBefehle) {
     ImZweitenStich();
     ASSERT_TRUE(f->Handkarte(1)->isVisible());
+    f->MessengerZeigen(2, false, {"Skype", "ICQ"});
+    f->MessengerZeigen(3, true, {});
+    ASSERT_EQ(f->MessengerMarken(2).size(), 2u);
     StartfensterImTisch start(*f, warten);
     bool gesehen = false;
     Skript spieler([&] {
@@ -805,6 +812,8 @@ TEST_F(Fenstertest, StartfensterRaeumtDenTischUndSperrtDieBefehle) {
         gesehen = true;
         for (int p = 1; p <= 12; ++p) EXPECT_FALSE(f->Handkarte(p)->isVisible()) << p;
         EXPECT_FALSE(f->Gegnerspalte(2)->isVisible());
+        EXPECT_TRUE(f->MessengerMarken(2).empty());
+        EXPECT_TRUE(f->MessengerMarken(3).empty());
         EXPECT_FALSE(f->Menueknopf()->isEnabled());
         for (int nr : {1, 2, 3, 4, 5}) EXPECT_FALSE(f->Symbol(nr)->isEnabled()) << nr;
         Klicken(s->Knopf(0));

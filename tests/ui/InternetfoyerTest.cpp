@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
 #include "net/Lobby.h"
+#include "net/Messenger.h"
 #include "net/Tischnachrichten.h"
 #include "net/Tischverbindung.h"
 #include "settings/Einstellungen.h"
@@ -44,6 +46,7 @@
 #include "ui/Chatfenster.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Internetfoyer.h"
+#include "ui/Messengermarken.h"
 #include "ui/Mitspielwunsch.h"
 #include "ui/Netzdialoge.h"
 #include "ui/Spielerliste.h"
@@ -755,6 +758,246 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
                 chat.txtVerlauf->toPlainText().contains(QStringLiteral("Du bist wieder mit dem IRC-Server verbunden.")));
         }
     }
+}
+
+// Ein roher IRC-Client, der schickt, was er will, und sammelt, was kommt.
+struct Rohclient {
+    QTcpSocket s;
+    std::string empfangen;
+    Rohclient(quint16 port, const std::string& nick) {
+        QObject::connect(&s, &QTcpSocket::readyRead, [this] { empfangen += s.readAll().toStdString(); });
+        s.connectToHost(QStringLiteral("127.0.0.1"), port);
+        Bis([&] { return s.state() == QAbstractSocket::ConnectedState; });
+        Senden(std::string("PASS ") + test::IrcPasswort);
+        Senden("USER roh roh roh :roh");
+        Senden("NICK " + nick);
+        Bis([&] { return empfangen.find(" 001 ") != std::string::npos; });
+    }
+    void Senden(const std::string& zeile) {
+        s.write((zeile + "\r\n").c_str());
+        s.flush();
+    }
+    // Wie oft teil seit dem Anfang angekommen ist.
+    std::size_t Anzahl(const std::string& teil) const {
+        std::size_t n = 0;
+        for (std::size_t p = empfangen.find(teil); p != std::string::npos; p = empfangen.find(teil, p + 1)) ++n;
+        return n;
+    }
+};
+
+// Ein roher Gast der Tischverbindung: verbindet den Datenport und liest die Befehle des Gastgebers.
+struct Rohgast {
+    QTcpSocket s;
+    std::string rest;
+    std::vector<std::string> befehle;
+    void Senden(const std::string& befehl, const std::string& p) {
+        const std::string z = ZeileBauen(befehl, p);
+        s.write(z.data(), static_cast<qint64>(z.size()));
+        s.flush();
+    }
+    std::size_t Anzahl(const std::string& befehl) {
+        if (s.isOpen()) rest += s.readAll().toStdString();
+        for (std::size_t e; (e = rest.find('\n')) != std::string::npos; rest.erase(0, e + 1))
+            if (auto n = ZeileLesen(rest.substr(0, e > 0 && rest[e - 1] == '\r' ? e - 1 : e))) befehle.push_back(n->Befehl);
+        return static_cast<std::size_t>(std::count(befehle.begin(), befehle.end(), befehl));
+    }
+};
+
+// Anna (dieses Programm, mit Tischfenster und Chat) eröffnet in der Lobby
+// einen Tisch. Bert ist ein roher IRC-Client und ein roher Gast der
+// Tischverbindung: er fragt Anna in der Lobby, sie sagt "&Ja", er betritt
+// ihren Tischkanal und meldet sich an ihrem Tisch an.
+class FoyerMitBert : public Foyer {
+protected:
+    void AnnaMitBertAmTisch() {
+        e.ServerPort = test::FreierPort();
+        e.AutoAdapter = true;  // ohne Frage nach dem Anschluss
+        t.Spieler[1].Name = "Spieler1";
+        fenster = std::make_unique<Hauptfenster>(t, test::Motive());
+        fenster->resize(1000, 720);
+        fenster->show();
+        chat = std::make_unique<Chatfenster>(e, nullptr, ordner.path(), fenster.get());
+        ChatAnTischBinden(*chat, netz, t);
+        TischbefehleVerbinden(*fenster, netz, t, [] {});
+        foyer = std::make_unique<Internetfoyer>(t, netz, warten, zufall, e, nullptr, fenster.get(), chat.get());
+        foyer->MessengerAbstand = MessengerAbstand;
+        foyer->PruefAbstand = PruefAbstand;
+        foyer->AmTisch = [this](bool eroeffnen, bool, const QString&) {
+            std::string fehler;
+            return eroeffnen && netz.Eroeffnen(static_cast<std::uint16_t>(e.ServerPort), fehler) &&
+                   netz.AufGaesteWarten(1);
+        };
+        std::string fehler;
+        ASSERT_TRUE(foyer->Anmelden("Anna", false, fehler)) << fehler;
+        bert = std::make_unique<Rohclient>(server.Port(), "Bert");
+        int schritt = 0;
+        QTimer bediener;
+        QObject::connect(&bediener, &QTimer::timeout, [&] {
+            Spielerliste* liste = foyer->Liste();
+            if (schritt == 0 && liste->cmdNeuerTisch->isEnabled()) {
+                ++schritt;
+                liste->cmdNeuerTisch->click();
+            } else if (schritt == 1 && t.Rolle == 1) {
+                ++schritt;
+                bert->Senden("PRIVMSG Anna :*SP100MITSPIELENVV" + foyer->LobbyVerbindung()->Programmversion + "*Bert");
+            } else if (schritt == 2 && Sichtbar<NeuerMitspielerDialog>() != nullptr) {
+                ++schritt;
+                Sichtbar<NeuerMitspielerDialog>()->cmdJa->click();
+            } else if (schritt == 3 && bert->empfangen.find("*SP100MITSPOK*") != std::string::npos) {
+                ++schritt;
+                bert->Senden("JOIN +LdxAnna");
+                gast.s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(e.ServerPort));
+            } else if (schritt == 4 && gast.s.state() == QAbstractSocket::ConnectedState) {
+                ++schritt;
+                gast.Senden("MITSPIELEN", "Bert");
+            } else if (schritt == 5 && gast.Anzahl("JAALSERSATZSERVER") > 0) {
+                ++schritt;
+                gast.Senden("NAME", "Bert");
+            }
+        });
+        bediener.start(20);
+        ASSERT_TRUE(foyer->TischAbwarten());
+        bediener.stop();
+        ASSERT_TRUE(netz.MenschAufPlatz(2));
+        ASSERT_EQ(t.Spieler[2].Name, "Bert");
+        ASSERT_TRUE(Bis([&] { return bert->empfangen.find(" 366 Bert +LdxAnna") != std::string::npos; }));
+    }
+
+    // Die Tooltips der sichtbaren Marken von Sitz 2, von links nach rechts.
+    std::vector<std::string> Marken() const {
+        std::vector<std::string> v;
+        for (QLabel* m : fenster->MessengerMarken(2)) v.push_back(m->toolTip().toStdString());
+        return v;
+    }
+    // Schickt wer eine Chatzeile hinter seine letzte Zeile, ist alles davor verarbeitet,
+    // sobald sie im Chatfenster steht.
+    bool Verarbeitet(Rohclient& wer, const std::string& nick) {
+        const std::string text = "Punkt " + std::to_string(++punkt) + " erreicht";
+        wer.Senden("PRIVMSG +LdxAnna :*SP100CHAT*" + ChatzeileBauen(nick, text));
+        return Bis([&] { return chat->txtVerlauf->toPlainText().contains(QString::fromStdString(text)); });
+    }
+
+    int MessengerAbstand = 70000;
+    int PruefAbstand = 10000;
+    QTemporaryDir ordner;
+    std::unique_ptr<Hauptfenster> fenster;
+    std::unique_ptr<Chatfenster> chat;
+    std::unique_ptr<Internetfoyer> foyer;
+    std::unique_ptr<Rohclient> bert;
+    Rohgast gast;
+    int punkt = 0;
+};
+
+// Die Messenger-Notizen der anderen über den echten Server: Berts Liste zeigt
+// unter seinem Schild die Marken seiner Messenger, "*BRIXMSGOFF*" nur das
+// eine Zeichen; wer nicht am Tisch sitzt, wer privat schreibt und wer
+// Unsinn schickt, ändert nichts; mit ausgeschalteter eigener Erkennung zählen
+// die Listen der anderen nicht. Ein Klick auf eine Marke öffnet die Erklärung;
+// ohne Tisch sind die Marken fort.
+TEST_F(FoyerMitBert, MessengerMarkenDerMitspieler) {
+    AnnaMitBertAmTisch();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Marken().empty());
+    const std::string aol = "Verwendet AOL-Messenger", msn = "Verwendet Windows/MSN-Messenger",
+                      skype = "Verwendet Skype-Telefonie", icq = "Verwendet ICQ-Messenger",
+                      yahoo = "Verwendet Yahoo-Messenger",
+                      aus = "Der Spieler hat die Messenger-Erkennung deaktiviert!";
+    Rohclient carl(server.Port(), "Carl");
+    carl.Senden("JOIN +LdxAnna");
+    ASSERT_TRUE(Bis([&] { return carl.empfangen.find(" 366 Carl +LdxAnna") != std::string::npos; }));
+
+    struct Fall {
+        Rohclient* von;
+        std::string nick, zeile;
+        bool eigeneAus;
+        std::vector<std::string> marken;
+        const char* warum;
+    };
+    const std::vector<Fall> faelle = {
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGLIST*Skype,ICQ,Trillian,Skype", false, {skype, icq},
+         "Berts Liste"},
+        {&carl, "Carl", "PRIVMSG +LdxAnna :*BRIXMSGOFF*", false, {skype, icq}, "Carl sitzt nicht am Tisch"},
+        {bert.get(), "Bert", "PRIVMSG Anna :*BRIXMSGOFF*", false, {skype, icq}, "privat statt im Tischkanal"},
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGLIST*" + std::string(300, 'Y'), false, {skype, icq},
+         "zu lange Liste"},
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGLIST*AIM,MSN,ICQ,Skype,YAH", false,
+         {aol, msn, icq, skype, yahoo}, "alle fünf"},
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGOFF*", false, {aus}, "Bert hat die Erkennung aus"},
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGLIST*YAH", true, {aus}, "eigene Erkennung aus"},
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGLIST*YAH", false, {yahoo}, "eigene Erkennung wieder an"},
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGLIST*", false, {}, "nichts mehr gefunden"},
+        {bert.get(), "Bert", "PRIVMSG +LdxAnna :*BRIXMSGLIST*Skype", false, {skype}, "Skype"},
+    };
+    for (const Fall& f : faelle) {
+        e.Messenger = f.eigeneAus;
+        f.von->Senden(f.zeile);
+        ASSERT_TRUE(Verarbeitet(*f.von, f.nick)) << f.warum;
+        ASSERT_TRUE(Bis([&] { return Marken() == f.marken; })) << f.warum;
+    }
+    e.Messenger = false;
+    // Unter Berts Schild, neben dem Platz der Marke "gleiches Netzwerk".
+    const std::vector<Messengermarke*> marken = fenster->MessengerMarken(2);
+    ASSERT_EQ(marken.size(), 1u);
+    const QRect schild = fenster->Schild(2)->geometry();
+    EXPECT_GE(marken[0]->y(), schild.bottom());
+    EXPECT_FALSE(marken[0]->geometry().intersects(fenster->GleichesNetzMarke(2)->geometry()));
+
+    // Ein Klick auf die Marke: die Erklärung.
+    QTest::mouseClick(marken[0], Qt::LeftButton);
+    ASSERT_NE(fenster->MessengerHilfe(), nullptr);
+    EXPECT_TRUE(fenster->MessengerHilfe()->isVisible());
+    EXPECT_EQ(fenster->MessengerHilfe()->windowTitle(), QStringLiteral("Hilfe zu Instand-Messager"));
+    fenster->MessengerHilfe()->cmdSchliessen->click();
+
+    // Den Tisch schließen: die Marken verschwinden mit ihm.
+    netz.TischSchliessen();
+    EXPECT_TRUE(Bis([&] { return Marken().empty(); }));
+}
+
+// Die eigene Notiz, wie Bert sie im Tischkanal sieht (hier alle paar hundert
+// Millisekunden statt alle 70 Sekunden): die gefundenen Messenger, mit
+// ausgeschalteter Erkennung "*BRIXMSGOFF*"; dazu schickt Anna als Gastgeberin
+// jedes Mal wieder "BRIXMYIP" an ihre Gäste.
+TEST_F(FoyerMitBert, EigeneNotizImTischkanal) {
+    MessengerAbstand = 300;
+    AnnaMitBertAmTisch();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t adressen = gast.Anzahl("BRIXMYIP");
+    ASSERT_TRUE(Bis([&] { return bert->Anzahl("PRIVMSG +LdxAnna :*BRIXMSGLIST*") > 0; }))
+        << bert->empfangen;
+    // Die Liste nennt nur bekannte Messenger.
+    const std::size_t p = bert->empfangen.find("*BRIXMSGLIST*") + std::string("*BRIXMSGLIST*").size();
+    const std::string liste = bert->empfangen.substr(p, bert->empfangen.find('\r', p) - p);
+    const auto gelesen = MessengerNotizLesen("*BRIXMSGLIST*" + liste);
+    ASSERT_TRUE(gelesen.has_value()) << liste;
+    EXPECT_EQ(MessengerNotizText(*gelesen), "*BRIXMSGLIST*" + liste);
+    EXPECT_TRUE(Bis([&] { return gast.Anzahl("BRIXMYIP") > adressen; }));
+
+    e.Messenger = true;
+    EXPECT_TRUE(Bis([&] { return bert->Anzahl("PRIVMSG +LdxAnna :*BRIXMSGOFF*") > 0; })) << bert->empfangen;
+}
+
+// Die Prüfung alle 10 Sekunden (hier öfter): Berts Datenverbindung ist weg,
+// ohne dass es Anna gemeldet wurde (das Schließen kam nicht an, der
+// Keep-alive hat noch nichts gemerkt). Bei der nächsten Prüfung übernimmt
+// der Computer seinen Platz, und seine Messenger-Marke verschwindet.
+TEST_F(FoyerMitBert, VerloreneDatenverbindungGibtDenPlatzDemComputer) {
+    PruefAbstand = 200;
+    AnnaMitBertAmTisch();
+    ASSERT_FALSE(HasFatalFailure());
+    bert->Senden("PRIVMSG +LdxAnna :*BRIXMSGOFF*");
+    ASSERT_TRUE(Bis([&] { return Marken().size() == 1; }));
+    // Annas Ende der Verbindung: es meldet nichts mehr, als wäre das Schließen verloren gegangen.
+    QTcpSocket* annasEnde = nullptr;
+    for (QTcpSocket* s : netz.findChildren<QTcpSocket*>())
+        if (s->state() == QAbstractSocket::ConnectedState && s->peerPort() == gast.s.localPort()) annasEnde = s;
+    ASSERT_NE(annasEnde, nullptr);
+    annasEnde->blockSignals(true);
+    gast.s.abort();
+    ASSERT_TRUE(Bis([&] { return t.IstComputer[2] && t.Spieler[2].Name == "Computer1"; }));
+    EXPECT_FALSE(netz.MenschAufPlatz(2));
+    EXPECT_EQ(netz.AngemeldeteGaeste(), 0);
+    EXPECT_TRUE(Bis([&] { return Marken().empty(); }));
 }
 
 }  // namespace
