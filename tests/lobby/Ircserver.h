@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -26,6 +27,33 @@ inline quint16 FreierIrcPort() {
     if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
     return s.serverPort();
 }
+
+// Ein roher IRC-Client der Tests, der schickt, was er will, und sammelt, was kommt.
+// bis wartet (mit der Ereignisschleife des Tests), bis eine Bedingung gilt.
+struct RoherIrcClient {
+    QTcpSocket s;
+    std::string empfangen;
+    template <class Warten>
+    RoherIrcClient(quint16 port, const std::string& nick, Warten bis) {
+        QObject::connect(&s, &QTcpSocket::readyRead, [this] { empfangen += s.readAll().toStdString(); });
+        s.connectToHost(QStringLiteral("127.0.0.1"), port);
+        bis([&] { return s.state() == QAbstractSocket::ConnectedState; });
+        Senden(std::string("PASS ") + IrcPasswort);
+        Senden("USER roh roh roh :roh");
+        Senden("NICK " + nick);
+        bis([&] { return empfangen.find(" 001 ") != std::string::npos; });
+    }
+    void Senden(const std::string& zeile) {
+        s.write((zeile + "\r\n").c_str());
+        s.flush();
+    }
+    // Wie oft teil seit dem Anfang angekommen ist.
+    std::size_t Anzahl(const std::string& teil) const {
+        std::size_t n = 0;
+        for (std::size_t p = empfangen.find(teil); p != std::string::npos; p = empfangen.find(teil, p + 1)) ++n;
+        return n;
+    }
+};
 
 class Ircserver {
 public:

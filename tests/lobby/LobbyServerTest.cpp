@@ -81,23 +81,8 @@ struct Spieler {
 };
 
 // Ein roher IRC-Client, der schickt, was er will.
-struct Roh {
-    QTcpSocket s;
-    std::string empfangen;
-    explicit Roh(quint16 port, const std::string& nick) {
-        App();
-        QObject::connect(&s, &QTcpSocket::readyRead, [this] { empfangen += s.readAll().toStdString(); });
-        s.connectToHost("127.0.0.1", port);
-        Bis([&] { return s.state() == QAbstractSocket::ConnectedState; });
-        Senden(std::string("PASS ") + test::IrcPasswort);
-        Senden("USER roh roh roh :roh");
-        Senden("NICK " + nick);
-        Bis([&] { return empfangen.find(" 001 ") != std::string::npos; });
-    }
-    void Senden(const std::string& zeile) {
-        s.write((zeile + "\r\n").c_str());
-        s.flush();
-    }
+struct Roh : test::RoherIrcClient {
+    explicit Roh(quint16 port, const std::string& nick) : RoherIrcClient(port, (App(), nick), Bis) {}
 };
 
 class LobbyServer : public ::testing::Test {

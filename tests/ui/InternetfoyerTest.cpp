@@ -761,28 +761,8 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
 }
 
 // Ein roher IRC-Client, der schickt, was er will, und sammelt, was kommt.
-struct Rohclient {
-    QTcpSocket s;
-    std::string empfangen;
-    Rohclient(quint16 port, const std::string& nick) {
-        QObject::connect(&s, &QTcpSocket::readyRead, [this] { empfangen += s.readAll().toStdString(); });
-        s.connectToHost(QStringLiteral("127.0.0.1"), port);
-        Bis([&] { return s.state() == QAbstractSocket::ConnectedState; });
-        Senden(std::string("PASS ") + test::IrcPasswort);
-        Senden("USER roh roh roh :roh");
-        Senden("NICK " + nick);
-        Bis([&] { return empfangen.find(" 001 ") != std::string::npos; });
-    }
-    void Senden(const std::string& zeile) {
-        s.write((zeile + "\r\n").c_str());
-        s.flush();
-    }
-    // Wie oft teil seit dem Anfang angekommen ist.
-    std::size_t Anzahl(const std::string& teil) const {
-        std::size_t n = 0;
-        for (std::size_t p = empfangen.find(teil); p != std::string::npos; p = empfangen.find(teil, p + 1)) ++n;
-        return n;
-    }
+struct Rohclient : test::RoherIrcClient {
+    Rohclient(quint16 port, const std::string& nick) : RoherIrcClient(port, nick, Bis) {}
 };
 
 // Ein roher Gast der Tischverbindung: verbindet den Datenport und liest die Befehle des Gastgebers.
