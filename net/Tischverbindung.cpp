@@ -79,9 +79,6 @@ Tischverbindung::Tischverbindung(Tisch& t, Wartehilfe& w, Zufall& z,
     nachholen_->setSingleShot(true);
     connect(nachholen_, &QTimer::timeout, this, [this] {
         for (int p = 1; p <= 3; ++p) Abarbeiten(p);
-        std::vector<EigenerZug> zuege;
-        zuege.swap(nachzuholen_);
-        for (const EigenerZug& z : zuege) ZugNachholen(z);
     });
     keepAlive_ = new QTimer(this);
     connect(keepAlive_, &QTimer::timeout, this, &Tischverbindung::KeepAlive);
@@ -1805,8 +1802,7 @@ void Tischverbindung::ZugNachholen(const EigenerZug& z) {
     const std::string& b = z.Befehl;
     const bool kontraRe = b == "KONTRA" || b == "RE";
     if (t_.Phase != 4 || (!kontraRe && !AbkuerzungJetzt(b, s))) {
-        nachzuholen_.push_back(z);
-        if (!kontraRe && !nachholen_->isActive()) nachholen_->start(10);
+        nachzuholen_.push_back(z);  // Nachholen vor dem nächsten Zug eines anderen Sitzes
         return;
     }
     if (kontraRe) {
