@@ -1224,9 +1224,11 @@ void Spielablauf::SpieleKarte(int s, int platz) {
                     return;
                 }
             }
-        } else if (s != 1 && t_.Rolle != 0 && t_.GespielteKarten[nr][s] != 0) {
+        }
+        if (platz == 0 && s != 1 && t_.Rolle != 0 && t_.GespielteKarten[nr][s] != 0) {
             // Der Computer hat den Sitz übernommen, nachdem dessen Karte schon unterwegs
-            // war: sie gilt, so wie sie die anderen Programme am Tisch auch haben.
+            // war (auch während hier auf sie gewartet wurde): sie gilt, so wie sie die
+            // anderen Programme am Tisch auch haben.
             const int karte = t_.GespielteKarten[nr][s];
             const int p = PlatzVon(t_, s, karte);
             if (p != 0 && t_.Karten[karte].Zustand == ZustandHand && KarteErlaubt(t_, s, karte)) platz = p;
