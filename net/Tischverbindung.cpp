@@ -997,7 +997,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         const bool jetzt = Ablauf == nullptr || !diesesSpiel || AbkuerzungJetzt(b, sitz);
         if (!jetzt && !inWiederherstellung_) return Ausgang::Spaeter;
         if (diesesSpiel) {
-            std::erase_if(gehoerteAbkuerzungen_, [&](const EigenerZug& z) { return z.Spiel != t_.Partie.SpielNr; });
+            std::erase_if(gehoerteAbkuerzungen_, [&](const GemerkterZug& z) { return z.Spiel != t_.Partie.SpielNr; });
             gehoerteAbkuerzungen_.push_back({t_.Partie.SpielNr, b, w});
         }
         if (!jetzt) {
@@ -1129,7 +1129,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         durchReizen_ = durchSkattausch_ = false;
         bereitZahl_ = 0;
         // Die Züge des letzten Spiels bleiben: ein anderes Programm kann noch darin stehen.
-        std::erase_if(eigeneZuege_, [&](const EigenerZug& z) { return z.Spiel < t_.Partie.SpielNr - 1; });
+        std::erase_if(eigeneZuege_, [&](const GemerkterZug& z) { return z.Spiel < t_.Partie.SpielNr - 1; });
         verloren_ = 0;
         verteilt_ = false;
         for (Platz& p : plaetze_) {
@@ -1669,7 +1669,7 @@ bool Tischverbindung::MitErsatzServerVerbinden() {
 }
 
 void Tischverbindung::EigeneZuegeNachsenden() {
-    for (const EigenerZug& z : eigeneZuege_)
+    for (const GemerkterZug& z : eigeneZuege_)
         if (z.Spiel == nachtragSpiel_) ZugSenden(z.Befehl, z.Wert);
 }
 
@@ -1709,11 +1709,11 @@ void Tischverbindung::NachtragSenden(int verloren) {
         if (t_.Spiel.Kontra == verloren) senden("KONTRA", "WERT" + Ziffer(AufLeitung(verloren)));
         if (t_.Spiel.Re && t_.Spiel.Alleinspieler == verloren) senden("RE", "WERT" + Ziffer(AufLeitung(verloren)));
     }
-    for (const EigenerZug& z : nachzuholen_)
+    for (const GemerkterZug& z : nachzuholen_)
         if (z.Spiel == t_.Partie.SpielNr && z.Sitz == verloren) senden(z.Befehl, z.Wert);
     // Aufgabe, Auflegen, Rest oder Schenken, die vom alten Gastgeber kamen: vielleicht
     // erreichten sie nur dieses Programm.
-    for (const EigenerZug& z : gehoerteAbkuerzungen_)
+    for (const GemerkterZug& z : gehoerteAbkuerzungen_)
         if (z.Spiel == t_.Partie.SpielNr) senden(z.Befehl, z.Wert);
     const std::string ende = nr + ":" + std::to_string(Stufe());
     if (Gastgeber())
@@ -1795,7 +1795,7 @@ void Tischverbindung::NachtragAnwenden(int platz, const std::string& w) {
     }
 }
 
-void Tischverbindung::ZugNachholen(const EigenerZug& z) {
+void Tischverbindung::ZugNachholen(const GemerkterZug& z) {
     const int s = z.Sitz;
     if (s < 2 || s > 3 || Ablauf == nullptr || z.Spiel != t_.Partie.SpielNr || t_.Spielende) return;
     const int a = t_.Spiel.Alleinspieler;
@@ -1840,9 +1840,9 @@ bool Tischverbindung::AbkuerzungJetzt(const std::string& befehl, int sitz) const
 }
 
 void Tischverbindung::Nachholen() {
-    std::vector<EigenerZug> zuege;
+    std::vector<GemerkterZug> zuege;
     zuege.swap(nachzuholen_);
-    for (const EigenerZug& z : zuege) ZugNachholen(z);
+    for (const GemerkterZug& z : zuege) ZugNachholen(z);
 }
 
 void Tischverbindung::ComputernamenSetzen() {

@@ -252,16 +252,16 @@ private:
     bool Hoeren(std::uint16_t port, std::string& fehler);
     bool AufErsatzServerWarten(int andere);
     bool MitErsatzServerVerbinden();
-    // Die eigenen Züge des laufenden Spiels (Befehl, Wert ohne Sitzziffer), damit
-    // nach einer Wiederanmeldung nachgeschickt werden kann, was mit dem alten
-    // Gastgeber unterging.
-    // Je Zug die Spielnummer, Befehl und Wert; gemerkt werden dieses und das letzte Spiel.
-    struct EigenerZug {
+    // Ein gemerkter Zug: Spielnummer, Befehl und Wert wie auf der Leitung (eigene
+    // Züge ohne Sitzziffer).
+    struct GemerkterZug {
         int Spiel = 0;
         std::string Befehl, Wert;
         int Sitz = 0;  // beim Nachholen: der lokale Sitz, der den Zug machte
     };
-    std::vector<EigenerZug> eigeneZuege_;
+    // Die eigenen Züge dieses und des letzten Spiels, damit nach einer Wiederanmeldung
+    // nachgeschickt werden kann, was mit dem alten Gastgeber unterging.
+    std::vector<GemerkterZug> eigeneZuege_;
     void ZugSenden(const std::string& befehl, const std::string& wert);
     // Die eigenen Züge des Spiels, in dem das andere Programm steht (nachtragSpiel_).
     void EigeneZuegeNachsenden();
@@ -274,13 +274,13 @@ private:
     int verloren_ = 0;          // lokaler Sitz des verlorenen Gastgebers (0: keiner)
     // Gast: Aufgabe, Auflegen, Rest und Schenken des laufenden Spiels, wie sie vom
     // Gastgeber kamen; stirbt er, gibt "NACHTRAG" sie an das andere Programm weiter.
-    std::vector<EigenerZug> gehoerteAbkuerzungen_;
+    std::vector<GemerkterZug> gehoerteAbkuerzungen_;
     // Kontra, Re oder ein Spielende, die hier zu früh ankamen (vom verlorenen Sitz, oder
     // während der Wiederanmeldung): sie gelten, sobald dieses Programm so weit ist (Nachholen).
-    std::vector<EigenerZug> nachzuholen_;
+    std::vector<GemerkterZug> nachzuholen_;
     // Kontra, Re, Aufgabe, Auflegen, Rest oder Schenken von z.Sitz (Wert wie auf der
     // Leitung): gilt gleich, wenn dieses Programm so weit ist, sonst wird er gemerkt.
-    void ZugNachholen(const EigenerZug& z);
+    void ZugNachholen(const GemerkterZug& z);
     // Aufgeben, Auflegen, den Rest abgeben und Schenken gelten an derselben Stelle des
     // Spiels wie beim Absender: wenn sitz am Zug ist, Auflegen und Rest als Ausspieler
     // eines leeren Stichs. Ein Programm, das noch nicht so weit ist, wartet damit,
