@@ -379,7 +379,7 @@ TEST_F(Foyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
     carl.lobby->Datenport = 7301;
     ASSERT_TRUE(carl.lobby->LobbyTischEroeffnen(fehler)) << fehler;
     ASSERT_TRUE(Bis([&] { return Knoten(liste, QStringLiteral("Tisch Carl")) != nullptr; }));
-    enum { Waehlen, Abbrechen, Zurueckgezogen, Nochmal, Annehmen, Fertig } stufe = Waehlen;
+    enum { Waehlen, Abbrechen, Zurueckgezogen, Nochmal, Annehmen, Angekommen, Fertig } stufe = Waehlen;
     bool gesperrt = false, countdown = false;
     QTimer spieler;
     QObject::connect(&spieler, &QTimer::timeout, [&] {
@@ -410,8 +410,15 @@ TEST_F(Foyer, TischVerlassenZurueckInsFoyerUndAnDenNaechstenTisch) {
                 stufe = Nochmal;
                 return;
             case Annehmen:
-                // Carl hat die erste Frage noch offen; sein "Ja" gilt der neuen Anfrage.
+                // Carl hat die erste Frage noch offen; sein "Ja" gilt der neuen
+                // Anfrage. Er antwortet erst, wenn sie bei ihm angekommen ist: eine
+                // Chatzeile, die Anna danach schickt, kommt nach ihr an.
                 if (w == nullptr || !w->isVisible()) return;
+                stufe = Angekommen;
+                lobby.ChatzeileSenden("Carl", "<Anna (Privat)> Zweite Anfrage ist raus");
+                return;
+            case Angekommen:
+                if (!carl.Erhalten("Zweite Anfrage ist raus")) return;
                 stufe = Fertig;
                 carl.lobby->MitspielwunschEntscheiden("Anna", true);
                 return;
