@@ -177,7 +177,7 @@ void AnwenderSagt(Ablaufkontext& k, int hoerer, bool obenAngekommen) {
             return;
         }
         if (t.Sprachausgabe && t.TonAn) AnwenderStimme(k, ReizwertStimme(r.Wert, k.Z));
-        if (FrageSpieler(k, hoerer, Hoererwert(t, hoerer, r.Wert))) {
+        if (FrageSpieler(k, hoerer, r.Wert, true)) {
             if (r.Ueberbieter == hoerer)
                 ReizsatzSagen(k, hoerer, "Reize " + std::to_string(r.Wert), true, false);
             else
@@ -312,7 +312,7 @@ int ComputerHoererwert(const Tisch& t, int sitz, int wert) {
     return wert + 1;
 }
 
-bool FrageSpieler(Ablaufkontext& k, int sitz, int wert) {
+bool FrageSpieler(Ablaufkontext& k, int sitz, int wert, bool hoert) {
     Tisch& t = k.T;
     ReizZustand& r = t.Reizung;
     SpielerDaten& sp = t.Spieler[sitz];
@@ -358,7 +358,7 @@ bool FrageSpieler(Ablaufkontext& k, int sitz, int wert) {
         }
     }
     // Computersitz.
-    if (ReizwertHalten(t, sitz, wert)) {
+    if (ReizwertHalten(t, sitz, hoert ? Hoererwert(t, sitz, wert) : wert)) {
         sp.HatGereizt = true;
         return true;
     }
@@ -430,7 +430,7 @@ void Reizgang(Ablaufkontext& k, int sager, int hoerer) {
     while (!t.Programmende) {
         ss.HatGereizt = true;
         ReizsatzSagen(k, sager, "Reize " + std::to_string(r.Wert), true, off);
-        if (!FrageSpieler(k, hoerer, Hoererwert(t, hoerer, r.Wert))) {
+        if (!FrageSpieler(k, hoerer, r.Wert, true)) {
             r.Passzahl += 1;
             ReizsatzSagen(k, hoerer, "Passe! ", Computer(t, hoerer), Computer(t, hoerer));
             return;

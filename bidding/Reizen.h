@@ -19,7 +19,10 @@ int ReizenDurchfuehren(Ablaufkontext& k);
 void Reizgang(Ablaufkontext& k, int sager, int hoerer);
 
 // Fragt einen Sitz, ob er beim Wert mitgeht (true) oder passt (false).
-bool FrageSpieler(Ablaufkontext& k, int sitz, int wert);
+// Ein hörender Sitz (hoert) hält den gesagten Wert; entscheidet der Computer,
+// prüft er ihn wie Hoererwert. Das gilt auch, wenn der Computer den Sitz erst
+// während der Frage übernimmt, damit jedes Programm am Tisch gleich entscheidet.
+bool FrageSpieler(Ablaufkontext& k, int sitz, int wert, bool hoert = false);
 
 // Der Wert, zu dem ein hörender Sitz gefragt wird.
 int Hoererwert(const Tisch& t, int sitz, int wert);

@@ -219,6 +219,7 @@ TEST_F(TischProzess, EinGastStirbtUndDerComputerSpieltSeinenPlatzWeiter) {
 // bei Skat und Ansage, mitten im Stich. Genau an der Stelle stirbt er, wenn er ein
 // Auflegen oder ein Kontra erst einem Gast geschickt oder das Auflegen eines Gastes
 // noch nicht weitergegeben hat: beide Programme spielen das Spiel danach gleich.
+// Ebenso, wenn er ein Gebot eines Gastes noch nicht beantwortet hat.
 // Alle drei Programme schreiben ihre Spur; hängt einer, zeigt sie, worauf er wartet.
 TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
     struct Fall {
@@ -236,6 +237,9 @@ TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
         {101, "-> 2 AUFGELEGT", 0, false, "Nachgetragen: AUFGELEGT"},
         // Ein Gast legt auf; der Gastgeber stirbt, bevor er es weitergibt.
         {101, "<- 3 AUFGELEGT", 0},   {104, "<- 2 AUFGELEGT", 0},
+        // Ein Gast reizt; der Gastgeber stirbt, bevor er antwortet oder es weitergibt.
+        // Der Computer hört danach für ihn in beiden Programmen beim selben Wert.
+        {81, "<- 2 REIZE WERT22", 0},
         // Der Gastgeber sagt Kontra und erreicht nur noch Platz 2.
         {113, "-> 2 KONTRA", 0, true, "Nachgetragen: KONTRA"},
     };
