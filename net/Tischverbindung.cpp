@@ -102,6 +102,7 @@ bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
     t_.Rolle = 1;
     if (TischBetreten) TischBetreten();
     eigener_ = 1;
+    sitzBeimEintritt_ = 1;
     t_.IstComputer[1] = false;
     for (int s = 2; s <= 3; ++s) {
         t_.IstComputer[s] = true;
@@ -226,6 +227,9 @@ bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std
     t_.Rolle = 2;
     if (TischBetreten) TischBetreten();
     port_ = port;
+    // Jeder Tisch fragt neu: eine Antwort von einem früheren Tisch gilt hier nicht.
+    angenommen_ = false;
+    abgewiesen_ = false;
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
     t_.IstComputer[1] = false;
     bool abgelaufen = false;
@@ -829,6 +833,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             if (b == "POSITIONEN") positionenDa_ = true;
             if (b != "POSITIONEN" && !angenommen_) {
                 angenommen_ = true;
+                sitzBeimEintritt_ = eigener_;
                 AnPlatz(1, "NAME", Trimmen(t_.Spieler[1].Name));
                 AnPlatz(1, "GESCHLECHT", t_.Spieler[1].Maennlich ? "True" : "False");
                 AnPlatz(1, "VERSIONSNR", Programmversion);

@@ -114,6 +114,10 @@ public:
     int Abgelehnt() const { return abgelehnt_; }
     // Der eigene Sitz in der Zählung des Gastgebers (Gastgeber: 1).
     int EigenerSitz() const { return eigener_; }
+    // Der eigene Sitz in der Zählung des Gastgebers, der einen an den Tisch nahm
+    // (Gastgeber: 1). Sie bleibt nach einer Übernahme durch den Ersatzserver, so
+    // dass die Spalten des Spielzettels ihren Platz behalten.
+    int SitzBeimEintritt() const { return sitzBeimEintritt_; }
     // Gast: der lokale Sitz des Ersatzservers (0: keiner) und ob er es selbst ist.
     int ErsatzServer() const { return ersatzServer_; }
     bool BinErsatzServer() const { return binErsatzServer_; }
@@ -206,6 +210,7 @@ private:
     QTimer* keepAlive_ = nullptr;
     std::array<Platz, 4> plaetze_{};  // Gastgeber: 2, 3; Gast: 1 = der Gastgeber
     int eigener_ = 1;                  // eigener Gastgeber-Sitz (Gast: 2 oder 3)
+    int sitzBeimEintritt_ = 1;         // derselbe bei der Annahme am Tisch
     int abgelehnt_ = 0;
     bool funSkat_ = false;
     // Ersatzserver: beim Gastgeber der Platz, beim Gast der lokale Sitz (0: keiner).

@@ -116,7 +116,7 @@ int TischSpielen(const TischAuftrag& auftrag) {
     }
 
     ablauf.NachDemSpiel = [&](const Tisch& x) {
-        std::printf("%s\n", GebuchteZeile(x, netz.EigenerSitz()).c_str());
+        std::printf("%s\n", GebuchteZeile(x, netz.SitzBeimEintritt()).c_str());
         std::fflush(stdout);
     };
     ansicht.Ergebnis = [&](const std::string&, const std::string&) {

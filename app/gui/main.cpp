@@ -523,7 +523,7 @@ int main(int argc, char** argv) {
             return ExitBefehlszeile;
         }
         ablauf.NachDemSpiel = [buchungen, &netz](const Tisch& x) {
-            std::fprintf(buchungen, "%s\n", GebuchteZeile(x, netz.EigenerSitz()).c_str());
+            std::fprintf(buchungen, "%s\n", GebuchteZeile(x, netz.SitzBeimEintritt()).c_str());
             std::fflush(buchungen);
         };
     }

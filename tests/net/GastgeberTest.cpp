@@ -246,5 +246,77 @@ TEST(Gastgeber, KeepAliveTrenntErstNachZweiUnbeantwortetenPings) {
     EXPECT_EQ(Trimmen(g.t.Spieler[2].Name), "Computer1");
 }
 
+// Ein Wirt ohne Programm: beantwortet "MITSPIELEN" mit einer festen Zeile und
+// sammelt, was der Gast auf der Datenleitung schickt.
+struct RoherWirt {
+    QTcpServer daten, chat;
+    std::string antwort;
+    std::string empfangen;
+    bool Oeffnen(quint16 port, const std::string& befehl, const std::string& parameter) {
+        antwort = ZeileBauen(befehl, parameter);
+        QObject::connect(&daten, &QTcpServer::newConnection, [this] {
+            QTcpSocket* s = daten.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
+                const bool gefragt = empfangen.find("MITSPIELEN") != std::string::npos;
+                empfangen += s->readAll().toStdString();
+                if (!gefragt && empfangen.find("MITSPIELEN") != std::string::npos) {
+                    s->write(antwort.data(), static_cast<qint64>(antwort.size()));
+                    s->flush();
+                }
+            });
+        });
+        QObject::connect(&chat, &QTcpServer::newConnection, [this] { chat.nextPendingConnection(); });
+        return daten.listen(QHostAddress::LocalHost, port) &&
+               chat.listen(QHostAddress::LocalHost, static_cast<quint16>(port + 1));
+    }
+};
+
+// Ein Gast, der an einem Tisch abgewiesen wurde oder einen Tisch verlassen hat,
+// wartet am nächsten Tisch wieder auf die Antwort des Gastgebers und meldet sich
+// dort mit Namen und Version an.
+TEST(Gast, NachAbweisungUndNachDemVerlassenAnDenNaechstenTisch) {
+    App();
+    auto tp = std::make_unique<Tisch>();
+    Tisch& t = *tp;
+    Systemuhr uhr;
+    Wartehilfe warten{uhr, t.Programmende, true};
+    Zufall zufall{5};
+    Tischverbindung netz{t, warten, zufall, nullptr};
+    NamenSetzen(t, KartensatzFranzoesisch);
+    t.Spieler[1].Name = "Gast";
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&t] { t.Programmende = true; });
+    notbremse.start(30000);
+    struct Tischbesuch {
+        const char* antwort;
+        const char* parameter;
+        bool angenommen;
+        int sitz;
+    };
+    const Tischbesuch besuche[] = {
+        {"NEIN", "Wirt1", false, 0},
+        {"JAAKZEPTIERT", "2", true, 2},
+        {"JAALSERSATZSERVER", "3", true, 3},
+    };
+    for (const Tischbesuch& b : besuche) {
+        SCOPED_TRACE(b.antwort);
+        RoherWirt wirt;
+        const quint16 port = FreierPort();
+        ASSERT_TRUE(wirt.Oeffnen(port, b.antwort, b.parameter));
+        std::string fehler;
+        EXPECT_EQ(netz.Mitspielen(QStringLiteral("127.0.0.1"), port, 10000, fehler), b.angenommen) << fehler;
+        if (!b.angenommen) {
+            EXPECT_EQ(fehler, "Du wurdest von Wirt1 nicht akzeptiert!");
+            continue;
+        }
+        EXPECT_TRUE(warten.WartenBis([&] { return wirt.empfangen.find("VERSIONSNR") != std::string::npos; }))
+            << wirt.empfangen;
+        EXPECT_NE(wirt.empfangen.find("NAME"), std::string::npos) << wirt.empfangen;
+        EXPECT_EQ(netz.SitzBeimEintritt(), b.sitz);
+        netz.TischSchliessen();
+    }
+}
+
 }  // namespace
 }  // namespace brix
