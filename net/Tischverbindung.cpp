@@ -42,6 +42,13 @@ bool GleicherName(const std::string& a, const std::string& b) {
 
 std::string Ziffer(int n) { return std::string(1, static_cast<char>('0' + n)); }
 
+// Die Spielnummer vor Auflegen, Rest und Schenken ("nr" oder "nr:Name"); Aufgeben
+// nennt keine und gilt für das laufende Spiel.
+bool AbkuerzungImSpiel(const std::string& befehl, const std::string& wert, int spielNr) {
+    if (befehl == "AUFGABE") return true;
+    return ZahlLesen(std::string_view(wert).substr(0, wert.find(':')), 1, 9999) == spielNr;
+}
+
 // Für Prüfläufe, die ein Programm an einer genauen Stelle sterben lassen: nennt
 // BRIX_TISCHABBRUCH den Anfang einer Zeile der Tischspur ("-> 2 AUFGELEGT": gesendet an
 // Platz 2, "<- 2 KARTE": von Platz 2 empfangen), endet das Programm dort sofort wie bei
@@ -568,8 +575,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
     if (b == "AUFGABE" || b == "AUFGELEGT" || b == "RESTWEG" || b == "GESCHENKT") {
         const bool alleinspieler = t_.Spiel.Alleinspieler == platz;
         const bool imSpiel = t_.Phase == 4 && !t_.Spielende && Ablauf != nullptr;
-        const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
-        const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
+        const bool diesesSpiel = AbkuerzungImSpiel(b, w, t_.Partie.SpielNr);
         // Die Ansage wird hier noch verkündet: gleich noch einmal prüfen.
         if (diesesSpiel && !t_.Spielende && t_.Phase >= 2 && t_.Phase < 4) return Ausgang::Spaeter;
         // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
@@ -584,10 +590,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
             return Ausgang::Erledigt;
         }
         AnAlle(b, b == "AUFGABE" ? Ziffer(platz) : w, platz, false);
-        if (b == "AUFGABE") Ablauf->FernAufgabe();
-        if (b == "AUFGELEGT") Ablauf->FernAufgelegt(platz);
-        if (b == "RESTWEG") Ablauf->FernRestweg();
-        if (b == "GESCHENKT") Ablauf->FernGeschenkt();
+        AbkuerzungAnwenden(b, platz);
         return Ausgang::Erledigt;
     }
     if (b == "KONTRA" || b == "RE") return KontraReVomGast(platz, n);
@@ -987,13 +990,13 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             else Ablauf->ReGeben(s, false);
         }
     } else if (b == "AUFGABE" || b == "AUFGELEGT" || b == "RESTWEG" || b == "GESCHENKT") {
-        const std::string nr = b == "GESCHENKT" ? w.substr(0, w.find(':')) : w;
-        const bool diesesSpiel = b == "AUFGABE" || ZahlLesen(nr, 1, 9999) == t_.Partie.SpielNr;
+        const bool diesesSpiel = AbkuerzungImSpiel(b, w, t_.Partie.SpielNr);
         int sitz = t_.Spiel.Alleinspieler;
         if (b == "GESCHENKT") {
             // Geschenkt hat der Gegenspieler, dessen Name dabeisteht.
             sitz = 0;
-            const std::string name = w.substr(std::min(w.size(), nr.size() + 1));
+            const std::size_t doppelpunkt = w.find(':');
+            const std::string name = doppelpunkt == std::string::npos ? std::string() : w.substr(doppelpunkt + 1);
             for (int s = 2; s <= 3; ++s)
                 if (Trimmen(t_.Spieler[s].Name) == Trimmen(name)) sitz = s;
         }
@@ -1009,12 +1012,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
             ZugNachholen({t_.Partie.SpielNr, b, w, sitz});
             return Ausgang::Erledigt;
         }
-        if (Ablauf != nullptr && diesesSpiel && t_.Spiel.Alleinspieler >= 1) {
-            if (b == "AUFGABE") Ablauf->FernAufgabe();
-            if (b == "AUFGELEGT") Ablauf->FernAufgelegt(t_.Spiel.Alleinspieler);
-            if (b == "RESTWEG") Ablauf->FernRestweg();
-            if (b == "GESCHENKT") Ablauf->FernGeschenkt();
-        }
+        if (Ablauf != nullptr && diesesSpiel && t_.Spiel.Alleinspieler >= 1)
+            AbkuerzungAnwenden(b, t_.Spiel.Alleinspieler);
     }
     // Alles andere (Bilder, Foyer, Ersatzserver, Turnier) gehört zu späteren Teilen.
     return Ausgang::Erledigt;
@@ -1360,6 +1359,11 @@ bool Tischverbindung::HatVerbindungen() const {
     if (t_.Rolle == 0) return false;
     if (!Gastgeber()) return DatenVerbunden(1);
     return DatenVerbunden(2) || DatenVerbunden(3);
+}
+
+bool Tischverbindung::MenschAmTisch(int platz) const {
+    if (platz < 2 || platz > 3) return false;
+    return Gastgeber() ? MenschAufPlatz(platz) : t_.Rolle == 2 && !t_.IstComputer[platz];
 }
 
 bool Tischverbindung::MenschAufPlatz(int platz) const {
@@ -1822,14 +1826,17 @@ void Tischverbindung::ZugNachholen(const GemerkterZug& z) {
     }
     // Aufgeben, Auflegen und den Rest abgeben kann nur der Alleinspieler, schenken nur ein Gegenspieler.
     if (a < 1 || a > 3 || (b == "GESCHENKT") == (a == s)) return;
-    if (b != "AUFGABE" && ZahlLesen(std::string_view(z.Wert).substr(0, z.Wert.find(':')), 1, 9999) != t_.Partie.SpielNr)
-        return;
+    if (!AbkuerzungImSpiel(b, z.Wert, t_.Partie.SpielNr)) return;
     if (b == "AUFGELEGT" && t_.Spiel.Aufgelegt) return;
     if (s == verloren_) Protokoll("Nachgetragen: " + b + " von " + Trimmen(t_.Spieler[s].Name));
-    if (b == "AUFGABE") Ablauf->FernAufgabe();
-    if (b == "AUFGELEGT") Ablauf->FernAufgelegt(s);
-    if (b == "RESTWEG") Ablauf->FernRestweg();
-    if (b == "GESCHENKT") Ablauf->FernGeschenkt();
+    AbkuerzungAnwenden(b, s);
+}
+
+void Tischverbindung::AbkuerzungAnwenden(const std::string& befehl, int sitz) {
+    if (befehl == "AUFGABE") Ablauf->FernAufgabe();
+    if (befehl == "AUFGELEGT") Ablauf->FernAufgelegt(sitz);
+    if (befehl == "RESTWEG") Ablauf->FernRestweg();
+    if (befehl == "GESCHENKT") Ablauf->FernGeschenkt();
 }
 
 bool Tischverbindung::AbkuerzungJetzt(const std::string& befehl, int sitz) const {

@@ -107,6 +107,8 @@ public:
     bool HatVerbindungen() const;
     // Gastgeber: auf diesem Platz (2, 3) sitzt ein angemeldeter, verbundener Mensch.
     bool MenschAufPlatz(int platz) const;
+    // Am Tisch (Gastgeber oder Gast): auf diesem Platz (2, 3) sitzt ein Mensch.
+    bool MenschAmTisch(int platz) const;
     // Den Tisch verlassen: alle Verbindungen trennen, nicht mehr hören, offline weiter.
     void TischSchliessen();
 
@@ -291,6 +293,8 @@ private:
     // eines leeren Stichs. Ein Programm, das noch nicht so weit ist, wartet damit,
     // sonst rechneten die Programme die Computersitze danach verschieden.
     bool AbkuerzungJetzt(const std::string& befehl, int sitz) const;
+    // Aufgeben, Auflegen (sitz legt auf), den Rest abgeben oder Schenken im Ablauf.
+    void AbkuerzungAnwenden(const std::string& befehl, int sitz);
     bool nachtragEnde_ = false;  // "NACHTRAGENDE" ist angekommen
     // Gast: die nachgeschickten Züge des neuen Gastgebers sind alle da (ein "NACHTRAG"
     // mit "ZUEGEENDE"); erst dann geht das Spiel weiter, damit keiner davon in ein neues Spiel gerät.

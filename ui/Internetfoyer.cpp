@@ -223,8 +223,7 @@ void Internetfoyer::MessengerErhalten(const std::string& von, const Messengernot
     auto* fenster = qobject_cast<Hauptfenster*>(tischfenster_);
     if (fenster == nullptr) return;
     for (int s = 2; s <= 3; ++s) {
-        const bool mensch = t_.Rolle == 1 ? netz_.MenschAufPlatz(s) : !t_.IstComputer[s];
-        if (mensch && GleicherNick(Trimmen(t_.Spieler[s].Name), von)) fenster->MessengerZeigen(s, n.Aus, n.Namen);
+        if (netz_.MenschAmTisch(s) && GleicherNick(Trimmen(t_.Spieler[s].Name), von)) fenster->MessengerZeigen(s, n.Aus, n.Namen);
     }
 }
 

@@ -230,7 +230,7 @@ void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& 
             a->setVisible(abmelden);
             if (abmelden)
                 a->setText(QString::fromStdString(Trimmen(t.Spieler[platz].Name)) + QStringLiteral(" abmelden"));
-            const bool mensch = t.Rolle == 1 ? netz.MenschAufPlatz(platz) : t.Rolle == 2 && !t.IstComputer[platz];
+            const bool mensch = netz.MenschAmTisch(platz);
             f.GleichesNetzZeigen(platz, mensch && netz.GleichesNetz(platz));
             // Die Messenger-Marken gehören dem Spieler, nicht dem Platz.
             if (!mensch && !f.MessengerMarken(platz).empty()) f.MessengerVerbergen(platz);

@@ -76,12 +76,13 @@ int TischSpielen(const TischAuftrag& auftrag) {
             }
         }
         // Wie ein Computer-Alleinspieler legt er auf, wenn ihm der Rest sicher gehört
-        // (nach dem ersten Stich, als Ausspieler, in einem verdeckten Farb- oder Grandspiel).
+        // (nach dem ersten Stich, als Ausspieler, in einem verdeckten Farb- oder Grandspiel;
+        // Spielart, Stich und Hausregel prüft AuflegenPruefen).
         const int nr = t.Spiel.Stich;
-        if (a == 1 && auflegenVersucht != t.Partie.SpielNr * 100 + nr && t.Phase == 4 && !t.Spielende && nr >= 2 && nr < 10 && !t.KeineSpielabkuerzungen &&
-            t.Stiche[nr].Ausspieler == 1 && t.Stiche[nr].Naechste <= 1 && !t.Spiel.Ouvert && !t.Spiel.Aufgelegt &&
-            (IstFarbspiel(t.Spiel.Spielart) || t.Spiel.Spielart == Grand) && AuflegenPruefen(t)) {
-            auflegenVersucht = t.Partie.SpielNr * 100 + nr;
+        const int versuch = t.Partie.SpielNr * 100 + nr;
+        if (a == 1 && auflegenVersucht != versuch && t.Phase == 4 && !t.Spielende && nr >= 2 &&
+            t.Stiche[nr].Ausspieler == 1 && t.Stiche[nr].Naechste <= 1 && !t.Spiel.Ouvert && AuflegenPruefen(t)) {
+            auflegenVersucht = versuch;
             Anwenderzug z;
             z.Was = Anwenderzug::Auflegen;
             return z;
