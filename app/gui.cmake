@@ -1,10 +1,18 @@
 # brix-skat: das Programm mit dem Tischfenster und dem Spielablauf.
-add_executable(brix-skat
-  ${CMAKE_CURRENT_SOURCE_DIR}/gui/main.cpp
+# Das Programm selbst (alles außer der Befehlszeile) ist eine Bibliothek: die
+# Fenstertests starten es auf demselben Weg wie main().
+add_library(brix_fensterprogramm STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/gui/Fensterprogramm.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/gui/Bildschirmfotos.cpp
 )
+brix_include_wurzel(brix_fensterprogramm app)
+target_link_libraries(brix_fensterprogramm PUBLIC brix_ui brix_net brix_flow brix_settings brix_ai brix_core Qt6::Widgets)
+
+add_executable(brix-skat
+  ${CMAKE_CURRENT_SOURCE_DIR}/gui/main.cpp
+)
 brix_include_wurzel(brix-skat app)
-target_link_libraries(brix-skat PRIVATE brix_ui brix_net brix_flow brix_settings brix_ai brix_core Qt6::Widgets)
+target_link_libraries(brix-skat PRIVATE brix_fensterprogramm)
 
 # Die Programmversion steht nur in project(VERSION ...) der obersten CMakeLists.txt.
 set(_brix_revision "${PROJECT_VERSION_PATCH}")

@@ -364,7 +364,8 @@ void Spielablauf::NeuesSpielBeginnen() {
     // am nächsten Tisch beginnt eine neue Serie.
     if (t_.Rolle == 0 && t_.Sitzungsaufbau) {
         t_.Sitzungsaufbau = false;
-        if (Lobby != nullptr && Lobby->Verbunden() && !t_.StartfensterZeigen) {
+        // Ohne Lobby (getrennt) sagt TischAbwarten es und führt zum Startfenster.
+        if (Lobby != nullptr && Lobby->ImInternet() && !t_.StartfensterZeigen) {
             t_.Spielmodus = 3;
             SerieZuruecksetzen(t_);
             serienprotokolle_.clear();
@@ -381,7 +382,9 @@ void Spielablauf::NeuesSpielBeginnen() {
                     t_.Programmende = true;
                     return;
                 }
-                if (t_.Spielmodus == 3 && Lobby != nullptr && Lobby->Verbunden()) Lobby->Begruessen();
+                // Im Internet nur, wer angemeldet ist; sonst geht es offline weiter.
+                if (t_.Spielmodus == 3 && (Lobby == nullptr || !Lobby->Verbunden())) t_.Spielmodus = 1;
+                if (t_.Spielmodus == 3) Lobby->Begruessen();
             } else {
                 t_.Spielmodus = 1;
             }

@@ -40,6 +40,9 @@ class Foyer {
 public:
     virtual ~Foyer() = default;
     virtual bool Verbunden() const = 0;
+    // Der Anwender spielt im Internet: angemeldet und nicht wieder abgemeldet,
+    // auch wenn die Verbindung zur Lobby gerade getrennt ist.
+    virtual bool ImInternet() const { return Verbunden(); }
     virtual void Begruessen() = 0;
     // Wartet im Foyer, bis der Anwender an einem Tisch sitzt; false: zurück zum Offline-Spiel.
     virtual bool TischAbwarten() = 0;

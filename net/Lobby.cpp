@@ -16,6 +16,15 @@
 namespace brix {
 
 namespace {
+// BRIX_LOBBYSPUR=1: jede empfangene und gesendete IRC-Zeile (gesendete ohne die
+// mit Passwörtern, PASS und OPER) auf die Fehlerausgabe (Fehlersuche).
+bool LobbySpur() {
+    static const bool an = qEnvironmentVariableIntValue("BRIX_LOBBYSPUR") == 1;
+    return an;
+}
+}  // namespace
+
+namespace {
 
 // Ein Nickname, wie ihn die Lobby annimmt: Buchstaben und Ziffern, erst ein Buchstabe.
 bool NickForm(std::string_view n) {
@@ -148,6 +157,7 @@ void Lobby::IrcSenden(const std::string& zeile, bool sofort) {
         return;
     }
     if (!Verbunden()) return;
+    if (LobbySpur() && zeile.rfind("PASS ", 0) != 0 && zeile.rfind("OPER ", 0) != 0) std::fprintf(stderr, "IRC> %s\n", zeile.c_str());
     socket_->write(IrcBefehlBytes(zeile).c_str());
 }
 
@@ -372,6 +382,7 @@ void Lobby::Lesen() {
 bool Lobby::Privat(const IrcZeile& z) const { return GleicherNick(z.Param(0), Nick()); }
 
 void Lobby::IrcZeileVerarbeiten(const std::string& zeile) {
+    if (LobbySpur()) std::fprintf(stderr, "IRC< %s\n", zeile.c_str());
     if (zeile.rfind("PING :", 0) == 0 || zeile.rfind("PING ", 0) == 0) {
         const std::size_t p = zeile.find(' ');
         IrcSenden("PONG " + zeile.substr(p + 1), true);

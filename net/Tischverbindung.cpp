@@ -107,7 +107,7 @@ bool Tischverbindung::DatenVerbunden(int platz) const {
 
 bool Tischverbindung::Eroeffnen(std::uint16_t port, std::string& fehler) {
     t_.Rolle = 1;
-    if (TischBetreten) TischBetreten();
+    Geaendert();
     eigener_ = 1;
     sitzBeimEintritt_ = 1;
     t_.IstComputer[1] = false;
@@ -232,7 +232,7 @@ void Tischverbindung::NeueChatverbindung() {
 bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std::int64_t fristMs,
                                  std::string& fehler) {
     t_.Rolle = 2;
-    if (TischBetreten) TischBetreten();
+    Geaendert();
     port_ = port;
     // Jeder Tisch fragt neu: eine Antwort von einem früheren Tisch gilt hier nicht.
     angenommen_ = false;
@@ -308,6 +308,7 @@ void Tischverbindung::AlleVerbindungenTrennen() {
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
     ersatz_ = 0;
     keepAlive_->stop();
+    Geaendert();
 }
 
 // --- Empfangen ---------------------------------------------------------------------
@@ -339,6 +340,7 @@ void Tischverbindung::DatenLesen(int platz) {
         rest.remove_prefix(n);
         Abarbeiten(platz);
     }
+    Geaendert();
 }
 
 void Tischverbindung::ChatLesen(int platz) {
@@ -1179,6 +1181,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
         }
         for (int s = 2; s <= 3; ++s)
             if (!t_.IstComputer[s]) AnAlle("NEUERSPIELER", Ziffer(s), s, false);
+        Geaendert();
         // Ein Neuzugang, der noch nicht mitspielt (etwa weil sein Name erst noch
         // eindeutig werden musste), hat sein "CLIENTBEREIT" schon geschickt und
         // schickt es nicht noch einmal: seine Bereitschaft gilt für das nächste Spiel.
@@ -1383,6 +1386,7 @@ void Tischverbindung::TischSchliessen() {
     t_.Rolle = 0;
     t_.Spielmodus = 1;
     eigener_ = 1;
+    Geaendert();
 }
 
 std::string GebuchteZeile(const Tisch& t, int eigener) {
@@ -1421,6 +1425,11 @@ void Tischverbindung::PlatzFreigeben(int platz) {
 
 void Tischverbindung::VerbindungVerloren(int platz) {
     if (platz < 1 || platz > 3) return;
+    // Was auch immer folgt (Computer, Ersatzserver, Ende): die Fenster zeigen es danach.
+    struct Danach {
+        Tischverbindung* v;
+        ~Danach() { v->Geaendert(); }
+    } danach{this};
     if (Gastgeber()) {
         const std::string name = Trimmen(t_.Spieler[platz].Name);
         const bool spielte = !t_.IstComputer[platz];
@@ -1864,6 +1873,7 @@ void Tischverbindung::ComputernamenSetzen() {
         t_.Spieler[s].Name = "Computer" + std::to_string(s - 1);
         if (eigener_ == 1) AnAlle("NAME" + std::to_string(s), t_.Spieler[s].Name, s, true);
     }
+    Geaendert();
 }
 
 void Tischverbindung::ErsatzMelden() {

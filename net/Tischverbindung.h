@@ -134,9 +134,11 @@ public:
     // (leer: das Fenster schließt). WiederanmeldungAbbrechen gibt das Warten auf.
     std::function<void(const std::string& text)> Wiederanmeldung;
     void WiederanmeldungAbbrechen() { wiederanmeldungAbbruch_ = true; }
-    // Das Programm hat einen Tisch eröffnet oder sich an einen gesetzt (das
-    // Fenster frischt von da an seine Tischanzeigen auf, bis es keinen Tisch mehr gibt).
-    std::function<void()> TischBetreten;
+    // Am Tisch hat sich etwas geändert, das die Fenster zeigen: eröffnet,
+    // betreten, verlassen, geschlossen, ein Mitspieler an- oder abgemeldet oder
+    // verloren, eine Nachricht behandelt. Die Fenster frischen damit ihre
+    // Tischanzeigen auf (ohne Zeitgeber).
+    std::function<void()> TischGeaendert;
     // Teilt der lokale Sitz seine Adresse mit einem anderen Sitz ("BRIXMYIP")?
     bool GleichesNetz(int sitz) const { return sitz >= 1 && sitz <= 3 && gleichesNetz_[static_cast<std::size_t>(sitz)]; }
     // Gastgeber: jeder Platz eines Menschen oder Neuzugangs, dessen Datenverbindung
@@ -200,6 +202,9 @@ private:
     int AufLeitung(int lokal) const { return GastgeberSitz(lokal, eigener_); }
     void Protokoll(const std::string& zeile) const {
         if (protokoll_) protokoll_(zeile);
+    }
+    void Geaendert() {
+        if (TischGeaendert) TischGeaendert();
     }
 
     Tisch& t_;

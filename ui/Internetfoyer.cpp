@@ -52,7 +52,8 @@ void Internetfoyer::ChatBinden() {
     if (chat_ == nullptr) return;
     chat_->Lage = [this] {
         Chatlage l;
-        l.Internet = true;
+        // Ohne Lobby erreicht der Chat am Tisch nur noch den Tisch.
+        l.Internet = Verbunden() || t_.Rolle == 0;
         l.AmTisch = t_.Rolle != 0;
         l.Gastgeber = t_.Rolle == 1;
         l.EigenerName = lobby_ ? lobby_->Nick() : Trimmen(t_.Spieler[1].Name);
@@ -68,6 +69,10 @@ void Internetfoyer::ChatBinden() {
         if (s.UeberTisch && t_.Rolle != 0) netz_.ChatSenden(s.Zeile);
         if (liste_) liste_->UntaetigkeitZuruecksetzen();
         if (!lobby_ || s.Ziel.Wohin == Lobbyziel::Keins) return;
+        if (!Verbunden()) {
+            Systemzeile("Du bist nicht mit der Lobby verbunden: die Zeile wurde nicht gesendet.");
+            return;
+        }
         const Lobbykanaele& k = lobby_->Liste.Kanaele();
         const std::string an = s.Ziel.Wohin == Lobbyziel::Foyer  ? k.Foyer
                                : s.Ziel.Wohin == Lobbyziel::Tisch ? k.Tischkanal(s.Ziel.Name)
@@ -127,6 +132,7 @@ bool Internetfoyer::Anmelden(const std::string& nick, bool funSkat, std::string&
         return false;
     }
     t_.Spieler[1].Name = lobby_->Nick();
+    imInternet_ = true;
     if (speicher_ != nullptr) {
         speicher_->setValue(QStringLiteral("Settings/brixNickName"), QString::fromStdString(lobby_->Nick()));
         speicher_->setValue(QStringLiteral("Settings/brixName1"), QString::fromStdString(lobby_->Nick()));
@@ -239,13 +245,20 @@ void Internetfoyer::NachTrennungFragen() {
     auto* frage = new QMessageBox(QMessageBox::Question, QStringLiteral("Brix-Skat"),
                                   QStringLiteral("Die Verbindung zum IRC wurde von der Gegenstelle getrennt!\n"
                                                  "Soll die Verbindung wiederhergestellt werden?\n\n"
-                                                 "Hinweis: Wenn die Verbindung nicht wiederhergestellt wird bist Du "
+                                                 "Hinweis: Wenn die Verbindung nicht wiederhergestellt wird, bist Du "
                                                  "in der Tischliste nicht sichtbar!"),
                                   QMessageBox::Yes | QMessageBox::No, tischfenster_);
+    frage->button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    frage->button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
     frage->setAttribute(Qt::WA_DeleteOnClose);
     // Nicht modal: ein laufendes Spiel am Tisch geht derweil weiter.
     connect(frage, &QMessageBox::finished, this, [this, frage] {
         if (frage->clickedButton() != frage->button(QMessageBox::Yes)) {
+            // Ohne Lobby: im Foyer geht es zurück zum Startfenster, am Tisch
+            // weiter mit dem Tisch allein (danach ebenfalls zum Startfenster).
+            Systemzeile(t_.Rolle != 0 ? "Du bist nicht mehr mit der Lobby verbunden. Der Chat erreicht nur noch "
+                                        "Deinen Tisch; nach dem Tisch geht es zurück zum Startfenster."
+                                      : "Du bist nicht mehr mit der Lobby verbunden.");
             wiederanmeldung_ = false;
             return;
         }
@@ -255,15 +268,24 @@ void Internetfoyer::NachTrennungFragen() {
     frage->show();
 }
 
+void Internetfoyer::WiederanmeldungZeigen(const std::string& text) {
+    if (auto* f = qobject_cast<Hauptfenster*>(tischfenster_)) f->StatusTextSetzen(2, QString::fromStdString(text));
+    if (!text.empty()) Systemzeile(text);
+}
+
 void Internetfoyer::WiederAnmelden() {
     if (!lobby_ || lobby_->Angemeldet() || t_.Programmende) {
         wiederanmeldung_ = false;
+        WiederanmeldungZeigen({});
         return;
     }
     ++anmeldeversuche_;
+    WiederanmeldungZeigen("Verbinde wieder mit dem IRC-Server (Versuch " + std::to_string(anmeldeversuche_) + " von " +
+                          std::to_string(Wiederanmeldeversuche) + ") ...");
     std::string fehler;
     if (lobby_->Wiederanmelden(fehler)) {
         wiederanmeldung_ = false;
+        WiederanmeldungZeigen({});
         Systemzeile("Du bist wieder mit dem IRC-Server verbunden.");
         if (liste_) liste_->show();
         return;
@@ -273,6 +295,7 @@ void Internetfoyer::WiederAnmelden() {
         return;
     }
     wiederanmeldung_ = false;
+    WiederanmeldungZeigen({});
     Systemzeile("Die Verbindung zum IRC konnte nicht wiederhergestellt werden!\n" + fehler);
 }
 
@@ -382,6 +405,9 @@ bool Internetfoyer::Mitspielen(const std::string& host) {
         wunschfenster_->Abbrechen = nullptr;
         wunschfenster_->accept();
         wunschfenster_->close();
+        // Gelöscht wird es erst, wenn die Ereignisschleife dorthin zurückkehrt;
+        // eine Anfrage wartet aber schon jetzt nicht mehr.
+        wunschfenster_.clear();
     }
     if (liste_) liste_->AnfrageLaeuft(false);
     if (liste_) liste_->UntaetigkeitZuruecksetzen();
@@ -400,6 +426,7 @@ bool Internetfoyer::Mitspielen(const std::string& host) {
 }
 
 void Internetfoyer::Abmelden() {
+    imInternet_ = false;
     if (lobby_ && lobby_->Angemeldet()) lobby_->LobbyAbmelden();
     if (liste_) liste_->hide();
     if (eigeneFrage_) netz_.NeuerMitspieler = lanFrage_;

@@ -58,6 +58,7 @@ public:
 
     // Foyer
     bool Verbunden() const override;
+    bool ImInternet() const override { return lobby_ != nullptr && imInternet_; }
     void Begruessen() override;
     bool TischAbwarten() override;
 
@@ -111,7 +112,10 @@ private:
     // Nach einer Trennung durch den Server: die Frage ist offen oder die
     // Wiederanmeldung läuft (bis dahin bleibt das Foyer bestehen).
     bool wiederanmeldung_ = false;
+    bool imInternet_ = false;
     int anmeldeversuche_ = 0;
+    // Der Versuch der Wiederanmeldung in der Statuszeile des Tischfensters und im Chat.
+    void WiederanmeldungZeigen(const std::string& text);
     void NachTrennungFragen();
     void WiederAnmelden();
 

@@ -220,10 +220,10 @@ void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& 
         });
     }
     QObject::connect(f.mnuTischVerlassen, &QAction::triggered, &f, std::move(verlassen));
-    // Die Einträge und die Marken (gleiches Netzwerk, Messenger) folgen dem Tisch, solange es
-    // einen gibt; ohne Tisch schläft die Uhr (das Fenster bleibt im Leerlauf still).
-    auto* uhr = new QTimer(&f);
-    const auto auffrischen = [befehl, &f, &t, &netz, uhr] {
+    // Die Einträge und die Marken (gleiches Netzwerk, Messenger) folgen dem Tisch:
+    // die Tischverbindung meldet jede Änderung, ohne Tisch meldet sie nichts
+    // (das Fenster bleibt im Leerlauf still). Wer sich vorher angehängt hat, hört weiter mit.
+    const auto auffrischen = [befehl, &f, &t, &netz] {
         for (int platz = 2; platz <= 3; ++platz) {
             QAction* a = befehl(platz);
             const bool abmelden = t.Rolle == 1 && netz.MenschAufPlatz(platz);
@@ -238,15 +238,12 @@ void TischbefehleVerbinden(Hauptfenster& f, Tischverbindung& netz, const Tisch& 
         f.mnuTischVerlassen->setVisible(t.Rolle != 0);
         f.mnuTischVerlassen->setText(t.Rolle == 1 ? QStringLiteral("&Tisch schließen")
                                                   : QStringLiteral("Vom &Tisch abmelden"));
-        if (t.Rolle == 0) uhr->stop();
     };
-    QObject::connect(uhr, &QTimer::timeout, &f, auffrischen);
-    netz.TischBetreten = [uhr, auffrischen] {
+    netz.TischGeaendert = [vorher = std::move(netz.TischGeaendert), auffrischen] {
+        if (vorher) vorher();
         auffrischen();
-        uhr->start(300);
     };
     auffrischen();
-    if (t.Rolle != 0) uhr->start(300);
 }
 
 bool TischVerlassenFragen(Tischverbindung& netz, QWidget* eltern) {

@@ -408,10 +408,10 @@ int StartfensterImTisch::Zeigen() {
     f_.IconLetzterStichAktuallisieren();
     f_.setWindowTitle(QStringLiteral("Brix-Skat"));
     f_.GegnerBereicheZeigen(true);
-    // Das Internet gibt es in diesem Programm noch nicht: es geht offline weiter.
-    // Das lokale Netz gilt nur, wenn der Tisch steht. Eine geladene Partie wird
-    // offline fortgesetzt.
-    if (modus == 3 || (modus == 4 && t.Rolle == 0)) modus = 1;
+    // Das lokale Netz gilt nur, wenn der Tisch steht; das Internet nur nach der
+    // Anmeldung (das prüft der Ablauf, der das Foyer kennt). Eine geladene Partie
+    // wird offline fortgesetzt.
+    if (modus == 4 && t.Rolle == 0) modus = 1;
     if ((modus == 1 || modus == 2) && OfflineGewaehlt) OfflineGewaehlt();
     return modus;
 }

@@ -719,7 +719,7 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
         ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
         Spielerliste& liste = *foyer.Liste();
 
-        QString frage;
+        QString frage, knoepfe;
         bool wiederDa = false, neuGestartet = true;
         int schritt = 0;
         QTimer bediener;
@@ -729,6 +729,7 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
                 schritt = 1;
             } else if (QMessageBox* m = schritt == 1 ? Sichtbar<QMessageBox>() : nullptr) {
                 frage = m->text();
+                knoepfe = m->button(QMessageBox::Yes)->text() + "|" + m->button(QMessageBox::No)->text();
                 EXPECT_FALSE(liste.isVisible());
                 if (ja) {
                     server = std::make_unique<test::Ircserver>("irc.brix.test");
@@ -755,14 +756,23 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
         EXPECT_TRUE(neuGestartet);
         EXPECT_EQ(frage, QStringLiteral("Die Verbindung zum IRC wurde von der Gegenstelle getrennt!\n"
                                         "Soll die Verbindung wiederhergestellt werden?\n\n"
-                                        "Hinweis: Wenn die Verbindung nicht wiederhergestellt wird bist Du in der "
+                                        "Hinweis: Wenn die Verbindung nicht wiederhergestellt wird, bist Du in der "
                                         "Tischliste nicht sichtbar!"));
+        EXPECT_EQ(knoepfe, QStringLiteral("&Ja|&Nein"));
         EXPECT_EQ(wiederDa, ja);
         EXPECT_EQ(schritt, ja ? 4 : 2);
         EXPECT_FALSE(foyer.Verbunden());
+        const QString verlauf = chat.txtVerlauf->toPlainText();
         if (ja) {
-            EXPECT_TRUE(
-                chat.txtVerlauf->toPlainText().contains(QStringLiteral("Du bist wieder mit dem IRC-Server verbunden.")));
+            // Der Versuch steht im Chat, bis er gelingt.
+            EXPECT_TRUE(verlauf.contains(QStringLiteral("Verbinde wieder mit dem IRC-Server (Versuch 1 von 6) ...")))
+                << verlauf.toStdString();
+            EXPECT_TRUE(verlauf.contains(QStringLiteral("Du bist wieder mit dem IRC-Server verbunden.")));
+        } else {
+            // Nach "Nein" sagt der Chat, dass er nicht verbunden ist, und TischAbwarten führt zum Startfenster.
+            EXPECT_TRUE(verlauf.contains(QStringLiteral("Du bist nicht mehr mit der Lobby verbunden.")))
+                << verlauf.toStdString();
+            EXPECT_FALSE(verlauf.contains(QStringLiteral("Versuch")));
         }
     }
 }

@@ -301,11 +301,12 @@ TEST(Netzfenster, MenueMeldetSpielerAbUndVerlaesstDenTisch) {
 
 // Sitzt ein Gast am selben Rechner (derselben Adresse) wie der Gastgeber, zeigt
 // das Fenster unter seinem Schild die Marke "gleiches Netzwerk". Ohne Tisch
-// verschwindet sie, und die Uhr der Tischanzeigen steht still.
+// verschwindet sie. Die Tischanzeigen folgen den Meldungen der Tischverbindung:
+// weder mit noch ohne Tisch läuft dafür eine Uhr.
 TEST(Netzfenster, GleichesNetzMarkeNurAmTisch) {
     const auto tischuhrLaeuft = [](const Hauptfenster& f) {
         for (QTimer* u : f.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
-            if (u->isActive() && u->interval() == 300) return true;
+            if (u->isActive() && !u->isSingleShot()) return true;
         return false;
     };
     {
@@ -325,12 +326,15 @@ TEST(Netzfenster, GleichesNetzMarkeNurAmTisch) {
     f.resize(900, 650);
     f.show();
     TischbefehleVerbinden(f, wirt.netz, wirt.t, [] {});
-    EXPECT_TRUE(tischuhrLaeuft(f));
+    EXPECT_TRUE(f.mnuTischVerlassen->isVisible());
+    EXPECT_FALSE(tischuhrLaeuft(f));
     Gast anna(wirt.port);
     ASSERT_TRUE(AngenommenUndAngemeldet(anna, "Anna"));
     ASSERT_TRUE(anna.Bekommen("BRIXMYIP"));
     QLabel* marke = f.GleichesNetzMarke(2);
     ASSERT_TRUE(BisUhr([&] { return marke->isVisible(); }));
+    EXPECT_TRUE(f.mnuAbmelden2->isVisible());
+    EXPECT_EQ(f.mnuAbmelden2->text(), QStringLiteral("Anna abmelden"));
     EXPECT_EQ(marke->toolTip(), QStringLiteral("ACHTUNG! Spieler verwenden das gleiche Netzwerk (IP-Adresse)!"));
     EXPECT_FALSE(f.GleichesNetzMarke(3)->isVisible());
     // Unter Annas Schild, ohne es zu berühren.
@@ -339,7 +343,9 @@ TEST(Netzfenster, GleichesNetzMarkeNurAmTisch) {
     EXPECT_GE(marke->x(), schild.x());
     EXPECT_LE(marke->geometry().right(), schild.right());
     wirt.netz.TischSchliessen();
-    EXPECT_TRUE(BisUhr([&] { return !marke->isVisible() && !tischuhrLaeuft(f); }));
+    EXPECT_TRUE(BisUhr([&] { return !marke->isVisible() && !f.mnuTischVerlassen->isVisible(); }));
+    EXPECT_FALSE(f.mnuAbmelden2->isVisible());
+    EXPECT_FALSE(tischuhrLaeuft(f));
 }
 
 // Stirbt der Gastgeber mitten in der Serie, wartet dieses Programm (der zuerst

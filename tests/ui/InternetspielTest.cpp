@@ -1,0 +1,320 @@
+// Im Internet spielen, von dort aus, wo ein Spieler beginnt: das Programm
+// startet wie brix-skat (dieselbe Klasse, die main() startet), im Startfenster
+// ein Klick auf "Im Internet spielen", der Anmeldedialog, das Foyer. Anna (das
+// Fensterprogramm) eröffnet einen Tisch, Bert und Carl (eigene Prozesse ohne
+// Fenster) fragen in der Lobby, Anna nimmt beide in "Neuer Mitspieler" an und
+// spielt ein ganzes Spiel mit Klicks; zurück im Foyer setzt sie sich als Gast an
+// Doras Tisch, spielt dort ein Spiel, geht ins Foyer und setzt sich wieder an
+// einen Tisch (Fritz').
+// Gegen einen echten ngircd, über echte Sockets; nichts greift am Weg vorbei ins Foyer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/gui/Fensterprogramm.h"
+#include "core/Stichregeln.h"
+#include "core/Tisch.h"
+#include "net/Lobby.h"
+#include "net/Tischverbindung.h"
+#include "ui/Adapterdialog.h"
+#include "ui/BrixButton.h"
+#include "ui/Ergebnisfenster.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Internetanmeldung.h"
+#include "ui/Internetfoyer.h"
+#include "ui/Netzdialoge.h"
+#include "ui/Spieldialoge.h"
+#include "ui/Spielerliste.h"
+#include "ui/Startfenster.h"
+#include "ui/Tischansicht.h"
+#include "tests/Netzprozess.h"
+#include "tests/lobby/Ircserver.h"
+#include "tests/ui/Fensterhilfen.h"
+
+namespace brix {
+namespace {
+
+const QString kCli = QStringLiteral(BRIX_CLI);
+
+template <class T>
+T* Sichtbar() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) return d;
+    return nullptr;
+}
+
+QTreeWidgetItem* Knoten(Spielerliste& l, const QString& text) {
+    const auto treffer = l.lstSpieler->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return treffer.isEmpty() ? nullptr : treffer.front();
+}
+
+// Ein Programm wie brix-skat mit eigenem Einstellungsordner, dessen Lobby der
+// Testserver ist; Stimmen, Geräusche und Animation aus, Pausen ohne Warten.
+class Internetspiel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Starten());
+        ASSERT_TRUE(ordner.isValid());
+        QDir(ordner.path()).mkpath(QStringLiteral("Brix-Skat"));
+        QFile ini(ordner.filePath(QStringLiteral("Brix-Skat/Brix-Skat.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Settings]\nbrixIRCServer=127.0.0.1\nbrixIRCPort=" + std::to_string(server.Port()) +
+                   "\nbrixIRCPasswort=" + test::IrcPasswort + "\nbrixServerPort=" + std::to_string(test::FreierPort()) +
+                   "\nbrixSprachausgabe=False\nbrixGeräusche=False\nbrixAnimation=False\nbrixAlpha=False\n")
+                      .c_str());
+        ini.close();
+        altPfad_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.path());
+    }
+    void TearDown() override { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, altPfad_); }
+
+    std::unique_ptr<test::Programm> Lobbyspieler(const QStringList& argumente) {
+        return std::make_unique<test::Programm>(
+            kCli, QStringList{"lobby", "--server", "127.0.0.1:" + QString::number(server.Port())} + argumente,
+            QProcessEnvironment(), std::string("[Settings]\nbrixIRCPasswort=") + test::IrcPasswort + "\n");
+    }
+
+    test::Ircserver server{"irc.brix.test"};
+    QTemporaryDir ordner;
+    QString altPfad_;
+};
+
+// Was Anna an einem Tisch tut, sobald es sie angeht: reizen bis 30, den Skat
+// ansehen, die zwei ersten Karten drücken, das vorgeschlagene Spiel ansagen,
+// jede Karte mit einem Klick auf die erste erlaubte spielen. true: gehandelt.
+bool AmTischKlicken(Fensterprogramm& prog, int& karten) {
+    Tischansicht& a = prog.Ansicht();
+    Hauptfenster& f = prog.Fenster();
+    Tisch& t = prog.TischZustand();
+    if (QMessageBox* m = a.OffeneMeldung(); m && m->isVisible()) {
+        QAbstractButton* b = m->button(QMessageBox::Yes);
+        test::Klicken(b ? b : m->button(QMessageBox::Ok));
+        return true;
+    }
+    if (Reizdialog* r = a.Reizfenster(); r->isVisible() && !r->Beantwortet()) {
+        const int wert = r->cmdReizen->text().section(QLatin1Char(' '), 0, 0).toInt();
+        const bool weiter = r->cmdReizen->isVisible() && r->cmdReizen->isEnabled() &&
+                            (wert <= 30 || r->cmdReizen->text() == QStringLiteral("&Spielen"));
+        test::Klicken(weiter ? r->cmdReizen : r->cmdAbbrechen);
+        return true;
+    }
+    if (Skatfrage* s = a.Skatfenster(); s->isVisible() && !s->Beantwortet()) {
+        test::Klicken(s->cmdAnsehen);
+        return true;
+    }
+    if (Drueckdialog* d = a.Drueckfenster(); d->isVisible() && d->Aktiv()) {
+        for (int p = 1; p <= 12 && d->GewaehltZahl() < 2; ++p)
+            if (f.Handkarte(p)->isVisible()) QTest::mouseClick(f.Handkarte(p), Qt::LeftButton);
+        test::Klicken(d->cmdDruecken);
+        return true;
+    }
+    if (Ansagedialog* an = a.Ansagefenster(); an->isVisible() && !an->Beantwortet()) {
+        QTest::mouseClick(an->imgTSymbole[Grand], Qt::LeftButton);
+        test::Klicken(an->cmdAnsagen);
+        return true;
+    }
+    if (t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft) {
+        for (int p = 1; p <= 10; ++p) {
+            const int c = t.Spieler[1].Blatt[p];
+            if (c >= 1 && c <= 32 && t.Karten[c].Zustand == ZustandHand && KarteErlaubt(t, 1, c)) {
+                ++karten;
+                test::Klicken(f.Handkarte(p));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
+    Programmwahl wahl;
+    wahl.Saat = 17;
+    wahl.Groesse = QSize(1280, 1024);
+    wahl.OhnePausen = true;
+    Fensterprogramm prog(wahl, Versionsangabe{1, 0, 0}, test::Motive());
+    Tisch& t = prog.TischZustand();
+    Internetfoyer& foyer = prog.Internet();
+
+    std::unique_ptr<test::Programm> bert, carl, dora, erik, fritz;
+    enum Stufe {
+        Start,
+        Anmelden,
+        Foyer,
+        Eroeffnet,
+        SpielBeiAnna,
+        ZurueckVonAnna,
+        FragtDora,
+        SpielBeiDora,
+        ZurueckVonDora,
+        WiederAmTisch,
+        Fertig
+    };
+    Stufe stufe = Start;
+    int karten = 0, angenommen = 0, spieleBeiAnna = 0, spieleBeiDora = 0;
+    QString titelAmTisch;
+    std::string ablauf;
+    const auto weiter = [&](Stufe s) {
+        stufe = s;
+        ablauf += " " + std::to_string(s);
+    };
+    const auto mitspielenBei = [&](const QString& tisch) {
+        Spielerliste* l = foyer.Liste();
+        if (l == nullptr || !l->isVisible() || t.Rolle != 0 || foyer.Wunschfenster() != nullptr) return false;
+        QTreeWidgetItem* k = Knoten(*l, tisch);
+        if (k == nullptr) return false;
+        l->lstSpieler->setCurrentItem(k);
+        if (!l->cmdMitspielen->isEnabled()) return false;
+        QTest::mouseClick(l->cmdMitspielen, Qt::LeftButton);
+        return true;
+    };
+    test::Skript anna([&] {
+        // Fragen, die Anna jederzeit mit "Ja" beantwortet ("Verbindung zu allen Spielern trennen?").
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (QAbstractButton* ja = m->button(QMessageBox::Yes)) test::Klicken(ja);
+            return;
+        }
+        switch (stufe) {
+            case Start:
+                if (auto* d = Sichtbar<Startfensterdialog>(); d != nullptr && d->Offen()) {
+                    weiter(Anmelden);
+                    test::Klicken(d->Knopf(3));  // "Im Internet spielen"
+                }
+                return;
+            case Anmelden:
+                if (auto* d = qobject_cast<InternetAnmeldedialog*>(QApplication::activeModalWidget())) {
+                    d->txtNick->clear();
+                    QTest::keyClicks(d->txtNick, QStringLiteral("Anna"));
+                    weiter(Foyer);
+                    test::Klicken(d->cmdWeiter);
+                }
+                return;
+            case Foyer:
+                if (foyer.Liste() != nullptr && foyer.Liste()->isVisible() && t.Rolle == 0) {
+                    weiter(Eroeffnet);
+                    bert = Lobbyspieler({"--nick", "Bert", "--mitspielen", "Anna", "--seed", "5"});
+                    carl = Lobbyspieler({"--nick", "Carl", "--mitspielen", "Anna", "--seed", "6"});
+                    test::Klicken(foyer.Liste()->cmdNeuerTisch);
+                }
+                return;
+            case Eroeffnet:
+                if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
+                    test::Klicken(a->cmdOK);
+                    return;
+                }
+                if (auto* d = Sichtbar<NeuerMitspielerDialog>()) {
+                    ++angenommen;
+                    QTest::mouseClick(d->cmdJa, Qt::LeftButton);
+                    return;
+                }
+                if (auto* w = Sichtbar<Anmeldefenster>();
+                    w != nullptr && prog.Netz().AngemeldeteGaeste() == 2 && w->cmdStarten != nullptr &&
+                    w->cmdStarten->isEnabled()) {
+                    weiter(SpielBeiAnna);
+                    test::Klicken(w->cmdStarten);
+                }
+                return;
+            case SpielBeiAnna:
+            case SpielBeiDora:
+            case WiederAmTisch:
+                if (Ergebnisfenster* e = prog.Ansicht().OffenesErgebnis(); e && e->isVisible()) {
+                    if (stufe == WiederAmTisch) return;
+                    EXPECT_EQ(e->cmdTischVerlassen->text(), QStringLiteral("&Zurück ins Foyer"));
+                    if (stufe == SpielBeiAnna) {
+                        ++spieleBeiAnna;
+                        weiter(ZurueckVonAnna);
+                    } else {
+                        ++spieleBeiDora;
+                        weiter(ZurueckVonDora);
+                    }
+                    test::Klicken(e->cmdTischVerlassen);
+                    return;
+                }
+                if (stufe == WiederAmTisch && t.Rolle == 2 && t.Phase >= 1) {
+                    // Wieder am Tisch, das nächste Spiel läuft: das Fenster schließen.
+                    titelAmTisch = prog.Fenster().windowTitle();
+                    weiter(Fertig);
+                    // Wie ein Klick auf das Kreuz des Rahmens: erst die Frage, dann das Ende.
+                    QTimer::singleShot(0, &prog.Fenster(), [&prog] { prog.Fenster().close(); });
+                    return;
+                }
+                AmTischKlicken(prog, karten);
+                return;
+            case ZurueckVonAnna:
+                if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !dora) {
+                    dora = Lobbyspieler({"--nick", "Dora", "--eroeffnen", "--gaeste", "2", "--port",
+                                         QString::number(test::FreierPort()), "--seed", "7"});
+                    erik = Lobbyspieler({"--nick", "Erik", "--mitspielen", "Dora", "--seed", "8"});
+                }
+                if (dora && mitspielenBei(QStringLiteral("Tisch Dora"))) weiter(FragtDora);
+                return;
+            case FragtDora:
+                if (t.Rolle == 2) weiter(SpielBeiDora);
+                return;
+            case ZurueckVonDora:
+                // Doras Serie läuft ohne Anna schnell zu Ende; Anna setzt sich an Fritz' Tisch.
+                if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !fritz)
+                    fritz = Lobbyspieler({"--nick", "Fritz", "--eroeffnen", "--gaeste", "1", "--port",
+                                          QString::number(test::FreierPort()), "--seed", "9"});
+                if (fritz && mitspielenBei(QStringLiteral("Tisch Fritz"))) weiter(WiederAmTisch);
+                return;
+            case Fertig:
+                return;
+        }
+    });
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    bool gehangen = false;
+    std::string zustand;
+    QObject::connect(&notbremse, &QTimer::timeout, [&] {
+        Spielerliste* l = foyer.Liste();
+        zustand = "Rolle " + std::to_string(t.Rolle) + ", Phase " + std::to_string(t.Phase) + ", Liste " +
+                  (l != nullptr && l->isVisible() ? "sichtbar" : "fehlt") + ", Ergebnis " +
+                  (prog.Ansicht().OffenesErgebnis() != nullptr ? "offen" : "zu") + ", Mitspielen " +
+                  (l != nullptr && l->cmdMitspielen->isEnabled() ? "frei" : "gesperrt") + ", modal " +
+                  (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className()
+                                                     : "keins");
+        if (l != nullptr)
+            for (QTreeWidgetItemIterator it(l->lstSpieler); *it; ++it)
+                zustand += std::string((*it)->parent() ? "\n  " : "\n") + (*it)->text(0).toStdString();
+        if (foyer.LobbyVerbindung() != nullptr) zustand += "\nModell: " + foyer.LobbyVerbindung()->Liste.AlsZeile();
+        gehangen = true;
+        t.Programmende = true;
+    });
+    notbremse.start(200000);
+    EXPECT_EQ(prog.Lauf(), 0);
+    anna.Anhalten();
+    const auto spuren = [&] {
+        std::string s = "Stufen:" + ablauf + "\n" + zustand;
+        for (auto* p : {bert.get(), carl.get(), dora.get(), erik.get(), fritz.get()})
+            if (p != nullptr) s += "\n=====\n" + p->Fehler();
+        return s;
+    };
+    ASSERT_FALSE(gehangen) << spuren();
+    EXPECT_EQ(stufe, Fertig) << spuren();
+    EXPECT_EQ(angenommen, 2);
+    EXPECT_EQ(spieleBeiAnna, 1);
+    EXPECT_EQ(spieleBeiDora, 1);
+    EXPECT_GT(karten, 0);
+    EXPECT_FALSE(titelAmTisch.isEmpty());
+    EXPECT_EQ(t.Spieler[1].Name, "Anna");
+}
+
+}  // namespace
+}  // namespace brix
