@@ -215,11 +215,12 @@ void Lobbyliste::Part(const std::string& kanal, const std::string& nick) {
     Senden("WHOIS " + nick);
 }
 
-void Lobbyliste::Quit(const std::string& nick) {
+void Lobbyliste::Quit(const std::string& nick, bool abgebrochen) {
     if (nick.empty() || Platzhalterspieler(nick)) return;
     TischEntfernen(nick);
     if (Herausnehmen(nick)) Melden();
-    if (!GleicherNick(nick, EigenerNick)) Zeile(nick + " hat Brix-Skat beendet!");
+    if (GleicherNick(nick, EigenerNick)) return;
+    Zeile(abgebrochen ? "Die Verbindung zu " + nick + " ist abgebrochen!" : nick + " hat Brix-Skat beendet!");
 }
 
 void Lobbyliste::FoyerBetreten(const std::string& nick) {

@@ -49,7 +49,7 @@ public:
 
     // Nach jeder Änderung der Knoten.
     std::function<void()> Geaendert;
-    // Eine Systemzeile für den Chat (ohne " <System>").
+    // Eine Systemzeile für den Chat.
     std::function<void(const std::string&)> Systemzeile;
     // Ein Befehl an den Server, für die Warteschlange der Lobby (ohne "\r").
     std::function<void(const std::string&)> Befehl;
@@ -80,7 +80,8 @@ public:
     // --- Die Ereignisse der Lobby ---
     void Join(const std::string& kanal, const std::string& nick);
     void Part(const std::string& kanal, const std::string& nick);
-    void Quit(const std::string& nick);
+    // abgebrochen: der Server meldet einen Verbindungsabbruch, kein Ende des Programms.
+    void Quit(const std::string& nick, bool abgebrochen = false);
     void FoyerBetreten(const std::string& nick);            // "*FOYERBETRETEN*"
     void NeuerTisch(const std::string& host);               // "*NEUERTISCH*", "Ich mache einen Tisch auf!"
     void TischBetreten(const std::string& host, const std::string& nick);  // "*TISCHEBETRETEN*"

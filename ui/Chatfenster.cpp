@@ -182,7 +182,7 @@ Chatfenster::Chatfenster(Einstellungen& e, QSettings* speicher, const QString& o
                                             BildMalen(b, Bildkante));
     mitte->addWidget(txtVerlauf, 1);
     lstFloskeln = new QListWidget(this);
-    lstFloskeln->setToolTip(QStringLiteral("Floseln in Chat übertragen"));
+    lstFloskeln->setToolTip(QStringLiteral("Floskeln in Chat übertragen"));
     lstFloskeln->setMaximumWidth(180);
     lstFloskeln->hide();
     mitte->addWidget(lstFloskeln);
@@ -244,7 +244,7 @@ Chatfenster::Chatfenster(Einstellungen& e, QSettings* speicher, const QString& o
     // Floskeln
     mnuFloskeln = new QMenu(this);
     mnuFloskelnBearbeiten = new QAction(QStringLiteral("Floskeln bearbeiten"), this);
-    mnuFloskelliste = new QAction(QStringLiteral("Floseln in Chat übertragen"), this);
+    mnuFloskelliste = new QAction(QStringLiteral("Floskeln in Chat übertragen"), this);
     mnuFloskelliste->setCheckable(true);
     connect(mnuFloskelnBearbeiten, &QAction::triggered, this, [this] { EditorOeffnen(); });
     connect(mnuFloskelliste, &QAction::toggled, lstFloskeln, &QWidget::setVisible);

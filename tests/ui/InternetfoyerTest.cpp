@@ -639,11 +639,13 @@ TEST_F(Foyer, ChatUeberDieLobby) {
     EXPECT_GT(bert.chat.size(), vorher);
     EXPECT_FALSE(verlauf().contains(QStringLiteral("Hörst Du mich?")));
 
-    // Meldungen der Lobby: die unwichtige fällt weg, die wichtige steht mit " <System>" da.
+    // Meldungen der Lobby: die unwichtige fällt weg, die wichtige steht als Systemzeile da.
     QTest::keyClicks(chat.txtEingabe, QStringLiteral("(Niemand) Hallo?"));
     chat.cmdSenden->click();
-    ASSERT_TRUE(Bis([&] { return verlauf().contains(QStringLiteral("Niemand ist nicht mehr angemeldet! <System>")); }))
+    ASSERT_TRUE(Bis([&] { return verlauf().contains(QStringLiteral("System: Niemand ist nicht mehr angemeldet!")); }))
         << verlauf().toStdString();
+    EXPECT_FALSE(verlauf().contains(QStringLiteral("<System>"))) << verlauf().toStdString();
+    EXPECT_EQ(chat.cmdSenden->text(), QStringLiteral("An Bert"));
     bert.lobby->LobbyAbmelden();
     ASSERT_TRUE(Bis([&] { return !foyer.LobbyVerbindung()->Liste.ImFoyer("Bert"); }));
     QApplication::processEvents();
@@ -760,6 +762,11 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
         EXPECT_EQ(wiederDa, ja);
         EXPECT_EQ(schritt, ja ? 4 : 2);
         EXPECT_FALSE(foyer.Verbunden());
+        // Die Trennung steht einmal im Chat.
+        EXPECT_EQ(chat.txtVerlauf->toPlainText().count(
+                      QStringLiteral("Die Verbindung zum IRC wurde von der Gegenstelle getrennt!")),
+                  1)
+            << chat.txtVerlauf->toPlainText().toStdString();
         if (ja) {
             EXPECT_TRUE(
                 chat.txtVerlauf->toPlainText().contains(QStringLiteral("Du bist wieder mit dem IRC-Server verbunden.")));
