@@ -53,6 +53,8 @@ public:
     std::function<void(const std::string&)> Systemzeile;
     // Ein Befehl an den Server, für die Warteschlange der Lobby (ohne "\r").
     std::function<void(const std::string&)> Befehl;
+    // Die Aktualisierung ist beantwortet: die Namen von Foyer und Tischliste sind da.
+    std::function<void()> Aktualisiert;
 
     void KanaeleSetzen(const Lobbykanaele& k) { k_ = k; }
     const Lobbykanaele& Kanaele() const { return k_; }
@@ -75,6 +77,8 @@ public:
     // "&Liste aktualisieren": entfernt "Computer0" und fragt nach den Namen von
     // Foyer und Tischliste, höchstens einmal in 20 Sekunden (sonst false: Piepton).
     bool ListeAktualisieren(std::int64_t jetztMs);
+    // Steht noch eine Antwort auf die letzte Aktualisierung aus?
+    bool AktualisierungLaeuft() const { return ausstehendFoyer_ || ausstehendTischliste_; }
     void Leeren();
 
     // --- Die Ereignisse der Lobby ---
@@ -146,6 +150,9 @@ private:
     std::vector<std::string> namenFoyer_, namenTischliste_, namenTisch_;
     std::string namenTischKanal_;
     std::int64_t letzteAktualisierung_ = -1;
+    // Die Namenslisten, auf die die laufende Aktualisierung noch wartet.
+    bool ausstehendFoyer_ = false, ausstehendTischliste_ = false;
+    void Beantwortet(bool& ausstehend);
 };
 
 }  // namespace brix

@@ -122,6 +122,7 @@ Spielerliste::Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* el
     minute->start(60000);
 
     liste_.Geaendert = [this] { Geaendert(); };
+    liste_.Aktualisiert = [this] { AktualisierungFertig(); };
     if (tischfenster_) tischfenster_->installEventFilter(this);
     resize(breite_, 400);
     Aufbauen();
@@ -130,6 +131,7 @@ Spielerliste::Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* el
 
 Spielerliste::~Spielerliste() {
     liste_.Geaendert = nullptr;
+    liste_.Aktualisiert = nullptr;
     if (tischfenster_) tischfenster_->removeEventFilter(this);
 }
 
@@ -257,13 +259,14 @@ void Spielerliste::AktualisierenKlicken() {
         else QApplication::beep();
         return;
     }
-    // Solange die Namen des Foyers ausstehen: ein kleines Fenster mit "&Abbrechen".
+    // Solange die Namen von Foyer und Tischliste ausstehen: ein kleines Fenster
+    // mit "&Abbrechen"; es schließt von selbst, sobald beide da sind.
     if (!warten_) {
         auto* d = new QDialog(this);
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->setWindowTitle(Titel);
         auto* l = new QVBoxLayout(d);
-        l->addWidget(new QLabel(QStringLiteral("Aktuallisiere Spielerliste...."), d));
+        l->addWidget(new QLabel(QStringLiteral("Aktualisiere Spielerliste ..."), d));
         auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), d);
         l->addWidget(abbrechen, 0, Qt::AlignHCenter);
         connect(abbrechen, &QPushButton::clicked, d, &QDialog::close);
@@ -272,7 +275,7 @@ void Spielerliste::AktualisierenKlicken() {
     warten_->show();
 }
 
-void Spielerliste::FoyerNamenErhalten() {
+void Spielerliste::AktualisierungFertig() {
     if (warten_) warten_->close();
 }
 

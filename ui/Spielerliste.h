@@ -56,9 +56,9 @@ public:
     // Eine Minute ist vergangen (der Minutentakt ruft das).
     void MinuteVergangen();
 
-    // Die Lobby meldet das Ende der Namen des Foyers: das Fenster
-    // "Aktuallisiere Spielerliste...." schließt.
-    void FoyerNamenErhalten();
+    // Die Namen von Foyer und Tischliste sind da (das Modell meldet es über
+    // Lobbyliste::Aktualisiert): das Fenster "Aktualisiere Spielerliste ..." schließt.
+    void AktualisierungFertig();
     QWidget* Aktualisierungsfenster() const { return warten_; }
 
     // Alle Tischknoten auf- oder zuklappen ("&Alle Spieler anzeigen").

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextDocument>
@@ -778,6 +779,38 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
 struct Rohclient : test::RoherIrcClient {
     Rohclient(quint16 port, const std::string& nick) : RoherIrcClient(port, nick, Bis) {}
 };
+
+// "&Liste aktualisieren" gegen den echten Server: das Fenster "Aktualisiere
+// Spielerliste ..." schließt von selbst, sobald der Server die Namen von Foyer
+// und Tischliste geschickt hat, und die Liste zeigt danach, was sich ohne ein
+// Ereignis für Anna geändert hat (Bert hat still die Tischliste betreten).
+TEST_F(Foyer, ListeAktualisierenSchliesstDasWartefensterVonSelbst) {
+    QTemporaryDir ordner;
+    QWidget fenster;
+    fenster.show();
+    Chatfenster chat(e, nullptr, ordner.path(), &fenster);
+    ChatAnTischBinden(chat, netz, t);
+    Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+    std::string fehler;
+    ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
+    Spielerliste& liste = *foyer.Liste();
+    // Die 20 Sekunden seit der Aktualisierung beim Anmelden sind um.
+    liste.Jetzt = [&] { return uhr.Millisekunden() + 20000; };
+    ASSERT_TRUE(Bis([&] { return !foyer.LobbyVerbindung()->Liste.AktualisierungLaeuft(); }));
+    Rohclient bert(server.Port(), "Bert");
+    bert.Senden("JOIN +LdxDsk");
+    ASSERT_TRUE(Bis([&] { return bert.Anzahl(" 366 Bert +LdxDsk") > 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(Knoten(liste, QStringLiteral("Tisch Bert")), nullptr);
+
+    liste.cmdAktualisieren->click();
+    QPointer<QWidget> wartefenster = liste.Aktualisierungsfenster();
+    ASSERT_TRUE(wartefenster && wartefenster->isVisible());
+    EXPECT_EQ(wartefenster->findChild<QLabel*>()->text(), QStringLiteral("Aktualisiere Spielerliste ..."));
+    ASSERT_TRUE(Bis([&] { return wartefenster.isNull(); })) << Baum(liste);
+    EXPECT_FALSE(foyer.LobbyVerbindung()->Liste.AktualisierungLaeuft());
+    ASSERT_TRUE(Bis([&] { return Knoten(liste, QStringLiteral("Tisch Bert")) != nullptr; })) << Baum(liste);
+}
 
 // Ein roher Gast der Tischverbindung: verbindet den Datenport und liest die Befehle des Gastgebers.
 struct Rohgast {

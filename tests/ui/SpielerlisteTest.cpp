@@ -200,12 +200,16 @@ TEST_F(Listentest, KnoepfeRufenDieLobbyOderSagenWarumNicht) {
     QTest::mouseClick(w->cmdAktualisieren, Qt::LeftButton);
     EXPECT_EQ(piepen, 1);
     EXPECT_EQ(befehle, (std::vector<std::string>{"NAMES " + foyer, "NAMES +LdxDsk", "NAMES " + foyer, "NAMES +LdxDsk"}));
-    // Bis die Namen des Foyers da sind, steht "Aktuallisiere Spielerliste....";
-    // die Lobby schließt es, oder "&Abbrechen".
+    // Bis die Namen von Foyer und Tischliste da sind, steht "Aktualisiere
+    // Spielerliste ..."; es schließt von selbst, sobald beide beantwortet sind
+    // (gleich in welcher Folge), oder mit "&Abbrechen".
     QWidget* warten = w->Aktualisierungsfenster();
     ASSERT_TRUE(warten && warten->isVisible());
-    EXPECT_TRUE(warten->findChild<QLabel*>()->text() == QStringLiteral("Aktuallisiere Spielerliste...."));
-    w->FoyerNamenErhalten();
+    EXPECT_TRUE(warten->findChild<QLabel*>()->text() == QStringLiteral("Aktualisiere Spielerliste ..."));
+    liste.NamenEnde("+LdxDsk");
+    Warten();
+    EXPECT_TRUE(w->Aktualisierungsfenster() && w->Aktualisierungsfenster()->isVisible());
+    liste.NamenEnde(foyer);
     Warten();
     EXPECT_EQ(w->Aktualisierungsfenster(), nullptr);
     jetzt += 20000;
