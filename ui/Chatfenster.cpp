@@ -343,7 +343,13 @@ void Chatfenster::Absenden() {
     if (!s.Senden) return;
     txtEingabe->clear();
     if (Senden) Senden(s);
-    ChatZeileAnzeigen(QString::fromStdString(s.Zeile), true, s.Privat);
+    // Die eigene Zeile; eine private nennt hier (nur hier, nicht auf der
+    // Leitung), an wen sie ging: "Anna an Bert (Privat): ...".
+    const Chatanzeige a = ChatZeileZerlegen(s.Zeile);
+    QString absender = QString::fromStdString(ChatTextBereinigen(lage.EigenerName, ChatNamenGrenze));
+    if (s.Privat && !s.Empfaenger.empty())
+        absender += QStringLiteral(" an ") + QString::fromStdString(ChatTextBereinigen(s.Empfaenger, ChatNamenGrenze));
+    Anzeigen(absender, QString::fromStdString(a.Nachricht), a.Stil, s.Privat, false);
     if (isMinimized()) showNormal();
 }
 

@@ -186,6 +186,7 @@ void Spielerliste::Aufbauen() {
         lstSpieler->setCurrentItem(wieder);
         wieder->setSelected(true);
     }
+    EmpfaengerPruefen();
     lblStatus->setText(QString::number(liste_.SpielerZaehlen()) + QStringLiteral(" Spieler online"));
     KnoepfeSetzen();
 }
@@ -222,17 +223,31 @@ void Spielerliste::Auswahl() {
     const QString name = i->data(0, NameRolle).toString();
     const std::string eigenerTisch = liste_.Tischname;
     if (art == FoyerKnoten) {
-        EmpfaengerGewaehlt(QStringLiteral("Foyer"));
+        EmpfaengerMelden(QStringLiteral("Foyer"));
     } else if (art == TischKnoten) {
         // Der eigene Tisch: zurück zum normalen Empfänger.
-        EmpfaengerGewaehlt(!eigenerTisch.empty() && GleicherNick(name.toStdString(), eigenerTisch) ? QString()
-                                                                                                    : i->text(0));
+        EmpfaengerMelden(!eigenerTisch.empty() && GleicherNick(name.toStdString(), eigenerTisch) ? QString()
+                                                                                                 : i->text(0));
     } else {
         const std::string tisch = TischDesKnotens(i);
         const bool amEigenenTisch = !eigenerTisch.empty() && !tisch.empty() && GleicherNick(tisch, eigenerTisch);
         const bool selbst = GleicherNick(name.toStdString(), liste_.EigenerNick);
-        EmpfaengerGewaehlt(amEigenenTisch || selbst ? QString() : name);
+        EmpfaengerMelden(amEigenenTisch || selbst ? QString() : name);
     }
+}
+
+void Spielerliste::EmpfaengerMelden(const QString& empfaenger) {
+    empfaenger_ = empfaenger;
+    if (EmpfaengerGewaehlt) EmpfaengerGewaehlt(empfaenger);
+}
+
+void Spielerliste::EmpfaengerPruefen() {
+    if (empfaenger_.isEmpty() || empfaenger_ == QStringLiteral("Foyer")) return;
+    const std::string e = empfaenger_.toStdString();
+    const bool da = e.rfind("Tisch ", 0) == 0 ? liste_.TischVorhanden(std::string_view(e).substr(6)) : liste_.Gelistet(e);
+    if (da) return;
+    // Bert hat die Lobby verlassen, Carls Tisch ist zu: wieder an Foyer bzw. den eigenen Tisch.
+    EmpfaengerMelden(QString());
 }
 
 void Spielerliste::Hinweis() {

@@ -97,6 +97,10 @@ private:
     void Doppelklick(QTreeWidgetItem* i);
     void Umschalten();
     std::string TischDesKnotens(QTreeWidgetItem* i) const;
+    // Wählt den Chatempfänger und merkt ihn sich.
+    void EmpfaengerMelden(const QString& empfaenger);
+    // Ist der gewählte Empfänger aus der Liste verschwunden, gilt wieder der normale.
+    void EmpfaengerPruefen();
 
     Lobbyliste& liste_;
     QWidget* tischfenster_;
@@ -108,6 +112,7 @@ private:
     int untaetig_ = 0;
     std::set<std::string> zugeklappt_;
     std::string menueNick_;
+    QString empfaenger_;  // der zuletzt gewählte Chatempfänger ("" der normale)
     QPointer<QWidget> warten_;  // verschwindet mit dem Fenster von selbst
 };
 

@@ -600,6 +600,8 @@ TEST_F(Foyer, ChatUeberDieLobby) {
     chat.cmdSenden->click();
     ASSERT_TRUE(Bis([&] { return bert.Erhalten("<Anna (Privat)> Nur an Dich"); }));
     EXPECT_TRUE(GleicherNick(bert.chat.back().An, "Bert"));
+    // Die eigene Zeile sagt, an wen sie ging; Bert bekam sie in der Form, die jedes Programm liest.
+    EXPECT_TRUE(verlauf().contains(QStringLiteral("Anna an Bert (Privat): Nur an Dich"))) << verlauf().toStdString();
     // Einmalig ins Foyer; danach gilt wieder Bert.
     QTest::keyClicks(chat.txtEingabe, QStringLiteral("(Foyer) Wer spielt mit?"));
     chat.cmdSenden->click();
@@ -651,6 +653,9 @@ TEST_F(Foyer, ChatUeberDieLobby) {
     ASSERT_TRUE(Bis([&] { return !foyer.LobbyVerbindung()->Liste.ImFoyer("Bert"); }));
     QApplication::processEvents();
     EXPECT_FALSE(verlauf().contains(QStringLiteral("hat Brix-Skat beendet!"))) << verlauf().toStdString();
+    // Bert ist fort: der Chat geht wieder ins Foyer.
+    EXPECT_TRUE(chat.Empfaenger().isEmpty());
+    EXPECT_EQ(chat.cmdSenden->text(), QStringLiteral("An Foyer"));
 }
 
 // Die Untätigkeit im Foyer: eine Minute vor der Grenze die Warnung, an der

@@ -154,6 +154,30 @@ TEST_F(Listentest, AuswahlWaehltDenChatempfaenger) {
     Warten();
     ASSERT_TRUE(w->lstSpieler->currentItem());
     EXPECT_EQ(w->lstSpieler->currentItem()->text(0), QStringLiteral("Bert"));
+    // Verschwindet der gewählte Empfänger aus der Liste (ein Spieler geht, ein
+    // Tisch schließt), gilt wieder der normale; geht ein anderer, bleibt er.
+    const struct {
+        const char* knoten;
+        const char* ereignis;  // was in der Liste geschieht
+        const char* empfaenger;  // zuletzt gemeldet
+    } weg[] = {{"Fritz", "Fritz setzt sich an Carls Tisch", "Fritz"},
+               {"Bert", "Egon geht", "Bert"},
+               {"Bert", "Bert geht", ""},
+               {"Tisch Maximilianeum", "Fritz geht", "Tisch Maximilianeum"},
+               {"Tisch Maximilianeum", "Maximilianeum schließt", ""}};
+    for (const auto& f : weg) {
+        SCOPED_TRACE(f.ereignis);
+        Anklicken(f.knoten);
+        const std::string e = f.ereignis;
+        if (e == "Fritz setzt sich an Carls Tisch") liste.TischBetreten("Carl", "Fritz");
+        if (e == "Egon geht") liste.Quit("Egon");
+        if (e == "Bert geht") liste.Quit("Bert");
+        if (e == "Fritz geht") liste.Quit("Fritz");
+        if (e == "Maximilianeum schließt") liste.VerlasseTisch("Maximilianeum");
+        Warten();
+        ASSERT_FALSE(empfaenger.empty());
+        EXPECT_EQ(empfaenger.back(), f.empfaenger);
+    }
 }
 
 TEST_F(Listentest, KnoepfeRufenDieLobbyOderSagenWarumNicht) {
