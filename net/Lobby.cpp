@@ -317,17 +317,27 @@ bool Lobby::Wiederanmelden(std::string& fehler) {
     const std::string nick = Nick();
     const std::string tisch = Liste.Tischname;
     const bool gastgeber = !tisch.empty() && GleicherNick(tisch, nick);
-    if (nick.empty() || !IrcAnmelden(nick, fehler)) return false;
+    if (nick.empty()) return false;
+    if (!IrcAnmelden(nick, fehler)) {
+        // Der Tisch bleibt für den nächsten Versuch gemerkt (das Anmelden hat ihn geleert).
+        Liste.Tischname = tisch;
+        return false;
+    }
     vonGegenstelle_ = false;
     if (tisch.empty()) return true;
-    // Zurück an den Tisch: wie beim Eröffnen bzw. nach dem Hinsetzen.
+    // Zurück an den Tisch: wie beim Eröffnen bzw. nach dem Hinsetzen. Wer im
+    // Foyer wartet, hat sich vielleicht schon vorher wieder angemeldet und
+    // kennt den Tisch nicht mehr: ihm sagt es die Zeile ins Foyer.
     const auto& k = e_.Kanaele;
     Liste.Tischname = tisch;
     if (gastgeber) Liste.NeuerTisch(nick);
+    else Liste.SpielerAmTisch(tisch, nick);
     IrcSenden("PART " + k.Foyer, true);
     if (gastgeber) IrcSenden("JOIN " + k.Tischliste, true);
     IrcSenden("JOIN " + k.Tischkanal(tisch), true);
-    if (gastgeber) IrcSenden("PRIVMSG " + k.Tischliste + " *NEUERTISCH*" + nick, true);
+    const std::string kennwort = gastgeber ? " *NEUERTISCH*" : " *GEHEANTISCH*";
+    IrcSenden("PRIVMSG " + k.Tischliste + kennwort + tisch, true);
+    IrcSenden("PRIVMSG " + k.Foyer + kennwort + tisch, true);
     return true;
 }
 
