@@ -87,6 +87,13 @@ std::optional<std::string> KennwortParameter(std::string_view text, std::string_
 
 // --- Chatzeilen ---
 
+bool QuitIstVerbindungsabbruch(std::string_view grund, std::string_view nick) {
+    while (!grund.empty() && grund.front() == ' ') grund.remove_prefix(1);
+    if (grund.empty() || grund.front() == '"') return false;
+    if (grund.size() == nick.size() && KennwortEnthalten(grund, nick)) return false;
+    return !(grund.size() >= 5 && KennwortEnthalten(grund.substr(0, 5), "Quit:"));
+}
+
 int Pruefzahl(std::string_view nick, std::string_view text) {
     // Gewichtet nach Stelle; das erste Zeichen des Textes in Windows-1252.
     long summe = 0;
@@ -156,7 +163,8 @@ Nickpruefung NicknamePruefen(std::string_view name) {
     const std::string_view erlaubt = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567890";
     for (char c : name)
         if (erlaubt.find(c) == std::string_view::npos) {
-            p.Meldung = "Der Nickname darf nur Buchstaben der Alphabetes und Ziffern enthalten!";
+            p.Meldung = "Der Nickname darf nur Buchstaben des Alphabets und Ziffern enthalten! Umlaute (ä, ö, ü) und ß "
+                        "sind nicht erlaubt.";
             p.Status = "Der Name enthält ungültige Zeichen!";
             return p;
         }

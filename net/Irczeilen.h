@@ -40,6 +40,14 @@ bool KennwortEnthalten(std::string_view text, std::string_view kennwort);
 // Nichts, wenn das Kennwort fehlt.
 std::optional<std::string> KennwortParameter(std::string_view text, std::string_view kennwort);
 
+// Der Grund einer QUIT-Zeile: hat der Server die Verbindung für verloren
+// erklärt ("Client closed connection", "Ping timeout: ...", nach einer
+// Netztrennung die beiden Servernamen)? Ein Programm, das selbst geht, schickt
+// "QUIT" ohne Grund (der Server gibt ihn leer oder als den Nicknamen nick
+// weiter) oder mit eigenem Text, den der Server in Anführungszeichen setzt
+// oder mit "Quit:" einleitet.
+bool QuitIstVerbindungsabbruch(std::string_view grund, std::string_view nick);
+
 // --- Chatzeilen ---
 // Die Prüfzahl einer Chatzeile aus dem Nicknamen des Absenders und dem ersten
 // Zeichen des Textes (in allen Programmen gleich).

@@ -64,6 +64,33 @@ std::optional<std::string> ChatzeileMitKopfLesen(std::string_view gepackt, std::
     return z;
 }
 
+// Was ein Fehler des Sockets bedeutet, auf Deutsch ("" für einen, den Qt nicht kennt).
+std::string SocketFehlerText(QAbstractSocket::SocketError f) {
+    switch (f) {
+        case QAbstractSocket::ConnectionRefusedError: return "Der Server hat die Verbindung abgelehnt.";
+        case QAbstractSocket::RemoteHostClosedError: return "Der Server hat die Verbindung geschlossen.";
+        case QAbstractSocket::HostNotFoundError: return "Der Server wurde nicht gefunden.";
+        case QAbstractSocket::SocketAccessError: return "Das Programm darf keine Verbindung öffnen.";
+        case QAbstractSocket::SocketResourceError: return "Dem System fehlen die Mittel für eine weitere Verbindung.";
+        case QAbstractSocket::SocketTimeoutError: return "Der Server antwortet nicht.";
+        case QAbstractSocket::NetworkError: return "Das Netzwerk ist gestört.";
+        case QAbstractSocket::UnsupportedSocketOperationError: return "Diese Adresse wird nicht unterstützt.";
+        case QAbstractSocket::ProxyConnectionRefusedError:
+        case QAbstractSocket::ProxyConnectionClosedError:
+        case QAbstractSocket::ProxyConnectionTimeoutError:
+        case QAbstractSocket::ProxyNotFoundError:
+        case QAbstractSocket::ProxyProtocolError:
+        case QAbstractSocket::ProxyAuthenticationRequiredError: return "Der Proxy-Server lässt die Verbindung nicht zu.";
+        default: return {};
+    }
+}
+
+// Fehlernummer und Text ("\n" + Nummer + ": " + Text); leer, wenn es keinen Text gibt.
+std::string SocketFehlerZeile(QAbstractSocket::SocketError f) {
+    const std::string t = SocketFehlerText(f);
+    return t.empty() ? std::string() : "\n" + std::to_string(static_cast<int>(f)) + ": " + t;
+}
+
 std::string Wort(Zufall& z) {
     std::string w = " ";
     for (int i = 0; i < 5; ++i) w += static_cast<char>('A' + z.Zahl(0, 24));
@@ -76,8 +103,8 @@ const char* const Zwangsende =
 
 const char* const NameBelegt =
     "Dein Nickname wird momentan noch auf dem Server verwendet.\nBitte wähle einen anderen Namen oder versuche es "
-    "in 2 Minuten nochmal.\nNach Verbindungsabbrüchen auf Provider-Seite dauert es\ni.d.R. 2 Minuten bis die "
-    "Trennung vom Skat-Server bemerkt, \nund der Name wieder freigegeben wird.";
+    "in 2 Minuten noch einmal.\nNach einem Verbindungsabbruch beim Provider dauert es in der Regel 2 Minuten, bis "
+    "der Skat-Server die Trennung bemerkt und den Namen wieder freigibt.";
 
 }  // namespace
 
@@ -236,12 +263,10 @@ bool Lobby::IrcAnmelden(const std::string& nickname, std::string& fehler) {
     }
     socket_ = new QTcpSocket(this);
     bool fehlgeschlagen = false, fristAbgelaufen = false;
-    QString socketFehler;
-    int fehlernummer = 0;
+    QAbstractSocket::SocketError socketFehler = QAbstractSocket::UnknownSocketError;
     auto verbindung = QObject::connect(socket_, &QAbstractSocket::errorOccurred, this, [&](QAbstractSocket::SocketError f) {
         fehlgeschlagen = true;
-        fehlernummer = static_cast<int>(f);
-        socketFehler = socket_->errorString();
+        socketFehler = f;
     });
     QTimer frist;
     frist.setSingleShot(true);
@@ -252,8 +277,8 @@ bool Lobby::IrcAnmelden(const std::string& nickname, std::string& fehler) {
     w_.WartenBis([&] { return Verbunden() || fehlgeschlagen || fristAbgelaufen || abbruch_; });
     QObject::disconnect(verbindung);
     if (!Verbunden()) {
-        std::string grund = abbruch_ ? "Abbruch" : fristAbgelaufen ? "Timeout" : socketFehler.toStdString();
-        fehler = "Der IRC-Server konnte nicht erreicht werden!\n" + std::to_string(fehlernummer) + ": " + grund;
+        fehler = "Der IRC-Server konnte nicht erreicht werden!" +
+                 (abbruch_ ? "\n0: Abbruch" : fristAbgelaufen ? "\n0: Timeout" : SocketFehlerZeile(socketFehler));
         socket_->abort();
         return false;
     }
@@ -302,17 +327,27 @@ bool Lobby::Wiederanmelden(std::string& fehler) {
     const std::string nick = Nick();
     const std::string tisch = Liste.Tischname;
     const bool gastgeber = !tisch.empty() && GleicherNick(tisch, nick);
-    if (nick.empty() || !IrcAnmelden(nick, fehler)) return false;
+    if (nick.empty()) return false;
+    if (!IrcAnmelden(nick, fehler)) {
+        // Der Tisch bleibt für den nächsten Versuch gemerkt (das Anmelden hat ihn geleert).
+        Liste.Tischname = tisch;
+        return false;
+    }
     vonGegenstelle_ = false;
     if (tisch.empty()) return true;
-    // Zurück an den Tisch: wie beim Eröffnen bzw. nach dem Hinsetzen.
+    // Zurück an den Tisch: wie beim Eröffnen bzw. nach dem Hinsetzen. Wer im
+    // Foyer wartet, hat sich vielleicht schon vorher wieder angemeldet und
+    // kennt den Tisch nicht mehr: ihm sagt es die Zeile ins Foyer.
     const auto& k = e_.Kanaele;
     Liste.Tischname = tisch;
     if (gastgeber) Liste.NeuerTisch(nick);
+    else Liste.SpielerAmTisch(tisch, nick);
     IrcSenden("PART " + k.Foyer, true);
     if (gastgeber) IrcSenden("JOIN " + k.Tischliste, true);
     IrcSenden("JOIN " + k.Tischkanal(tisch), true);
-    if (gastgeber) IrcSenden("PRIVMSG " + k.Tischliste + " *NEUERTISCH*" + nick, true);
+    const std::string kennwort = gastgeber ? " *NEUERTISCH*" : " *GEHEANTISCH*";
+    IrcSenden("PRIVMSG " + k.Tischliste + kennwort + tisch, true);
+    IrcSenden("PRIVMSG " + k.Foyer + kennwort + tisch, true);
     return true;
 }
 
@@ -335,14 +370,16 @@ void Lobby::LobbyAbmelden() {
 
 void Lobby::Fehler() {
     if (getrennt_ || socket_ == nullptr) return;
-    const bool geschlossen = socket_->error() == QAbstractSocket::RemoteHostClosedError ||
-                             socket_->state() == QAbstractSocket::UnconnectedState;
+    const QAbstractSocket::SocketError f = socket_->error();
+    const bool geschlossen =
+        f == QAbstractSocket::RemoteHostClosedError || socket_->state() == QAbstractSocket::UnconnectedState;
     vonGegenstelle_ = geschlossen;
-    const std::string text = socket_->error() == QAbstractSocket::RemoteHostClosedError || !geschlossen
+    // Ohne einen Fehler, den der Socket kennt, hat der Server die Verbindung
+    // beendet (z. B. nach einer abgelehnten Anmeldung): auch das ist die Gegenstelle.
+    const std::string zeile = SocketFehlerZeile(f);
+    const std::string text = f == QAbstractSocket::RemoteHostClosedError || !geschlossen || zeile.empty()
                                  ? "Die Verbindung zum IRC wurde von der Gegenstelle getrennt!"
-                                 : "Folgender Fehler ist aufgetreten:\n\n" +
-                                       std::to_string(static_cast<int>(socket_->error())) + ": " +
-                                       socket_->errorString().toStdString();
+                                 : "Folgender Fehler ist aufgetreten:\n" + zeile;
     Trennen(text);
 }
 
@@ -360,9 +397,10 @@ void Lobby::Trennen(const std::string& meldung) {
         ergebnis_.Meldung = meldung;
     }
     Protokoll("IRC-Verbindung: " + meldung);
+    // Einmal melden: über Getrennt, wer es hört, sonst als Systemzeile.
     if (war) {
-        Zeile(meldung);
         if (Getrennt) Getrennt(meldung);
+        else Zeile(meldung);
     }
 }
 
@@ -410,7 +448,7 @@ void Lobby::IrcZeileVerarbeiten(const std::string& zeile) {
     } else if (z->Befehl == "PART") {
         Liste.Part(z->Param(0), von);
     } else if (z->Befehl == "QUIT") {
-        Liste.Quit(von);
+        Liste.Quit(von, QuitIstVerbindungsabbruch(z->Text(), von));
         if (!angefragt_.empty() && antwort_ == 0 && GleicherNick(von, angefragt_)) {
             antwort_ = 2;
             ergebnis_.Meldung = angefragt_ + " ist nicht mehr angemeldet!";

@@ -166,7 +166,8 @@ public:
     // --- Was die Lobby meldet ---
     std::function<void(const Lobbychat&)> ChatEmpfangen;
     std::function<void(const std::string&)> Systemzeile;
-    // Die Verbindung zum Server ist weg (mit der Meldung an den Anwender).
+    // Die Verbindung zum Server ist weg (mit der Meldung an den Anwender). Die
+    // Meldung kommt nur hier; ohne diesen Haken kommt sie als Systemzeile.
     std::function<void(const std::string&)> Getrennt;
     // Ein bestätigter Administrator beendet das Programm (mit der Meldung).
     std::function<void(const std::string&)> ZwangsBeenden;

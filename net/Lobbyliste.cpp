@@ -155,9 +155,16 @@ bool Lobbyliste::ListeAktualisieren(std::int64_t jetztMs) {
     if (letzteAktualisierung_ >= 0 && jetztMs - letzteAktualisierung_ < 20000) return false;
     letzteAktualisierung_ = jetztMs;
     if (Herausnehmen(Platzhalter)) Melden();
+    ausstehendFoyer_ = ausstehendTischliste_ = true;
     Senden("NAMES " + k_.Foyer);
     Senden("NAMES " + k_.Tischliste);
     return true;
+}
+
+void Lobbyliste::Beantwortet(bool& ausstehend) {
+    if (!ausstehend) return;
+    ausstehend = false;
+    if (!AktualisierungLaeuft() && Aktualisiert) Aktualisiert();
 }
 
 void Lobbyliste::Leeren() {
@@ -167,6 +174,7 @@ void Lobbyliste::Leeren() {
     namenTischliste_.clear();
     namenTisch_.clear();
     namenTischKanal_.clear();
+    ausstehendFoyer_ = ausstehendTischliste_ = false;
     Melden();
 }
 
@@ -215,11 +223,12 @@ void Lobbyliste::Part(const std::string& kanal, const std::string& nick) {
     Senden("WHOIS " + nick);
 }
 
-void Lobbyliste::Quit(const std::string& nick) {
+void Lobbyliste::Quit(const std::string& nick, bool abgebrochen) {
     if (nick.empty() || Platzhalterspieler(nick)) return;
     TischEntfernen(nick);
     if (Herausnehmen(nick)) Melden();
-    if (!GleicherNick(nick, EigenerNick)) Zeile(nick + " hat Brix-Skat beendet!");
+    if (GleicherNick(nick, EigenerNick)) return;
+    Zeile(abgebrochen ? "Die Verbindung zu " + nick + " ist abgebrochen!" : nick + " hat Brix-Skat beendet!");
 }
 
 void Lobbyliste::FoyerBetreten(const std::string& nick) {
@@ -289,6 +298,7 @@ void Lobbyliste::NamenEnde(const std::string& kanal) {
         const auto namen = std::move(namenFoyer_);
         namenFoyer_.clear();
         FoyerNeuAufbauen(namen);
+        Beantwortet(ausstehendFoyer_);
         return;
     }
     if (GleicherNick(kanal, k_.Tischliste)) {
@@ -300,6 +310,7 @@ void Lobbyliste::NamenEnde(const std::string& kanal) {
             TischEintragen(n);
             SpielerAmTisch(n, n);
         }
+        Beantwortet(ausstehendTischliste_);
         return;
     }
     const std::string host = GastgeberVonKanal(kanal);

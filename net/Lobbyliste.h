@@ -49,10 +49,12 @@ public:
 
     // Nach jeder Änderung der Knoten.
     std::function<void()> Geaendert;
-    // Eine Systemzeile für den Chat (ohne " <System>").
+    // Eine Systemzeile für den Chat.
     std::function<void(const std::string&)> Systemzeile;
     // Ein Befehl an den Server, für die Warteschlange der Lobby (ohne "\r").
     std::function<void(const std::string&)> Befehl;
+    // Die Aktualisierung ist beantwortet: die Namen von Foyer und Tischliste sind da.
+    std::function<void()> Aktualisiert;
 
     void KanaeleSetzen(const Lobbykanaele& k) { k_ = k; }
     const Lobbykanaele& Kanaele() const { return k_; }
@@ -75,12 +77,15 @@ public:
     // "&Liste aktualisieren": entfernt "Computer0" und fragt nach den Namen von
     // Foyer und Tischliste, höchstens einmal in 20 Sekunden (sonst false: Piepton).
     bool ListeAktualisieren(std::int64_t jetztMs);
+    // Steht noch eine Antwort auf die letzte Aktualisierung aus?
+    bool AktualisierungLaeuft() const { return ausstehendFoyer_ || ausstehendTischliste_; }
     void Leeren();
 
     // --- Die Ereignisse der Lobby ---
     void Join(const std::string& kanal, const std::string& nick);
     void Part(const std::string& kanal, const std::string& nick);
-    void Quit(const std::string& nick);
+    // abgebrochen: der Server meldet einen Verbindungsabbruch, kein Ende des Programms.
+    void Quit(const std::string& nick, bool abgebrochen = false);
     void FoyerBetreten(const std::string& nick);            // "*FOYERBETRETEN*"
     void NeuerTisch(const std::string& host);               // "*NEUERTISCH*", "Ich mache einen Tisch auf!"
     void TischBetreten(const std::string& host, const std::string& nick);  // "*TISCHEBETRETEN*"
@@ -145,6 +150,9 @@ private:
     std::vector<std::string> namenFoyer_, namenTischliste_, namenTisch_;
     std::string namenTischKanal_;
     std::int64_t letzteAktualisierung_ = -1;
+    // Die Namenslisten, auf die die laufende Aktualisierung noch wartet.
+    bool ausstehendFoyer_ = false, ausstehendTischliste_ = false;
+    void Beantwortet(bool& ausstehend);
 };
 
 }  // namespace brix

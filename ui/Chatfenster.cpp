@@ -182,7 +182,7 @@ Chatfenster::Chatfenster(Einstellungen& e, QSettings* speicher, const QString& o
                                             BildMalen(b, Bildkante));
     mitte->addWidget(txtVerlauf, 1);
     lstFloskeln = new QListWidget(this);
-    lstFloskeln->setToolTip(QStringLiteral("Floseln in Chat übertragen"));
+    lstFloskeln->setToolTip(QStringLiteral("Floskeln in Chat übertragen"));
     lstFloskeln->setMaximumWidth(180);
     lstFloskeln->hide();
     mitte->addWidget(lstFloskeln);
@@ -244,7 +244,7 @@ Chatfenster::Chatfenster(Einstellungen& e, QSettings* speicher, const QString& o
     // Floskeln
     mnuFloskeln = new QMenu(this);
     mnuFloskelnBearbeiten = new QAction(QStringLiteral("Floskeln bearbeiten"), this);
-    mnuFloskelliste = new QAction(QStringLiteral("Floseln in Chat übertragen"), this);
+    mnuFloskelliste = new QAction(QStringLiteral("Floskeln in Chat übertragen"), this);
     mnuFloskelliste->setCheckable(true);
     connect(mnuFloskelnBearbeiten, &QAction::triggered, this, [this] { EditorOeffnen(); });
     connect(mnuFloskelliste, &QAction::toggled, lstFloskeln, &QWidget::setVisible);
@@ -343,7 +343,13 @@ void Chatfenster::Absenden() {
     if (!s.Senden) return;
     txtEingabe->clear();
     if (Senden) Senden(s);
-    ChatZeileAnzeigen(QString::fromStdString(s.Zeile), true, s.Privat);
+    // Die eigene Zeile; eine private nennt hier (nur hier, nicht auf der
+    // Leitung), an wen sie ging: "Anna an Bert (Privat): ...".
+    const Chatanzeige a = ChatZeileZerlegen(s.Zeile);
+    QString absender = QString::fromStdString(ChatTextBereinigen(lage.EigenerName, ChatNamenGrenze));
+    if (s.Privat && !s.Empfaenger.empty())
+        absender += QStringLiteral(" an ") + QString::fromStdString(ChatTextBereinigen(s.Empfaenger, ChatNamenGrenze));
+    Anzeigen(absender, QString::fromStdString(a.Nachricht), a.Stil, s.Privat, false);
     if (isMinimized()) showNormal();
 }
 

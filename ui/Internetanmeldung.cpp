@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,13 @@ InternetAnmeldedialog::InternetAnmeldedialog(const QString& nickname, bool funSk
     knoepfe->addWidget(cmdWeiter);
     knoepfe->addWidget(cmdAbbrechen);
     l->addLayout(knoepfe);
+
+    // Der ganze Titel soll in der Titelleiste stehen: seine Breite (fett, wie
+    // viele Fensterverwaltungen ihn setzen) und Platz für Symbol und Knöpfe des Rahmens.
+    QFont titelschrift = font();
+    titelschrift.setBold(true);
+    const QFontMetrics titel(titelschrift);
+    setMinimumWidth(titel.horizontalAdvance(windowTitle()) + 8 * titel.height());
 
     connect(txtNick, &QLineEdit::textEdited, this, &InternetAnmeldedialog::Getippt);
     connect(cmdWeiter, &QPushButton::clicked, this, &InternetAnmeldedialog::Weiter);

@@ -36,14 +36,14 @@ void Internetfoyer::Systemzeile(const std::string& z, bool wichtig) {
     if (chat_ != nullptr) chat_->SystemZeile(QString::fromStdString(z), wichtig);
 }
 
-// Meldungen der Lobby tragen " <System>"; unterdrückt der Spieler die
-// Systemmeldungen, erscheinen nur die, die ihn angehen.
+// Meldungen der Lobby erscheinen als Systemzeilen; unterdrückt der Spieler
+// die Systemmeldungen, erscheinen nur die, die ihn angehen.
 void Internetfoyer::Lobbynotiz(const std::string& z) {
     bool wichtig = false;
     for (const char* w : {"Online-Update", "unterbrochen!", "getrennt!", "Router", "reagiert!", "besetzt!",
                           " mehr angemeldet"})
         wichtig = wichtig || z.find(w) != std::string::npos;
-    Systemzeile(z + " <System>", wichtig);
+    Systemzeile(z, wichtig);
 }
 
 // Der Chat im Internet: ohne Empfänger an den Tisch (im Foyer ins Foyer), sonst

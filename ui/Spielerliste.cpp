@@ -122,6 +122,7 @@ Spielerliste::Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* el
     minute->start(60000);
 
     liste_.Geaendert = [this] { Geaendert(); };
+    liste_.Aktualisiert = [this] { AktualisierungFertig(); };
     if (tischfenster_) tischfenster_->installEventFilter(this);
     resize(breite_, 400);
     Aufbauen();
@@ -130,6 +131,7 @@ Spielerliste::Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* el
 
 Spielerliste::~Spielerliste() {
     liste_.Geaendert = nullptr;
+    liste_.Aktualisiert = nullptr;
     if (tischfenster_) tischfenster_->removeEventFilter(this);
 }
 
@@ -184,6 +186,7 @@ void Spielerliste::Aufbauen() {
         lstSpieler->setCurrentItem(wieder);
         wieder->setSelected(true);
     }
+    EmpfaengerPruefen();
     lblStatus->setText(QString::number(liste_.SpielerZaehlen()) + QStringLiteral(" Spieler online"));
     KnoepfeSetzen();
 }
@@ -220,17 +223,31 @@ void Spielerliste::Auswahl() {
     const QString name = i->data(0, NameRolle).toString();
     const std::string eigenerTisch = liste_.Tischname;
     if (art == FoyerKnoten) {
-        EmpfaengerGewaehlt(QStringLiteral("Foyer"));
+        EmpfaengerMelden(QStringLiteral("Foyer"));
     } else if (art == TischKnoten) {
         // Der eigene Tisch: zurück zum normalen Empfänger.
-        EmpfaengerGewaehlt(!eigenerTisch.empty() && GleicherNick(name.toStdString(), eigenerTisch) ? QString()
-                                                                                                    : i->text(0));
+        EmpfaengerMelden(!eigenerTisch.empty() && GleicherNick(name.toStdString(), eigenerTisch) ? QString()
+                                                                                                 : i->text(0));
     } else {
         const std::string tisch = TischDesKnotens(i);
         const bool amEigenenTisch = !eigenerTisch.empty() && !tisch.empty() && GleicherNick(tisch, eigenerTisch);
         const bool selbst = GleicherNick(name.toStdString(), liste_.EigenerNick);
-        EmpfaengerGewaehlt(amEigenenTisch || selbst ? QString() : name);
+        EmpfaengerMelden(amEigenenTisch || selbst ? QString() : name);
     }
+}
+
+void Spielerliste::EmpfaengerMelden(const QString& empfaenger) {
+    empfaenger_ = empfaenger;
+    if (EmpfaengerGewaehlt) EmpfaengerGewaehlt(empfaenger);
+}
+
+void Spielerliste::EmpfaengerPruefen() {
+    if (empfaenger_.isEmpty() || empfaenger_ == QStringLiteral("Foyer")) return;
+    const std::string e = empfaenger_.toStdString();
+    const bool da = e.rfind("Tisch ", 0) == 0 ? liste_.TischVorhanden(std::string_view(e).substr(6)) : liste_.Gelistet(e);
+    if (da) return;
+    // Bert hat die Lobby verlassen, Carls Tisch ist zu: wieder an Foyer bzw. den eigenen Tisch.
+    EmpfaengerMelden(QString());
 }
 
 void Spielerliste::Hinweis() {
@@ -257,13 +274,14 @@ void Spielerliste::AktualisierenKlicken() {
         else QApplication::beep();
         return;
     }
-    // Solange die Namen des Foyers ausstehen: ein kleines Fenster mit "&Abbrechen".
+    // Solange die Namen von Foyer und Tischliste ausstehen: ein kleines Fenster
+    // mit "&Abbrechen"; es schließt von selbst, sobald beide da sind.
     if (!warten_) {
         auto* d = new QDialog(this);
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->setWindowTitle(Titel);
         auto* l = new QVBoxLayout(d);
-        l->addWidget(new QLabel(QStringLiteral("Aktuallisiere Spielerliste...."), d));
+        l->addWidget(new QLabel(QStringLiteral("Aktualisiere Spielerliste ..."), d));
         auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), d);
         l->addWidget(abbrechen, 0, Qt::AlignHCenter);
         connect(abbrechen, &QPushButton::clicked, d, &QDialog::close);
@@ -272,7 +290,7 @@ void Spielerliste::AktualisierenKlicken() {
     warten_->show();
 }
 
-void Spielerliste::FoyerNamenErhalten() {
+void Spielerliste::AktualisierungFertig() {
     if (warten_) warten_->close();
 }
 

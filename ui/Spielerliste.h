@@ -56,9 +56,9 @@ public:
     // Eine Minute ist vergangen (der Minutentakt ruft das).
     void MinuteVergangen();
 
-    // Die Lobby meldet das Ende der Namen des Foyers: das Fenster
-    // "Aktuallisiere Spielerliste...." schließt.
-    void FoyerNamenErhalten();
+    // Die Namen von Foyer und Tischliste sind da (das Modell meldet es über
+    // Lobbyliste::Aktualisiert): das Fenster "Aktualisiere Spielerliste ..." schließt.
+    void AktualisierungFertig();
     QWidget* Aktualisierungsfenster() const { return warten_; }
 
     // Alle Tischknoten auf- oder zuklappen ("&Alle Spieler anzeigen").
@@ -97,6 +97,10 @@ private:
     void Doppelklick(QTreeWidgetItem* i);
     void Umschalten();
     std::string TischDesKnotens(QTreeWidgetItem* i) const;
+    // Wählt den Chatempfänger und merkt ihn sich.
+    void EmpfaengerMelden(const QString& empfaenger);
+    // Ist der gewählte Empfänger aus der Liste verschwunden, gilt wieder der normale.
+    void EmpfaengerPruefen();
 
     Lobbyliste& liste_;
     QWidget* tischfenster_;
@@ -108,6 +112,7 @@ private:
     int untaetig_ = 0;
     std::set<std::string> zugeklappt_;
     std::string menueNick_;
+    QString empfaenger_;  // der zuletzt gewählte Chatempfänger ("" der normale)
     QPointer<QWidget> warten_;  // verschwindet mit dem Fenster von selbst
 };
 

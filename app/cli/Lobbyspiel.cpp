@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "core/Tisch.h"
 #include "net/Lobby.h"
@@ -25,6 +26,36 @@ namespace {
 void Ausgabe(const std::string& z) {
     std::printf("%s\n", z.c_str());
     std::fflush(stdout);
+}
+
+void Fehlerausgabe(const std::string& z) {
+    std::fprintf(stderr, "%s\n", z.c_str());
+    std::fflush(stderr);
+}
+
+// Nach einer Trennung durch den Server meldet sich der Platz wieder an, wie
+// das Fenster auf "Ja": sofort, danach alle 10 Sekunden, höchstens sechsmal.
+// Die Lobby kehrt dabei an den Tisch zurück; ein Gastgeber meldet seinen Tisch
+// in Tischliste und Foyer wieder an (Lobby::Wiederanmelden).
+constexpr int Wiederanmeldeversuche = 6;
+constexpr int WiederanmeldeAbstand = 10000;
+
+void WiederAnmelden(Lobby* lobby, std::shared_ptr<int> versuche) {
+    if (lobby->Angemeldet()) return;
+    ++*versuche;
+    std::string fehler;
+    if (lobby->Wiederanmelden(fehler)) {
+        *versuche = 0;
+        Ausgabe("Wieder angemeldet: " + lobby->Nick());
+        return;
+    }
+    Fehlerausgabe(fehler);
+    if (*versuche >= Wiederanmeldeversuche) {
+        *versuche = 0;
+        Fehlerausgabe("Die Verbindung zum IRC konnte nicht wiederhergestellt werden!");
+        return;
+    }
+    QTimer::singleShot(WiederanmeldeAbstand, lobby, [lobby, versuche] { WiederAnmelden(lobby, versuche); });
 }
 
 }  // namespace
@@ -51,10 +82,7 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
             std::fflush(stderr);
         });
         lobby->setParent(QCoreApplication::instance());
-        lobby->Systemzeile = [](const std::string& z) {
-            std::fprintf(stderr, "%s <System>\n", z.c_str());
-            std::fflush(stderr);
-        };
+        lobby->Systemzeile = [](const std::string& z) { Fehlerausgabe(z); };
         auto letzte = std::make_shared<std::string>();
         lobby->Liste.Geaendert = [l = lobby, letzte] {
             const std::string s = l->Liste.AlsZeile();
@@ -62,7 +90,13 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
             *letzte = s;
             Ausgabe("Liste: " + s);
         };
-        lobby->Getrennt = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
+        auto versuche = std::make_shared<int>(0);
+        lobby->Getrennt = [l = lobby, versuche](const std::string& m) {
+            Fehlerausgabe(m);
+            // Nicht mitten in der Meldung des Sockets: erst, wenn sie vorbei ist.
+            if (l->VonGegenstelleGetrennt() && *versuche == 0)
+                QTimer::singleShot(0, l, [l, versuche] { WiederAnmelden(l, versuche); });
+        };
         std::string fehler;
         if (!lobby->IrcAnmelden(auftrag.Nick, fehler)) {
             std::fprintf(stderr, "%s\n", fehler.c_str());

@@ -88,6 +88,7 @@ public:
             if (z.rfind("Ports", 0) == 0) c += "  Ports = " + std::to_string(port_) + "\n";
             else if (z.rfind("Listen", 0) == 0) c += "  Listen = 127.0.0.1\n";
             else if (z.rfind("PidFile", 0) == 0) c += "  PidFile = " + ordner_.filePath("ngircd.pid").toStdString() + "\n";
+            else if (z.rfind("ServerUID", 0) == 0 || z.rfind("ServerGID", 0) == 0) continue;
             else if (z == "[Global]")
                 c += z + "\n  ServerUID = " + std::to_string(getuid()) + "\n  ServerGID = " + std::to_string(getgid()) + "\n";
             else c += roh.toStdString() + "\n";

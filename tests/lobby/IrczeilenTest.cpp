@@ -110,7 +110,32 @@ TEST(Irczeilen, Pruefzahl) {
     EXPECT_EQ(Pruefzahl("Anna", "Hallo"), Pruefzahl("Anna", "Hi"));
 }
 
+// Ein QUIT, den der Server für einen anderen schreibt, ist ein Verbindungsabbruch;
+// geht das Programm selbst, ist der Grund leer oder sein eigener Text.
+TEST(Irczeilen, QuitGrundVerbindungsabbruch) {
+    struct F {
+        const char* Grund;
+        bool Abbruch;
+    } const faelle[] = {
+        {"", false},                           // "QUIT" ohne Grund, wie das Programm selbst geht
+        {"anna", false},                       // dasselbe: der Server nennt statt eines Grundes den Nicknamen
+        {"\"Bis morgen\"", false},             // eigener Text, vom Server in Anführungszeichen
+        {"Quit: Bis morgen", false},           // eigener Text, vom Server eingeleitet
+        {"Client closed connection", true},    // Programm abgestürzt, Leitung weg
+        {"Ping timeout: 120 seconds", true},
+        {"eins.test zwei.test", true},         // Netztrennung: der Server des Spielers ist weg
+        {"Server going down", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Grund);
+        EXPECT_EQ(QuitIstVerbindungsabbruch(f.Grund, "Anna"), f.Abbruch);
+    }
+}
+
 TEST(Irczeilen, NicknamenBeimWeiter) {
+    const char* const Nurbuchstaben =
+        "Der Nickname darf nur Buchstaben des Alphabets und Ziffern enthalten! Umlaute (ä, ö, ü) und ß sind nicht "
+        "erlaubt.";
     struct F {
         const char* Eingabe;
         const char* Name;  // leer: abgelehnt
@@ -125,10 +150,10 @@ TEST(Irczeilen, NicknamenBeimWeiter) {
         {"WebMasterX", "", "Der Name ist ungültig!", ""},
         {"tisch1", "", "Der Name ist ungültig!", ""},
         {"computer", "", "Der Name ist ungültig!", ""},
-        {"An na", "", "Der Nickname darf nur Buchstaben der Alphabetes und Ziffern enthalten!",
-         "Der Name enthält ungültige Zeichen!"},
-        {"Jörg", "", "Der Nickname darf nur Buchstaben der Alphabetes und Ziffern enthalten!",
-         "Der Name enthält ungültige Zeichen!"},
+        {"An na", "", Nurbuchstaben, "Der Name enthält ungültige Zeichen!"},
+        {"Jörg", "", Nurbuchstaben, "Der Name enthält ungültige Zeichen!"},
+        {"Müller", "", Nurbuchstaben, "Der Name enthält ungültige Zeichen!"},
+        {"Strauß", "", Nurbuchstaben, "Der Name enthält ungültige Zeichen!"},
         {"9Leben", "", "Der Nickname muss mit einem Buchstaben anfangen!", "Das 1. Zeichen muss ein Buchstabe sein!2"},
         {"ABCDEFGHIJK", "ABCDEFGHijk", "", ""},
         {"aBCDEFGHIJKLMNOP", "aBCDEFGHIjkl", "", ""},

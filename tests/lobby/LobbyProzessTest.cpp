@@ -7,11 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,5 +103,56 @@ TEST_P(LobbyProzess, DreiProgrammeTreffenSichUndSpielenEineSerie) {
 
 INSTANTIATE_TEST_SUITE_P(Lobby, LobbyProzess, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ServerStirbtImSpiel" : "ServerLaeuft"; });
+
+// Ein Gastgeber ohne Fenster wartet an seinem Tisch; der Server stirbt und
+// kommt auf demselben Port wieder hoch. Der Gastgeber meldet sich von selbst
+// wieder an und seinen Tisch neu, so dass ein Spieler, der erst danach kommt,
+// den Tisch in der Liste findet und sich daran setzt.
+TEST(LobbyProzessNeustart, GastgeberMeldetSichUndSeinenTischWiederAn) {
+    static int argc = 1;
+    static char name[] = "lobby_tests";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
+    auto server = std::make_unique<brix::test::Ircserver>("lobby.test");
+    ASSERT_TRUE(server->Starten());
+    const quint16 port = server->Port();
+    const QString ziel = "127.0.0.1:" + QString::number(port);
+    // Wartet mit laufender Ereignisschleife (höchstens 20 s) für den rohen Client.
+    const auto bis = [](const std::function<bool()>& b) {
+        QElapsedTimer frist;
+        frist.start();
+        while (!b() && frist.elapsed() < brix::test::IrcHoechstens) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        return b();
+    };
+
+    Programm wirt({"lobby", "--server", ziel, "--nick", "Anna", "--eroeffnen", "--gaeste", "1", "--port",
+                   QString::number(FreierPort()), "--seed", "41"});
+    ASSERT_TRUE(wirt.ZeileAbwarten("Angemeldet: Anna")) << wirt.Fehler();
+    {
+        // Jemand im Foyer, damit Anna eröffnet.
+        brix::test::RoherIrcClient carl(port, "Carl", bis);
+        carl.Senden("JOIN +LdxFoyer");
+        ASSERT_TRUE(wirt.ZeileAbwarten("Tisch in der Lobby eröffnet")) << wirt.Fehler();
+        server->Toeten();
+    }
+    server = std::make_unique<brix::test::Ircserver>("lobby.test");
+    server->PortSetzen(port);
+    ASSERT_TRUE(server->Starten());
+    ASSERT_TRUE(wirt.ZeileAbwarten("Wieder angemeldet: Anna")) << wirt.aus << wirt.Fehler();
+
+    Programm gast({"lobby", "--server", ziel, "--nick", "Bert", "--mitspielen", "Anna", "--seed", "42"});
+    EXPECT_TRUE(gast.ZeileAbwarten("Liste: Foyer[Bert] Tisch Anna(Anna)")) << gast.aus << gast.Fehler();
+    EXPECT_TRUE(gast.ZeileAbwarten("Angenommen von Anna")) << gast.aus << gast.Fehler();
+    const std::string f = wirt.Fehler();
+    EXPECT_EQ(f.find("<System>"), std::string::npos) << f;
+    // Die Trennung einmal gemeldet (nach ihrer Zeile im Protokoll), nicht noch einmal als Systemzeile.
+    const std::string x = "Die Verbindung zum IRC wurde von der Gegenstelle getrennt!\n";
+    EXPECT_NE(f.find("IRC-Verbindung: " + x + x), std::string::npos) << f;
+    EXPECT_EQ(f.find("IRC-Verbindung: " + x + x + x), std::string::npos) << f;
+}
 
 }  // namespace

@@ -121,6 +121,14 @@ TEST_F(LobbyServer, AnmeldenUndImFoyerSehen) {
     b.l->LobbyAbmelden();
     EXPECT_TRUE(Bis([&] { return a.HatZeile("Bert hat Brix-Skat beendet!"); }));
     ListeWird(a, "Foyer[Anna]");
+    // Reißt Carls Leitung ab (das Programm stürzt ab), ist es kein Ende von Brix-Skat.
+    Roh carl(server.Port(), "Carl");
+    carl.Senden("JOIN +LdxFoyer");
+    ListeWird(a, "Foyer[Anna,Carl]");
+    carl.s.abort();
+    EXPECT_TRUE(Bis([&] { return a.HatZeile("Die Verbindung zu Carl ist abgebrochen!"); }));
+    EXPECT_FALSE(a.HatZeile("Carl hat Brix-Skat beendet!"));
+    ListeWird(a, "Foyer[Anna]");
 }
 
 TEST_F(LobbyServer, AnmeldefehlerKlarUndOhneHaengen) {
@@ -130,11 +138,16 @@ TEST_F(LobbyServer, AnmeldefehlerKlarUndOhneHaengen) {
         quint16 Port;
         const char* Nick;
         const char* Passwort;
-        const char* Anfang;
+        const char* Meldung;  // ganz, auf Deutsch, ohne Fehlertexte des Systems
     } const faelle[] = {
-        {server.Port(), "anna", test::IrcPasswort, "Dein Nickname wird momentan noch auf dem Server verwendet."},
-        {test::FreierIrcPort(), "Bert", test::IrcPasswort, "Der IRC-Server konnte nicht erreicht werden!\n"},
-        {server.Port(), "Bert", "x00000xx", "Fehler bei der Anmeldung!"},
+        {server.Port(), "anna", test::IrcPasswort,
+         "Dein Nickname wird momentan noch auf dem Server verwendet.\nBitte wähle einen anderen Namen oder versuche "
+         "es in 2 Minuten noch einmal.\nNach einem Verbindungsabbruch beim Provider dauert es in der Regel 2 "
+         "Minuten, bis der Skat-Server die Trennung bemerkt und den Namen wieder freigibt."},
+        {test::FreierIrcPort(), "Bert", test::IrcPasswort,
+         "Der IRC-Server konnte nicht erreicht werden!\n0: Der Server hat die Verbindung abgelehnt."},
+        {server.Port(), "Bert", "x00000xx",
+         "Fehler bei der Anmeldung!\nDie Verbindung zum IRC wurde von der Gegenstelle getrennt!"},
         {server.Port(), "Foyerheld", test::IrcPasswort, "Der Name ist ungültig!"},
         {server.Port(), "AdminBert", test::IrcPasswort, "Der Name AdminBert ist ungültig!"},
     };
@@ -146,7 +159,7 @@ TEST_F(LobbyServer, AnmeldefehlerKlarUndOhneHaengen) {
         b.l = std::make_unique<Lobby>(b.w, b.z, e);
         std::string fehler;
         EXPECT_FALSE(b.l->IrcAnmelden(f.Nick, fehler));
-        EXPECT_EQ(fehler.rfind(f.Anfang, 0), 0u) << fehler;
+        EXPECT_EQ(fehler, f.Meldung);
         EXPECT_FALSE(b.l->Angemeldet());
     }
 }
@@ -260,6 +273,8 @@ TEST_F(LobbyServer, ServerStirbtWaehrendDerLobby) {
     server.Toeten();
     ASSERT_TRUE(Bis([&] { return !a.getrennt.empty(); }));
     EXPECT_EQ(a.getrennt, "Die Verbindung zum IRC wurde von der Gegenstelle getrennt!");
+    // Einmal gemeldet: wer Getrennt hört, bekommt sie nicht noch als Systemzeile.
+    EXPECT_FALSE(a.HatZeile(a.getrennt));
     EXPECT_FALSE(a.l->Angemeldet());
     // Senden ohne Verbindung stürzt nicht ab und meldet es.
     a.l->PrivatNachricht("+LdxFoyer", "Hallo?");
@@ -446,6 +461,14 @@ TEST(ZweiServer, SpielerSehenSichUndSetzenSichAnEinenTisch) {
     EXPECT_TRUE(r.Angenommen) << r.Meldung;
     for (Spieler* s : {&a, &b, &c}) ListeWird(*s, "Foyer[] Tisch Anna*(Anna,Bert,Cora)");
     EXPECT_EQ(b.l->Liste.SpielerZaehlen(), 3);
+
+    // Annas Server stürzt ab: Bert und Cora lesen, dass die Verbindung zu ihr
+    // abgebrochen ist, nicht, dass sie Brix-Skat beendet hat.
+    eins.Toeten();
+    for (Spieler* s : {&b, &c}) {
+        EXPECT_TRUE(Bis([&] { return s->HatZeile("Die Verbindung zu Anna ist abgebrochen!"); })) << s->l->Nick();
+        EXPECT_FALSE(s->HatZeile("Anna hat Brix-Skat beendet!"));
+    }
 }
 
 }  // namespace

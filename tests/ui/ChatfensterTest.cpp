@@ -124,7 +124,8 @@ TEST_F(Chattest, SendenMitKlickUndEnter) {
     ASSERT_EQ(gesendet.size(), 2u);
     EXPECT_EQ(gesendet[1].Zeile.substr(0, 21), "<Anna (Privat)> Psst[");
     EXPECT_EQ(gesendet[1].Ziel, (Lobbyziel{Lobbyziel::Spieler, "Carl"}));
-    EXPECT_EQ(c->txtVerlauf->document()->lastBlock().text(), QStringLiteral("Anna (Privat): Psst"));
+    // Die eigene Zeile nennt, an wen sie privat ging; die gesendete nicht.
+    EXPECT_EQ(c->txtVerlauf->document()->lastBlock().text(), QStringLiteral("Anna an Carl (Privat): Psst"));
     EXPECT_EQ(c->Empfaenger(), QStringLiteral("Foyer"));
     EXPECT_EQ(c->cmdSenden->text(), QStringLiteral("An Foyer"));
 }

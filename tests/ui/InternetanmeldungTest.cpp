@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -50,7 +51,9 @@ TEST(Internetanmeldung, NamenBeimTippenUndBeimWeiter) {
         {"ABCDEFGHIJKL", "ABCDEFGHijkl", "", "ABCDEFGHijkl"},
         {"x", "x", "Der Nickname muss mindestens 2 Zeichen lang sein!", ""},
         {"9Leben", "9Leben", "Der Nickname muss mit einem Buchstaben anfangen!", ""},
-        {"Jörg", "Jörg", "Der Nickname darf nur Buchstaben der Alphabetes und Ziffern enthalten!", ""},
+        {"Jörg", "Jörg", "Der Nickname darf nur Buchstaben des Alphabets und Ziffern enthalten! Umlaute (ä, ö, ü) und ß sind nicht erlaubt.", ""},
+        {"Müller", "Müller", "Der Nickname darf nur Buchstaben des Alphabets und Ziffern enthalten! Umlaute (ä, ö, ü) und ß sind nicht erlaubt.", ""},
+        {"Strauß", "Strauß", "Der Nickname darf nur Buchstaben des Alphabets und Ziffern enthalten! Umlaute (ä, ö, ü) und ß sind nicht erlaubt.", ""},
         // Beim Tippen abgewiesene Anfänge: die Taste zählt nicht, der Rest wird weitergetippt.
         {"Webmaster1", "Webmster1", "", "Webmster1"},
         {"SpielerX", "SpieleX", "", "SpieleX"},
@@ -80,6 +83,11 @@ TEST(Internetanmeldung, NamenBeimTippenUndBeimWeiter) {
     Tippen(d.txtNick, QStringLiteral("Admin"));
     EXPECT_EQ(d.txtNick->text(), QStringLiteral("Admi"));
     EXPECT_EQ(d.lblStatus->text(), QStringLiteral("Der Name Admin ist ungültig!"));
+    // Der ganze Titel passt in das Fenster, mit Platz für die Knöpfe des Rahmens.
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Brix-Skat - Mitspieler im Internet treffen"));
+    QFont titelschrift = d.font();
+    titelschrift.setBold(true);
+    EXPECT_GE(d.width(), QFontMetrics(titelschrift).horizontalAdvance(d.windowTitle()) + 100);
 }
 
 TEST(Internetanmeldung, AbbrechenWaehrendDerAnmeldungUndFehler) {

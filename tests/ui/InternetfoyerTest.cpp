@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextDocument>
@@ -599,6 +600,8 @@ TEST_F(Foyer, ChatUeberDieLobby) {
     chat.cmdSenden->click();
     ASSERT_TRUE(Bis([&] { return bert.Erhalten("<Anna (Privat)> Nur an Dich"); }));
     EXPECT_TRUE(GleicherNick(bert.chat.back().An, "Bert"));
+    // Die eigene Zeile sagt, an wen sie ging; Bert bekam sie in der Form, die jedes Programm liest.
+    EXPECT_TRUE(verlauf().contains(QStringLiteral("Anna an Bert (Privat): Nur an Dich"))) << verlauf().toStdString();
     // Einmalig ins Foyer; danach gilt wieder Bert.
     QTest::keyClicks(chat.txtEingabe, QStringLiteral("(Foyer) Wer spielt mit?"));
     chat.cmdSenden->click();
@@ -639,15 +642,20 @@ TEST_F(Foyer, ChatUeberDieLobby) {
     EXPECT_GT(bert.chat.size(), vorher);
     EXPECT_FALSE(verlauf().contains(QStringLiteral("Hörst Du mich?")));
 
-    // Meldungen der Lobby: die unwichtige fällt weg, die wichtige steht mit " <System>" da.
+    // Meldungen der Lobby: die unwichtige fällt weg, die wichtige steht als Systemzeile da.
     QTest::keyClicks(chat.txtEingabe, QStringLiteral("(Niemand) Hallo?"));
     chat.cmdSenden->click();
-    ASSERT_TRUE(Bis([&] { return verlauf().contains(QStringLiteral("Niemand ist nicht mehr angemeldet! <System>")); }))
+    ASSERT_TRUE(Bis([&] { return verlauf().contains(QStringLiteral("System: Niemand ist nicht mehr angemeldet!")); }))
         << verlauf().toStdString();
+    EXPECT_FALSE(verlauf().contains(QStringLiteral("<System>"))) << verlauf().toStdString();
+    EXPECT_EQ(chat.cmdSenden->text(), QStringLiteral("An Bert"));
     bert.lobby->LobbyAbmelden();
     ASSERT_TRUE(Bis([&] { return !foyer.LobbyVerbindung()->Liste.ImFoyer("Bert"); }));
     QApplication::processEvents();
     EXPECT_FALSE(verlauf().contains(QStringLiteral("hat Brix-Skat beendet!"))) << verlauf().toStdString();
+    // Bert ist fort: der Chat geht wieder ins Foyer.
+    EXPECT_TRUE(chat.Empfaenger().isEmpty());
+    EXPECT_EQ(chat.cmdSenden->text(), QStringLiteral("An Foyer"));
 }
 
 // Die Untätigkeit im Foyer: eine Minute vor der Grenze die Warnung, an der
@@ -763,6 +771,9 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
         EXPECT_EQ(schritt, ja ? 4 : 2);
         EXPECT_FALSE(foyer.Verbunden());
         const QString verlauf = chat.txtVerlauf->toPlainText();
+        // Die Trennung steht einmal im Chat.
+        EXPECT_EQ(verlauf.count(QStringLiteral("Die Verbindung zum IRC wurde von der Gegenstelle getrennt!")), 1)
+            << verlauf.toStdString();
         if (ja) {
             // Der Versuch steht im Chat, bis er gelingt.
             EXPECT_TRUE(verlauf.contains(QStringLiteral("Verbinde wieder mit dem IRC-Server (Versuch 1 von 6) ...")))
@@ -781,6 +792,38 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
 struct Rohclient : test::RoherIrcClient {
     Rohclient(quint16 port, const std::string& nick) : RoherIrcClient(port, nick, Bis) {}
 };
+
+// "&Liste aktualisieren" gegen den echten Server: das Fenster "Aktualisiere
+// Spielerliste ..." schließt von selbst, sobald der Server die Namen von Foyer
+// und Tischliste geschickt hat, und die Liste zeigt danach, was sich ohne ein
+// Ereignis für Anna geändert hat (Bert hat still die Tischliste betreten).
+TEST_F(Foyer, ListeAktualisierenSchliesstDasWartefensterVonSelbst) {
+    QTemporaryDir ordner;
+    QWidget fenster;
+    fenster.show();
+    Chatfenster chat(e, nullptr, ordner.path(), &fenster);
+    ChatAnTischBinden(chat, netz, t);
+    Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+    std::string fehler;
+    ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
+    Spielerliste& liste = *foyer.Liste();
+    // Die 20 Sekunden seit der Aktualisierung beim Anmelden sind um.
+    liste.Jetzt = [&] { return uhr.Millisekunden() + 20000; };
+    ASSERT_TRUE(Bis([&] { return !foyer.LobbyVerbindung()->Liste.AktualisierungLaeuft(); }));
+    Rohclient bert(server.Port(), "Bert");
+    bert.Senden("JOIN +LdxDsk");
+    ASSERT_TRUE(Bis([&] { return bert.Anzahl(" 366 Bert +LdxDsk") > 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(Knoten(liste, QStringLiteral("Tisch Bert")), nullptr);
+
+    liste.cmdAktualisieren->click();
+    QPointer<QWidget> wartefenster = liste.Aktualisierungsfenster();
+    ASSERT_TRUE(wartefenster && wartefenster->isVisible());
+    EXPECT_EQ(wartefenster->findChild<QLabel*>()->text(), QStringLiteral("Aktualisiere Spielerliste ..."));
+    ASSERT_TRUE(Bis([&] { return wartefenster.isNull(); })) << Baum(liste);
+    EXPECT_FALSE(foyer.LobbyVerbindung()->Liste.AktualisierungLaeuft());
+    ASSERT_TRUE(Bis([&] { return Knoten(liste, QStringLiteral("Tisch Bert")) != nullptr; })) << Baum(liste);
+}
 
 // Ein roher Gast der Tischverbindung: verbindet den Datenport und liest die Befehle des Gastgebers.
 struct Rohgast {

@@ -154,6 +154,30 @@ TEST_F(Listentest, AuswahlWaehltDenChatempfaenger) {
     Warten();
     ASSERT_TRUE(w->lstSpieler->currentItem());
     EXPECT_EQ(w->lstSpieler->currentItem()->text(0), QStringLiteral("Bert"));
+    // Verschwindet der gewählte Empfänger aus der Liste (ein Spieler geht, ein
+    // Tisch schließt), gilt wieder der normale; geht ein anderer, bleibt er.
+    const struct {
+        const char* knoten;
+        const char* ereignis;  // was in der Liste geschieht
+        const char* empfaenger;  // zuletzt gemeldet
+    } weg[] = {{"Fritz", "Fritz setzt sich an Carls Tisch", "Fritz"},
+               {"Bert", "Egon geht", "Bert"},
+               {"Bert", "Bert geht", ""},
+               {"Tisch Maximilianeum", "Fritz geht", "Tisch Maximilianeum"},
+               {"Tisch Maximilianeum", "Maximilianeum schließt", ""}};
+    for (const auto& f : weg) {
+        SCOPED_TRACE(f.ereignis);
+        Anklicken(f.knoten);
+        const std::string e = f.ereignis;
+        if (e == "Fritz setzt sich an Carls Tisch") liste.TischBetreten("Carl", "Fritz");
+        if (e == "Egon geht") liste.Quit("Egon");
+        if (e == "Bert geht") liste.Quit("Bert");
+        if (e == "Fritz geht") liste.Quit("Fritz");
+        if (e == "Maximilianeum schließt") liste.VerlasseTisch("Maximilianeum");
+        Warten();
+        ASSERT_FALSE(empfaenger.empty());
+        EXPECT_EQ(empfaenger.back(), f.empfaenger);
+    }
 }
 
 TEST_F(Listentest, KnoepfeRufenDieLobbyOderSagenWarumNicht) {
@@ -200,12 +224,16 @@ TEST_F(Listentest, KnoepfeRufenDieLobbyOderSagenWarumNicht) {
     QTest::mouseClick(w->cmdAktualisieren, Qt::LeftButton);
     EXPECT_EQ(piepen, 1);
     EXPECT_EQ(befehle, (std::vector<std::string>{"NAMES " + foyer, "NAMES +LdxDsk", "NAMES " + foyer, "NAMES +LdxDsk"}));
-    // Bis die Namen des Foyers da sind, steht "Aktuallisiere Spielerliste....";
-    // die Lobby schließt es, oder "&Abbrechen".
+    // Bis die Namen von Foyer und Tischliste da sind, steht "Aktualisiere
+    // Spielerliste ..."; es schließt von selbst, sobald beide beantwortet sind
+    // (gleich in welcher Folge), oder mit "&Abbrechen".
     QWidget* warten = w->Aktualisierungsfenster();
     ASSERT_TRUE(warten && warten->isVisible());
-    EXPECT_TRUE(warten->findChild<QLabel*>()->text() == QStringLiteral("Aktuallisiere Spielerliste...."));
-    w->FoyerNamenErhalten();
+    EXPECT_TRUE(warten->findChild<QLabel*>()->text() == QStringLiteral("Aktualisiere Spielerliste ..."));
+    liste.NamenEnde("+LdxDsk");
+    Warten();
+    EXPECT_TRUE(w->Aktualisierungsfenster() && w->Aktualisierungsfenster()->isVisible());
+    liste.NamenEnde(foyer);
     Warten();
     EXPECT_EQ(w->Aktualisierungsfenster(), nullptr);
     jetzt += 20000;
