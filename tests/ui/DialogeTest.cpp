@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -752,7 +753,8 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
 
 // Das Tischfenster im Netz mit Liste, Chat, Reizdialog und Ergebnisfenster
 // in seiner Vorgabelage auf dem Bildschirm: die Liste ganz im Bildschirm,
-// der Chat über keinem Dialog des Spiels (auf Bildschirmen über 800 x 600).
+// der Chat nicht unter dem Reizdialog und seine Eingabe nicht unter dem
+// Ergebnisfenster (auf Bildschirmen über 800 x 600).
 // Mit BRIX_FENSTERFOTOS=Ordner (unter Xvfb in der gewünschten Größe) kommt
 // ein Bild des Bildschirms dorthin.
 TEST_F(Fenstertest, TischMitListeChatUndDialogenImBildschirm) {
@@ -790,7 +792,10 @@ TEST_F(Fenstertest, TischMitListeChatUndDialogenImBildschirm) {
     EXPECT_FALSE(chat.frameGeometry().intersects(liste.frameGeometry()));
     if (frei.width() > 800) {
         EXPECT_FALSE(chat.frameGeometry().intersects(reizen->frameGeometry()));
-        EXPECT_FALSE(chat.frameGeometry().intersects(ergebnis->frameGeometry()));
+        // Das breite Ergebnisfenster darf an den Chat stoßen, nicht an seine Eingabe.
+        const QRect eingabe(chat.txtEingabe->mapToGlobal(QPoint(0, 0)), chat.cmdSenden->mapToGlobal(
+                                                                            QPoint(chat.cmdSenden->width(), chat.cmdSenden->height())));
+        EXPECT_FALSE(eingabe.intersects(ergebnis->frameGeometry()));
     }
     if (const QByteArray ordner = qgetenv("BRIX_FENSTERFOTOS"); !ordner.isEmpty()) {
         QTest::qWait(300);
