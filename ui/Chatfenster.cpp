@@ -36,6 +36,8 @@
 #include "core/Tisch.h"
 #include "net/Tischverbindung.h"
 #include "settings/Einstellungen.h"
+#include "ui/Fensterplatz.h"
+#include "ui/Spielerliste.h"
 
 // Die Bilder liegen in einer statischen Bibliothek: einmal anmelden.
 static void ChatbilderAnmelden() { Q_INIT_RESOURCE(chatbilder); }
@@ -536,8 +538,25 @@ void Chatfenster::PlatzWiederherstellen() {
     move(x, y);
 }
 
+void Chatfenster::RegelplatzSetzen() {
+    QWidget* tisch = parentWidget();
+    if (!tisch || !tisch->isVisible() || tisch->isMinimized() || !tisch->screen()) return;
+    QRect belegt;
+    if (auto* liste = tisch->findChild<Spielerliste*>(QString(), Qt::FindDirectChildrenOnly); liste && liste->isVisible())
+        belegt = liste->frameGeometry();
+    const QSize rahmen = frameGeometry().size() - size();
+    const QRect r = ChatPlatz(tisch->screen()->availableGeometry(), tisch->frameGeometry(),
+                              QRect(tisch->mapToGlobal(QPoint(0, 0)), tisch->size()), belegt,
+                              QSize(460, 320) + rahmen, minimumSizeHint() + rahmen);
+    resize(r.size() - rahmen);
+    move(r.topLeft());
+    regelplatz_ = frameGeometry();
+}
+
 void Chatfenster::PlatzMerken() {
     if (isMinimized()) return;
+    // Wo die Regel ihn hingestellt hat, ist kein Platz des Spielers.
+    if (regelplatz_ && frameGeometry() == *regelplatz_) return;
     e_.ChatLeft = x();
     e_.ChatTop = y();
     e_.ChatWidth = width();
@@ -564,11 +583,13 @@ void Chatfenster::closeEvent(QCloseEvent* e) {
 
 void Chatfenster::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // Beim ersten Zeigen ist der Rahmen bekannt: der Platz noch einmal, ganz im Bildschirm.
-    if (!gezeigt_) {
-        gezeigt_ = true;
+    if (e_.ChatWidth <= 0) {
+        RegelplatzSetzen();
+    } else if (!gezeigt_) {
+        // Beim ersten Zeigen ist der Rahmen bekannt: der Platz noch einmal, ganz im Bildschirm.
         PlatzWiederherstellen();
     }
+    gezeigt_ = true;
 }
 
 void Chatfenster::hideEvent(QHideEvent* e) {

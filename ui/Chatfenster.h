@@ -10,11 +10,13 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "net/Chatzeilen.h"
@@ -61,6 +63,8 @@ class Chatfenster : public QDialog {
 public:
     // e: die Einstellungen (Chatstil und Fensterschalter), speicher: wohin sie
     // geschrieben werden (darf fehlen), ordner: dort liegt "Floskeln.txt".
+    // eltern: das Tischfenster; neben ihm steht der Chat bei jedem Zeigen,
+    // solange der Spieler ihm keinen eigenen Platz gegeben hat.
     Chatfenster(Einstellungen& e, QSettings* speicher, const QString& ordner, QWidget* eltern = nullptr);
 
     // Eine Zeile zeigen: empfangen (eigene false) oder selbst geschrieben.
@@ -138,6 +142,9 @@ private:
     void ChatmenueVorbereiten();
     void FensterschalterAnwenden();
     void PlatzWiederherstellen();
+    // Ohne eigenen Platz des Spielers: der Platz nach der Regel von ChatPlatz
+    // neben dem Tischfenster (dem Elternfenster) und der Spielerliste.
+    void RegelplatzSetzen();
     void PlatzMerken();
     void Speichern();
     Chatlage AktuelleLage() const;
@@ -151,6 +158,9 @@ private:
     // Verschwindet mit dem Editor von selbst (auch, wenn das Chatfenster ihn beim Abbau löscht).
     QPointer<Floskeleditor> editor_;
     bool gezeigt_ = false;
+    // Der zuletzt nach der Regel gesetzte Platz (mit Rahmen); steht das
+    // Fenster noch dort, hat der Spieler es nicht bewegt.
+    std::optional<QRect> regelplatz_;
 };
 
 // Die Aufschrift von "&Senden" für einen Empfänger: "An " + Name, der Text

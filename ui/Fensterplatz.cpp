@@ -3,6 +3,9 @@
 #include <QSettings>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+
+#include "ui/TischLayout.h"
 
 namespace brix {
 
@@ -86,6 +89,115 @@ void LageSchreiben(QSettings& s, const QWidget& f) {
     s.setValue(QStringLiteral("brixMainWidth"), QString::number(r.width()));
     s.setValue(QStringLiteral("brixMainHeight"), QString::number(r.height()));
     s.endGroup();
+}
+
+namespace {
+const QString ListeLinks = QStringLiteral("brixListeLeft");
+const QString ListeOben = QStringLiteral("brixListeTop");
+
+// Das Rechteck ganz in den Bildschirm: erst die Größe, dann die Lage.
+QRect Hineinholen(QRect r, const QRect& b) {
+    r.setWidth(std::min(r.width(), b.width()));
+    r.setHeight(std::min(r.height(), b.height()));
+    r.moveLeft(std::clamp(r.x(), b.x(), b.x() + b.width() - r.width()));
+    r.moveTop(std::clamp(r.y(), b.y(), b.y() + b.height() - r.height()));
+    return r;
+}
+}  // namespace
+
+QRect ListenPlatz(const QRect& b, const QRect& tischRahmen, const QRect& tischInnen, QSize groesse,
+                  std::optional<QPoint> eigener) {
+    QRect r(QPoint(0, 0), groesse.boundedTo(b.size()));
+    if (eigener) {
+        r.moveTopLeft(*eigener);
+    } else {
+        const int rechtsDaneben = tischRahmen.x() + tischRahmen.width();
+        const bool passt = rechtsDaneben + r.width() <= b.x() + b.width();
+        r.moveTopLeft(QPoint(passt ? rechtsDaneben : b.x() + b.width() - r.width(), tischInnen.y()));
+    }
+    return Hineinholen(r, b);
+}
+
+std::optional<QPoint> ListenplatzLesen(QSettings& s) {
+    s.beginGroup(QStringLiteral("Settings"));
+    bool okX = false, okY = false;
+    const int x = s.value(ListeLinks).toString().toInt(&okX);
+    const int y = s.value(ListeOben).toString().toInt(&okY);
+    s.endGroup();
+    if (!okX || !okY || std::abs(x) > GroessteKoordinate || std::abs(y) > GroessteKoordinate) return std::nullopt;
+    return QPoint(x, y);
+}
+
+void ListenplatzSchreiben(QSettings& s, QPoint p) {
+    s.beginGroup(QStringLiteral("Settings"));
+    s.setValue(ListeLinks, QString::number(p.x()));
+    s.setValue(ListeOben, QString::number(p.y()));
+    s.endGroup();
+}
+
+QRect Tischmitte(const QRect& innen, int bildschirmBreite) {
+    namespace L = layout;
+    const int W = innen.width(), H = innen.height();
+    const double S = L::Skalierung(W);
+    const double k = L::Kartenfaktor(W, H);
+    // Die Hand mit zwölf Karten (beim Skat) reicht am weitesten nach links.
+    const int hand = L::HandX(W, S, 0, 12, 12, k);
+    const int stich = L::StichPlatz(2, W, H, 0, L::Kartengroesse(k), bildschirmBreite).x();
+    const int links = std::max(0, std::min(hand, stich) - 8);
+    return {innen.x() + links, innen.y(), std::max(0, W - 2 * links), H};
+}
+
+QRect ChatPlatz(const QRect& b, const QRect& tisch, const QRect& innen, const QRect& belegt, QSize groesse,
+                QSize minimum) {
+    groesse = groesse.expandedTo(minimum);
+    const auto frei = [&](const QRect& r) { return b.contains(r) && !r.intersects(belegt); };
+    const int bRechts = b.x() + b.width(), bUnten = b.y() + b.height();
+    const int tRechts = tisch.x() + tisch.width(), tUnten = tisch.y() + tisch.height();
+
+    // 1. Neben dem Tischfenster: darunter, links, rechts (hinter der Liste), darüber.
+    {
+        const int h = std::min(groesse.height(), bUnten - tUnten);
+        const int w = std::min(groesse.width(), b.width());
+        const QRect r(std::clamp(tisch.x(), b.x(), bRechts - w), tUnten, w, h);
+        if (h >= minimum.height() && w >= minimum.width() && frei(r)) return r;
+    }
+    const int seitenH = std::min(groesse.height(), b.height());
+    const int seitenY = std::clamp(innen.y(), b.y(), bUnten - seitenH);
+    {
+        const int w = std::min(groesse.width(), tisch.x() - b.x());
+        const QRect r(tisch.x() - w, seitenY, w, seitenH);
+        if (w >= minimum.width() && seitenH >= minimum.height() && frei(r)) return r;
+    }
+    {
+        const bool listeRechts = !belegt.isEmpty() && belegt.x() >= tRechts - 1 && belegt.y() < tUnten &&
+                                 belegt.y() + belegt.height() > tisch.y();
+        const int links = listeRechts ? std::max(tRechts, belegt.x() + belegt.width()) : tRechts;
+        const int w = std::min(groesse.width(), bRechts - links);
+        const QRect r(links, seitenY, w, seitenH);
+        if (w >= minimum.width() && seitenH >= minimum.height() && frei(r)) return r;
+    }
+    {
+        const int h = std::min(groesse.height(), tisch.y() - b.y());
+        const int w = std::min(groesse.width(), b.width());
+        const QRect r(std::clamp(tisch.x(), b.x(), bRechts - w), tisch.y() - h, w, h);
+        if (h >= minimum.height() && w >= minimum.width() && frei(r)) return r;
+    }
+
+    // 2. Über dem Tischfenster links oben, vor der Mitte und über der Statusleiste.
+    const QRect mitte = Tischmitte(innen, b.width());
+    const int platzB = mitte.x() - innen.x();
+    const int platzH = innen.height() - layout::StatusleisteHoehe;
+    const int w = std::max(minimum.width(), std::min(groesse.width(), platzB));
+    int h = std::max(minimum.height(), std::min(groesse.height(), platzH));
+    if (w > platzB) {
+        // Er ragt in die Mitte: dann nur oberhalb des Stichs (und damit auch
+        // der Hand, des Schildes und der Spieldialoge).
+        const double k = layout::Kartenfaktor(innen.width(), innen.height());
+        const int stichOben =
+            layout::StichPlatz(2, innen.width(), innen.height(), 0, layout::Kartengroesse(k), b.width()).y();
+        h = std::max(minimum.height(), std::min(h, stichOben - 8));
+    }
+    return Hineinholen(QRect(innen.x(), innen.y(), w, h), b);
 }
 
 }  // namespace brix

@@ -175,7 +175,7 @@ bool Internetfoyer::Anmelden(const std::string& nick, bool funSkat, std::string&
 }
 
 void Internetfoyer::ListeZeigen() {
-    liste_ = std::make_unique<Spielerliste>(lobby_->Liste, tischfenster_, tischfenster_);
+    liste_ = std::make_unique<Spielerliste>(lobby_->Liste, tischfenster_, tischfenster_, speicher_);
     liste_->setWindowFlag(Qt::Tool);
     // Ein Wunsch gilt erst ohne Tisch; wer noch das Spiel des verlassenen Tisches
     // zu Ende sieht, kommt damit gleich danach an die Reihe.

@@ -11,15 +11,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QSettings>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 #include "net/Lobbyliste.h"
+#include "ui/Fensterplatz.h"
 
 // Die Bilder liegen in einer statischen Bibliothek: einmal anmelden.
 static void ListenbilderAnmelden() { Q_INIT_RESOURCE(chatbilder); }
@@ -47,8 +52,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Spielerliste::Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* eltern)
-    : QWidget(eltern, Qt::Tool), liste_(liste), tischfenster_(tischfenster) {
+Spielerliste::Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* eltern, QSettings* speicher)
+    : QWidget(eltern, Qt::Tool), liste_(liste), tischfenster_(tischfenster), speicher_(speicher) {
     ListenbilderAnmelden();
     setWindowTitle(QStringLiteral("Messenger"));
     auto* l = new QVBoxLayout(this);
@@ -124,6 +129,9 @@ Spielerliste::Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* el
     liste_.Geaendert = [this] { Geaendert(); };
     liste_.Aktualisiert = [this] { AktualisierungFertig(); };
     if (tischfenster_) tischfenster_->installEventFilter(this);
+    if (speicher_) eigenerPlatz_ = ListenplatzLesen(*speicher_);
+    // Nie schmaler, als die Knöpfe mit ganzer Aufschrift es brauchen.
+    breite_ = std::max(breite_, minimumSizeHint().width());
     resize(breite_, 400);
     Aufbauen();
     Andocken();
@@ -361,12 +369,32 @@ void Spielerliste::Umschalten() {
 
 void Spielerliste::Andocken() {
     if (!tischfenster_ || !tischfenster_->isVisible()) return;
-    // Am rechten Rand außen, oben bündig mit der Innenfläche, genauso hoch.
-    const QPoint innen = tischfenster_->mapToGlobal(QPoint(0, 0));
-    const int rechts = tischfenster_->frameGeometry().right() + 1;
-    const int hoehe = tischfenster_->height();
-    resize(width(), hoehe - (frameGeometry().height() - height()));
-    move(rechts, innen.y());  // move() setzt die Lage des Rahmens
+    const QScreen* sc = tischfenster_->screen();
+    if (!sc) return;
+    // Neben dem Tischfenster, oben bündig mit der Innenfläche, genauso hoch;
+    // oder am Platz des Spielers. Immer ganz im Bildschirm.
+    const QRect innen(tischfenster_->mapToGlobal(QPoint(0, 0)), tischfenster_->size());
+    const QSize rahmen = frameGeometry().size() - size();
+    const QRect r = ListenPlatz(sc->availableGeometry(), tischfenster_->frameGeometry(), innen,
+                                QSize(width(), innen.height()) + rahmen, eigenerPlatz_);
+    gesetzt_ = r.topLeft();
+    resize(r.size() - rahmen);
+    move(r.topLeft());  // move() setzt die Lage des Rahmens
+}
+
+void Spielerliste::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Erst jetzt ist der Rahmen bekannt: noch einmal, damit er mit in den Bildschirm passt.
+    Andocken();
+}
+
+void Spielerliste::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // Eine Lage, die Andocken nicht gesetzt hat, hat der Spieler gewählt.
+    if (!isVisible() || !gesetzt_ || frameGeometry().topLeft() == *gesetzt_) return;
+    eigenerPlatz_ = frameGeometry().topLeft();
+    gesetzt_ = eigenerPlatz_;
+    if (speicher_) ListenplatzSchreiben(*speicher_, *eigenerPlatz_);
 }
 
 bool Spielerliste::eventFilter(QObject* o, QEvent* e) {

@@ -1,5 +1,7 @@
 // Die Spieler- und Tischliste der Lobby ("Messenger"): ein schmales Fenster
-// am rechten Rand des Tischfensters, so hoch wie dessen Innenfläche. Der Baum
+// rechts neben dem Tischfenster (ohne Platz dort: am rechten Rand des
+// Bildschirms), so hoch wie dessen Innenfläche und immer ganz im Bildschirm.
+// Hat der Spieler sie verschoben, bleibt sie dort (auch beim nächsten Mal). Der Baum
 // folgt dem Modell net/Lobbyliste (Foyer, Tische, Spieler); die Knöpfe rufen
 // die Lobby über std::function-Haken (ohne Haken: ein Hinweis). Die Auswahl
 // wählt den Empfänger des Chats.
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,6 +21,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSettings;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,8 +33,9 @@ class Lobbyliste;
 class Spielerliste : public QWidget {
     Q_OBJECT
 public:
-    // tischfenster: an dessen rechtem Rand die Liste steht (darf fehlen).
-    Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* eltern = nullptr);
+    // tischfenster: an dessen rechtem Rand die Liste steht (darf fehlen);
+    // speicher: dort steht der Platz, den der Spieler ihr gegeben hat (darf fehlen).
+    Spielerliste(Lobbyliste& liste, QWidget* tischfenster, QWidget* eltern = nullptr, QSettings* speicher = nullptr);
     ~Spielerliste() override;
 
     // Die Lobby, sobald sie da ist. Ohne Haken zeigt ein Knopf einen Hinweis.
@@ -65,7 +70,10 @@ public:
     void AlleAnzeigen(bool an);
     // Baut den Baum sofort nach dem Modell (sonst einmal je Durchlauf der Ereignisschleife).
     void Aufbauen();
+    // An ihren Platz (neben dem Tischfenster oder den eigenen des Spielers).
     void Andocken();
+    // Der Spieler hat die Liste verschoben: sie folgt dem Tischfenster nicht mehr.
+    bool EigenerPlatz() const { return eigenerPlatz_.has_value(); }
     bool Ausgeblendet() const { return ausgeblendet_; }
     // Solange eine Mitspielanfrage auf Antwort wartet, sind die Knöpfe gesperrt.
     void AnfrageLaeuft(bool an);
@@ -85,6 +93,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Geaendert();
@@ -114,6 +124,9 @@ private:
     std::string menueNick_;
     QString empfaenger_;  // der zuletzt gewählte Chatempfänger ("" der normale)
     QPointer<QWidget> warten_;  // verschwindet mit dem Fenster von selbst
+    QSettings* speicher_;
+    std::optional<QPoint> eigenerPlatz_;
+    std::optional<QPoint> gesetzt_;  // wohin Andocken sie zuletzt gestellt hat
 };
 
 }  // namespace brix

@@ -400,5 +400,41 @@ TEST_F(Chattest, AmTischNichtZuSchliessenUndPlatzImBildschirm) {
     }
 }
 
+// Am Tischfenster steht der Chat bei jedem Zeigen nach seiner Regel neben
+// ihm (hier ist darunter Platz), nicht über ihm; das ist kein Platz des
+// Spielers und wird nicht gespeichert. Verschiebt der Spieler ihn, bleibt er
+// dort, auch wenn das Tischfenster sich bewegt.
+TEST_F(Chattest, NebenDemTischfensterBisDerSpielerIhnVerschiebt) {
+    c.reset();
+    QWidget tisch;
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    tisch.setGeometry(frei.x(), frei.y(), frei.width() * 3 / 4, frei.height() / 3);
+    tisch.show();
+    c = std::make_unique<Chatfenster>(e, speicher.get(), ordner.path(), &tisch);
+    c->Online = [this] { return online; };
+    for (int mal = 0; mal < 2; ++mal) {
+        c->show();
+        QCoreApplication::processEvents();
+        const QRect g = c->frameGeometry();
+        EXPECT_TRUE(frei.contains(g)) << g.x() << "," << g.y();
+        EXPECT_FALSE(g.intersects(tisch.frameGeometry()));
+        EXPECT_EQ(g.top(), tisch.frameGeometry().bottom() + 1);
+        c->hide();
+        EXPECT_EQ(e.ChatWidth, 0);
+        EXPECT_EQ(Gespeichert("brixChatWidth").toInt(), 0);
+    }
+    c->show();
+    QCoreApplication::processEvents();
+    const QPoint gewaehlt(frei.x() + 30, frei.bottom() - 250);
+    c->move(gewaehlt);
+    c->hide();
+    EXPECT_EQ(Gespeichert("brixChatLeft"), QString::number(gewaehlt.x()));
+    tisch.move(frei.x() + 10, frei.y() + 10);
+    c->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->frameGeometry().topLeft(), gewaehlt);
+    c.reset();
+}
+
 }  // namespace
 }  // namespace brix

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -39,7 +41,11 @@
 #include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
 #include "ui/Dialogmass.h"
+#include "ui/Chatfenster.h"
 #include "ui/Ergebnisfenster.h"
+#include "ui/Fensterplatz.h"
+#include "ui/Spielerliste.h"
+#include "net/Lobbyliste.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Internetanmeldung.h"
@@ -743,6 +749,61 @@ TEST_F(Fenstertest, DialogeOhneDoppelteTastenUndOhneAbgeschnitteneTexte) {
         ansicht->Ansagefenster()->hide();
         ansicht->Reizfenster()->hide();
     }
+}
+
+// Das Tischfenster im Netz mit Liste, Chat, Reizdialog und Ergebnisfenster
+// in seiner Vorgabelage auf dem Bildschirm: die Liste ganz im Bildschirm,
+// der Chat nicht unter dem Reizdialog und seine Eingabe nicht unter dem
+// Ergebnisfenster (auf Bildschirmen über 800 x 600).
+// Mit BRIX_FENSTERFOTOS=Ordner (unter Xvfb in der gewünschten Größe) kommt
+// ein Bild des Bildschirms dorthin.
+TEST_F(Fenstertest, TischMitListeChatUndDialogenImBildschirm) {
+    QScreen* sc = f->screen();
+    const QRect frei = sc->availableGeometry();
+    f->setGeometry(FensterlageBerechnen({}, frei, false).Rechteck);
+    QCoreApplication::processEvents();
+    ImZweitenStich();
+    Lobbyliste lobby;
+    lobby.EigenerNick = "Spieler1";
+    lobby.Join(Lobbykanaele{}.Foyer, "Spieler1");
+    lobby.NeuerTisch("Bert");
+    Spielerliste liste(lobby, f.get(), f.get());
+    liste.setWindowFlag(Qt::Tool);
+    liste.show();
+    liste.Andocken();
+    Einstellungen e = Einstellungen::Vorgaben();
+    Chatfenster chat(e, nullptr, QDir::tempPath(), f.get());
+    chat.show();
+    chat.ChatZeileAnzeigen(QStringLiteral("<Bert> Hallo zusammen!"));
+    ReizDialogDaten d;
+    d.Rolle = ReizRolle::Sagen;
+    d.Entscheidung = "Reizt Du Computer1?";
+    d.Werte = {18, 20, 22};
+    d.Wert = 18;
+    Reizdialog* reizen = ansicht->Reizfenster();
+    reizen->Zeigen(d);
+    auto* ergebnis =
+        new Ergebnisfenster(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei", "", false);
+    ergebnis->setAttribute(Qt::WA_DeleteOnClose);
+    ergebnis->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frei.contains(liste.frameGeometry()));
+    EXPECT_TRUE(frei.contains(chat.frameGeometry()));
+    EXPECT_FALSE(chat.frameGeometry().intersects(liste.frameGeometry()));
+    if (frei.width() > 800) {
+        EXPECT_FALSE(chat.frameGeometry().intersects(reizen->frameGeometry()));
+        // Das breite Ergebnisfenster darf an den Chat stoßen, nicht an seine Eingabe.
+        const QRect eingabe(chat.txtEingabe->mapToGlobal(QPoint(0, 0)), chat.cmdSenden->mapToGlobal(
+                                                                            QPoint(chat.cmdSenden->width(), chat.cmdSenden->height())));
+        EXPECT_FALSE(eingabe.intersects(ergebnis->frameGeometry()));
+    }
+    if (const QByteArray ordner = qgetenv("BRIX_FENSTERFOTOS"); !ordner.isEmpty()) {
+        QTest::qWait(300);
+        const QString name = QStringLiteral("%1/tisch-%2x%3.png").arg(QString::fromLocal8Bit(ordner)).arg(frei.width()).arg(frei.height());
+        EXPECT_TRUE(sc->grabWindow(0).save(name));
+    }
+    ergebnis->close();
+    reizen->hide();
 }
 
 // Ändert das Tischfenster seine Größe, während ein Dialog des Spiels offen

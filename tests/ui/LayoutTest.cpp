@@ -289,3 +289,103 @@ TEST(Fensterlage, SchreibenNurImNormalzustand) {
     LageSchreiben(s, w);
     EXPECT_EQ(LageLesen(s).Rechteck.size(), QSize(900, 650));
 }
+
+// Die Fenster, die den Tisch im Netz begleiten, auf den drei üblichen
+// Bildschirmen: das Tischfenster in seiner Vorgabelage (mittig, 80 % x 90 %
+// bzw. 780 x 580), bildschirmfüllend oder klein in einer Ecke; die Liste
+// daneben, der Chat nach seiner Regel. Der Chat liegt immer ganz im
+// Bildschirm und nie über der Liste; wo Platz neben dem Tischfenster ist,
+// steht er dort, sonst links oben im Tischfenster vor der Tischmitte.
+TEST(Fensterlage, ListeUndChatNebenDemTischfenster) {
+    const int titel = 30;                 // Titelleiste der Fenster
+    const QSize liste(200, 0);            // Breite der Liste (Höhe: die des Tisches)
+    const QSize chat(460, 320 + titel);   // gewünschte Größe des Chats
+    const QSize chatMin(330, 190 + titel);
+    enum Ort { Unten, Links, Rechts, Oben, ImTisch };
+    struct Fall {
+        const char* name;
+        QRect bildschirm;
+        QRect tisch;  // leer: die Vorgabelage
+        bool listeDaneben;
+        Ort chatOrt;
+    };
+    const QRect b800(0, 0, 800, 600), b1280(0, 0, 1280, 1024), b1920(0, 0, 1920, 1080);
+    for (const Fall& f : {
+             Fall{"800 Vorgabe", b800, {}, false, ImTisch},
+             Fall{"1280 Vorgabe", b1280, {}, false, ImTisch},
+             Fall{"1920 Vorgabe", b1920, {}, false, ImTisch},
+             Fall{"800 voll", b800, b800, false, ImTisch},
+             Fall{"1280 voll", b1280, b1280, false, ImTisch},
+             Fall{"1920 voll", b1920, b1920, false, ImTisch},
+             Fall{"1280 klein links oben", b1280, QRect(0, 0, 800, 600), true, Unten},
+             Fall{"1920 hoch links", b1920, QRect(0, 0, 1000, 1080), true, Rechts},
+             Fall{"1920 hoch rechts", b1920, QRect(900, 0, 800, 1080), true, Links},
+             Fall{"1280 unten rechts", b1280, QRect(280, 500, 800, 524), true, Oben},
+             Fall{"1920 verschoben", QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080), false, ImTisch},
+         }) {
+        SCOPED_TRACE(f.name);
+        const QRect tisch = f.tisch.isEmpty() ? FensterlageBerechnen({}, f.bildschirm, false).Rechteck : f.tisch;
+        const QRect innen = tisch.adjusted(0, titel, 0, 0);
+        const QRect l = ListenPlatz(f.bildschirm, tisch, innen, QSize(liste.width(), innen.height() + titel));
+        // Die Liste: ganz im Bildschirm, oben bündig mit der Innenfläche (wo
+        // der Bildschirm es zulässt), so hoch wie sie.
+        EXPECT_TRUE(f.bildschirm.contains(l));
+        EXPECT_EQ(l.y(), std::min(innen.y(), f.bildschirm.bottom() + 1 - l.height()));
+        EXPECT_EQ(l.height(), innen.height() + titel);
+        if (f.listeDaneben) {
+            EXPECT_EQ(l.x(), tisch.right() + 1);
+        } else {
+            EXPECT_EQ(l.right(), f.bildschirm.right());
+        }
+
+        const QRect c = ChatPlatz(f.bildschirm, tisch, innen, l, chat, chatMin);
+        EXPECT_TRUE(f.bildschirm.contains(c)) << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+        EXPECT_FALSE(c.intersects(l));
+        EXPECT_GE(c.width(), chatMin.width());
+        EXPECT_GE(c.height(), chatMin.height());
+        const QRect mitte = Tischmitte(innen, f.bildschirm.width());
+        switch (f.chatOrt) {
+            case Unten: EXPECT_EQ(c.top(), tisch.bottom() + 1); break;
+            case Oben: EXPECT_EQ(c.bottom(), tisch.top() - 1); break;
+            case Links: EXPECT_EQ(c.right(), tisch.left() - 1); break;
+            case Rechts: EXPECT_EQ(c.left(), l.right() + 1); break;
+            case ImTisch:
+                EXPECT_EQ(c.topLeft(), innen.topLeft());
+                // Vor der Mitte, wo die Mindestbreite es zulässt; nie über die Statusleiste.
+                EXPECT_EQ(c.width(), std::max(chatMin.width(), std::min(chat.width(), mitte.left() - innen.left())));
+                EXPECT_LE(c.bottom(), innen.bottom() - L::StatusleisteHoehe);
+                break;
+        }
+        if (f.chatOrt != ImTisch) {
+            EXPECT_FALSE(c.intersects(tisch));
+        }
+        // Die Mitte ab dem Stich abwärts (Stich, Hand, Schild, Spieldialoge)
+        // bleibt frei, sobald der Bildschirm mehr als 800 x 600 hat.
+        const double k = L::Kartenfaktor(innen.width(), innen.height());
+        const int stichOben = innen.y() + L::StichPlatz(2, innen.width(), innen.height(), 0, L::Kartengroesse(k),
+                                                        f.bildschirm.width()).y();
+        const QRect untereMitte(mitte.x(), stichOben, mitte.width(), innen.bottom() - stichOben + 1);
+        if (f.bildschirm.width() >= 1280) {
+            EXPECT_FALSE(c.intersects(untereMitte));
+        }
+    }
+}
+
+TEST(Fensterlage, EigenerListenplatzBleibtImBildschirm) {
+    const QRect b(0, 0, 1280, 1024), tisch(100, 50, 900, 700), innen = tisch.adjusted(0, 30, 0, 0);
+    const QSize g(220, 700);
+    // Der Platz des Spielers bleibt, wenn er im Bildschirm liegt; sonst kommt er hinein.
+    EXPECT_EQ(ListenPlatz(b, tisch, innen, g, QPoint(20, 300)), QRect(20, 300, 220, 700));
+    EXPECT_EQ(ListenPlatz(b, tisch, innen, g, QPoint(1270, -40)), QRect(1060, 0, 220, 700));
+    EXPECT_EQ(ListenPlatz(b, tisch, innen, g, QPoint(-5000, 900)), QRect(0, 324, 220, 700));
+    // Höher als der Bildschirm wird sie nie.
+    EXPECT_EQ(ListenPlatz(b, tisch, innen, QSize(220, 2000)).height(), 1024);
+
+    QTemporaryDir ordner;
+    QSettings s(ordner.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+    EXPECT_FALSE(ListenplatzLesen(s));
+    ListenplatzSchreiben(s, QPoint(-12, 345));
+    EXPECT_EQ(ListenplatzLesen(s), QPoint(-12, 345));
+    s.setValue(QStringLiteral("Settings/brixListeTop"), QStringLiteral("x"));
+    EXPECT_FALSE(ListenplatzLesen(s));
+}

@@ -2,8 +2,8 @@
 // Modells und von Klicks: der Baum folgt (Bilder, Zahl der Spieler), die
 // Auswahl wählt den Chatempfänger, die Knöpfe rufen ihre Haken oder sagen,
 // warum nicht, das Kontextmenü ignoriert, die Aktualisierung piept innerhalb
-// von 20 Sekunden, die Untätigkeit trennt, und die Liste steht am rechten
-// Rand des Tischfensters.
+// von 20 Sekunden, die Untätigkeit trennt, und die Liste steht neben dem
+// Tischfenster ganz im Bildschirm oder dort, wo der Spieler sie hingestellt hat.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "net/Lobbyliste.h"
+#include "ui/Fensterplatz.h"
 #include "ui/Spielerliste.h"
 
 namespace brix {
@@ -296,13 +300,23 @@ TEST_F(Listentest, UntaetigkeitWarntUndTrennt) {
     EXPECT_EQ(beendet, 1);
 }
 
-TEST_F(Listentest, StehtAmRechtenRandDesTischfensters) {
-    for (const QRect platz : {QRect(30, 40, 640, 480), QRect(100, 20, 800, 600), QRect(0, 0, 1200, 900)}) {
+TEST_F(Listentest, StehtNebenDemTischfensterGanzImBildschirm) {
+    const QRect frei = tisch.screen()->availableGeometry();
+    // Mit Platz rechts daneben; ohne (bis zum Rand und bildschirmfüllend) am
+    // rechten Rand des Bildschirms, nie abgeschnitten.
+    for (const QRect platz : {QRect(frei.x(), frei.y(), frei.width() / 2, frei.height() / 2),
+                              QRect(frei.x() + frei.width() / 2, frei.y() + 20, frei.width() / 2, frei.height() / 2),
+                              frei}) {
         tisch.setGeometry(platz);
         Warten();
-        EXPECT_EQ(w->frameGeometry().left(), tisch.frameGeometry().right() + 1);
-        EXPECT_EQ(w->frameGeometry().top(), tisch.mapToGlobal(QPoint(0, 0)).y());
-        EXPECT_EQ(w->frameGeometry().height(), tisch.height());
+        const QRect l = w->frameGeometry();
+        EXPECT_TRUE(frei.contains(l)) << l.x() << "," << l.y() << " " << l.width() << "x" << l.height();
+        EXPECT_EQ(l.left(), std::min(tisch.frameGeometry().right() + 1, frei.right() + 1 - l.width()));
+        EXPECT_EQ(l.top(), std::min(tisch.mapToGlobal(QPoint(0, 0)).y(), frei.bottom() + 1 - l.height()));
+        EXPECT_EQ(w->height(), std::min(tisch.height(), frei.height() - (l.height() - w->height())));
+        // Die Aufschriften der Knöpfe sind ganz zu lesen.
+        for (QPushButton* k : {w->cmdMitspielen, w->cmdNeuerTisch, w->cmdAktualisieren, w->cmdFoyer, w->cmdBeenden})
+            EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
     }
     // Ausblenden schrumpft auf den Pfeil, Einblenden stellt die Breite wieder her.
     const int breite = w->width();
@@ -315,6 +329,42 @@ TEST_F(Listentest, StehtAmRechtenRandDesTischfensters) {
     EXPECT_EQ(w->cmdAusblenden->toolTip(), QStringLiteral("Liste ausblenden"));
     EXPECT_EQ(w->width(), breite);
     EXPECT_TRUE(w->lstSpieler->isVisible());
+}
+
+// Hat der Spieler die Liste verschoben, bleibt sie dort, auch wenn das
+// Tischfenster sich bewegt, und öffnet beim nächsten Mal am selben Platz;
+// ein gemerkter Platz außerhalb des Bildschirms kommt hinein.
+TEST_F(Listentest, MerktSichDenPlatzDesSpielers) {
+    QTemporaryDir ordner;
+    QSettings s(ordner.filePath(QStringLiteral("brix.ini")), QSettings::IniFormat);
+    const QRect frei = tisch.screen()->availableGeometry();
+    tisch.setGeometry(frei.x() + 20, frei.y() + 30, 400, 300);
+    w = std::make_unique<Spielerliste>(liste, &tisch, nullptr, &s);
+    w->show();
+    Warten();
+    EXPECT_FALSE(w->EigenerPlatz());
+    EXPECT_FALSE(ListenplatzLesen(s)) << "der Platz neben dem Tisch ist keiner des Spielers";
+    const QPoint gewaehlt(frei.x() + 5, frei.y() + 40);
+    w->move(gewaehlt);
+    Warten();
+    EXPECT_TRUE(w->EigenerPlatz());
+    EXPECT_EQ(ListenplatzLesen(s), gewaehlt);
+    tisch.move(frei.x() + 60, frei.y() + 10);
+    Warten();
+    EXPECT_EQ(w->frameGeometry().topLeft(), gewaehlt);
+
+    w = std::make_unique<Spielerliste>(liste, &tisch, nullptr, &s);
+    w->show();
+    Warten();
+    EXPECT_EQ(w->frameGeometry().topLeft(), gewaehlt);
+
+    ListenplatzSchreiben(s, QPoint(frei.right() + 5000, frei.top() - 3000));
+    w = std::make_unique<Spielerliste>(liste, &tisch, nullptr, &s);
+    w->show();
+    Warten();
+    EXPECT_TRUE(frei.contains(w->frameGeometry()));
+    EXPECT_EQ(w->frameGeometry().right(), frei.right());
+    EXPECT_EQ(w->frameGeometry().top(), frei.top());
 }
 
 // Viele Spieler auf einmal (200 im Foyer, 60 Tische mit je drei): der Baum
