@@ -185,10 +185,21 @@ Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::OptionenSetzen(const Anzeigeoptionen& o) {
     const bool farbe = o.Tischfarbe != opt_.Tischfarbe;
+    // Die Breite der Spielerliste ist keine Einstellung: sie bleibt, wie die Liste sie meldet.
+    const int liste = opt_.SpielerlisteBreite;
     opt_ = o;
+    opt_.SpielerlisteBreite = liste;
     if (farbe) textur_ = QPixmap();
     HintergrFBSetzen();
     AllesAnzeigen();
+}
+
+void Hauptfenster::SpielerlisteBreiteSetzen(int breite) {
+    breite = std::clamp(breite, 0, width() / 3);
+    if (breite == opt_.SpielerlisteBreite) return;
+    opt_.SpielerlisteBreite = breite;
+    AllesAnzeigen();
+    StatusLeisteAnpassen();
 }
 
 void Hauptfenster::Aufbauen() {
@@ -887,7 +898,8 @@ void Hauptfenster::SprechblaseVerbergen(int sitz) {
 }
 
 void Hauptfenster::StatusLeisteAnpassen() {
-    const int W = width(), H = height();
+    // Unter einer Spielerliste am rechten Rand bliebe die Symbolleiste unerreichbar.
+    const int W = width() - opt_.SpielerlisteBreite, H = height();
     picStatus->setGeometry(L::Statusleiste(W, H));
     imgMenue->setGeometry(L::Menueknopf(W, H));
     for (int i = 1; i <= 2; ++i) labStatus[i]->setGeometry(L::Statustext(i, W, H));

@@ -68,6 +68,9 @@ public:
     Anzeigeoptionen& Optionen() { return opt_; }
     Kartenmotive& Motive() { return motive_; }
     void OptionenSetzen(const Anzeigeoptionen& o);
+    // Wie breit die Spielerliste über dem rechten Rand des Tisches liegt (0:
+    // nicht): der Tisch rückt so weit zusammen. Gilt, bis die Liste es ändert.
+    void SpielerlisteBreiteSetzen(int breite);
 
     // --- Anzeigeoperationen ---
     void KartenAnordnen(bool mitSkat = false, bool nurSpieler1 = false, bool ausResize = false);

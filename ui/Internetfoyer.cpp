@@ -196,6 +196,9 @@ void Internetfoyer::ListeZeigen() {
     };
     liste_->Systemzeile = [this](const QString& z) { Systemzeile(z.toStdString()); };
     liste_->Piepen = [] { QApplication::beep(); };
+    // Dieselbe Uhr wie die Lobby: die 20 Sekunden zwischen zwei Aktualisierungen
+    // gelten für einen Klick und für das Auffrischen der Lobby gleich.
+    liste_->Jetzt = [this] { return w_.Zeitgeber().Millisekunden(); };
     liste_->show();
     liste_->Andocken();
     if (chat_ != nullptr) chat_->show();
@@ -421,6 +424,7 @@ bool Internetfoyer::Mitspielen(const std::string& host) {
     if (chat_ != nullptr) chat_->StatusSetzen(QStringLiteral("Verbinde mit Tisch von ") + QString::fromStdString(host));
     const QString adresse = QString::fromStdString(a.Adresse) + QStringLiteral(":") + QString::number(a.Port);
     const bool amTisch = AmTisch ? AmTisch(false, funSkat_, adresse) : false;
+    if (chat_ != nullptr) chat_->StatusSetzen(QString());
     if (!amTisch) ZurueckInsFoyer();
     return amTisch;
 }

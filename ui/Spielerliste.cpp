@@ -1,5 +1,7 @@
 #include "ui/Spielerliste.h"
 
+#include "ui/Hauptfenster.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -380,6 +382,27 @@ void Spielerliste::Andocken() {
     gesetzt_ = r.topLeft();
     resize(r.size() - rahmen);
     move(r.topLeft());  // move() setzt die Lage des Rahmens
+    TischRaeumen();
+}
+
+void Spielerliste::TischRaeumen() {
+    auto* f = qobject_cast<Hauptfenster*>(tischfenster_);
+    if (f == nullptr) return;
+    // Liegt die Liste über dem rechten Rand des Tisches, rückt der Tisch so weit
+    // zusammen, dass sie keinen Platz und keine Karte verdeckt.
+    int breite = 0;
+    if (isVisible()) {
+        const QRect innen(f->mapToGlobal(QPoint(0, 0)), f->size());
+        const QRect liste = frameGeometry();
+        if (liste.intersects(innen) && liste.left() > innen.center().x())
+            breite = innen.right() - liste.left() + 1;
+    }
+    f->SpielerlisteBreiteSetzen(breite);
+}
+
+void Spielerliste::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    TischRaeumen();
 }
 
 void Spielerliste::showEvent(QShowEvent* e) {

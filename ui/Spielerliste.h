@@ -95,8 +95,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    // Meldet dem Tischfenster, wie weit die Liste über seinem rechten Rand liegt.
+    void TischRaeumen();
     void Geaendert();
     void KnoepfeSetzen();
     void Auswahl();

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/gui/Fensterprogramm.h"
@@ -39,6 +41,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Internetanmeldung.h"
 #include "ui/Internetfoyer.h"
+#include "ui/Menuepanel.h"
 #include "ui/Netzdialoge.h"
 #include "ui/Spieldialoge.h"
 #include "ui/Spielerliste.h"
@@ -144,9 +147,21 @@ bool AmTischKlicken(Fensterprogramm& prog, int& karten) {
 }
 
 TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
+    // Mit BRIX_FENSTERFOTOS=ORDNER (unter einer echten Anzeige, etwa Xvfb) legt der
+    // Test an jeder Stufe ein Bild des ganzen Bildschirms ab; das Tischfenster
+    // füllt dann den Bildschirm.
+    const QString fotos = qEnvironmentVariable("BRIX_FENSTERFOTOS");
+    std::set<std::string> fotografiert;
+    const auto foto = [&](const std::string& name) {
+        if (fotos.isEmpty() || !fotografiert.insert(name).second) return;
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            s->grabWindow(0).save(fotos + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"));
+    };
     Programmwahl wahl;
     wahl.Saat = 17;
     wahl.Groesse = QSize(1280, 1024);
+    if (!fotos.isEmpty() && QGuiApplication::primaryScreen() != nullptr)
+        wahl.Groesse = QGuiApplication::primaryScreen()->availableGeometry().size();
     wahl.OhnePausen = true;
     Fensterprogramm prog(wahl, Versionsangabe{1, 0, 0}, test::Motive());
     Tisch& t = prog.TischZustand();
@@ -168,6 +183,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     };
     Stufe stufe = Start;
     int karten = 0, angenommen = 0, spieleBeiAnna = 0, spieleBeiDora = 0;
+    bool menueGeprueft = false, menueOben = false, menueOffen = false;
     QString titelAmTisch;
     std::string ablauf;
     const auto weiter = [&](Stufe s) {
@@ -193,12 +209,14 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
         switch (stufe) {
             case Start:
                 if (auto* d = Sichtbar<Startfensterdialog>(); d != nullptr && d->Offen()) {
+                    foto("1-startfenster");
                     weiter(Anmelden);
                     test::Klicken(d->Knopf(3));  // "Im Internet spielen"
                 }
                 return;
             case Anmelden:
                 if (auto* d = qobject_cast<InternetAnmeldedialog*>(QApplication::activeModalWidget())) {
+                    foto("2-anmeldung");
                     d->txtNick->clear();
                     QTest::keyClicks(d->txtNick, QStringLiteral("Anna"));
                     weiter(Foyer);
@@ -207,6 +225,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                 return;
             case Foyer:
                 if (foyer.Liste() != nullptr && foyer.Liste()->isVisible() && t.Rolle == 0) {
+                    foto("3-foyer");
                     weiter(Eroeffnet);
                     bert = Lobbyspieler({"--nick", "Bert", "--mitspielen", "Anna", "--seed", "5"});
                     carl = Lobbyspieler({"--nick", "Carl", "--mitspielen", "Anna", "--seed", "6"});
@@ -219,6 +238,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                     return;
                 }
                 if (auto* d = Sichtbar<NeuerMitspielerDialog>()) {
+                    foto("4-neuer-mitspieler");
                     ++angenommen;
                     QTest::mouseClick(d->cmdJa, Qt::LeftButton);
                     return;
@@ -235,6 +255,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
             case WiederAmTisch:
                 if (Ergebnisfenster* e = prog.Ansicht().OffenesErgebnis(); e && e->isVisible()) {
                     if (stufe == WiederAmTisch) return;
+                    foto(stufe == SpielBeiAnna ? "7-ergebnis-gastgeberin" : "9-ergebnis-gast");
                     EXPECT_EQ(e->cmdTischVerlassen->text(), QStringLiteral("&Zurück ins Foyer"));
                     if (stufe == SpielBeiAnna) {
                         ++spieleBeiAnna;
@@ -254,10 +275,24 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                     QTimer::singleShot(0, &prog.Fenster(), [&prog] { prog.Fenster().close(); });
                     return;
                 }
+                if (prog.Ansicht().Reizfenster()->isVisible())
+                    foto(stufe == SpielBeiAnna ? "5-reizen-gastgeberin" : "8-reizen-gast");
+                if (t.Phase == 4 && t.Spiel.Stich == 2) foto(stufe == SpielBeiAnna ? "6-stich-gastgeberin" : "8-stich-gast");
+                // Das Menü öffnet sich auch, wenn Anna eine Karte spielen soll.
+                if (!menueGeprueft && t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft) {
+                    menueGeprueft = true;
+                    QWidget* knopf = prog.Fenster().Menueknopf();
+                    menueOben = QApplication::widgetAt(knopf->mapToGlobal(knopf->rect().center())) == knopf;
+                    QTest::mouseClick(knopf, Qt::LeftButton);
+                    menueOffen = prog.Fenster().Menue()->isVisible();
+                    prog.Fenster().Menue()->hide();
+                    return;
+                }
                 AmTischKlicken(prog, karten);
                 return;
             case ZurueckVonAnna:
                 if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !dora) {
+                    foto("7b-zurueck-im-foyer");
                     dora = Lobbyspieler({"--nick", "Dora", "--eroeffnen", "--gaeste", "2", "--port",
                                          QString::number(test::FreierPort()), "--seed", "7"});
                     erik = Lobbyspieler({"--nick", "Erik", "--mitspielen", "Dora", "--seed", "8"});
@@ -312,6 +347,9 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     EXPECT_EQ(spieleBeiAnna, 1);
     EXPECT_EQ(spieleBeiDora, 1);
     EXPECT_GT(karten, 0);
+    EXPECT_TRUE(menueGeprueft);
+    EXPECT_TRUE(menueOben);
+    EXPECT_TRUE(menueOffen);
     EXPECT_FALSE(titelAmTisch.isEmpty());
     EXPECT_EQ(t.Spieler[1].Name, "Anna");
 }
