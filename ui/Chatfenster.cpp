@@ -343,6 +343,7 @@ void Chatfenster::Absenden() {
     const Chatlage lage = AktuelleLage();
     const Chatsendung s = ChatSendungBauen(txtEingabe->text().toStdString(), lage);
     if (!s.Senden) return;
+    if (Zustellbar && !Zustellbar(s)) return;
     txtEingabe->clear();
     if (Senden) Senden(s);
     // Die eigene Zeile; eine private nennt hier (nur hier, nicht auf der

@@ -87,6 +87,10 @@ public:
     std::function<Chatlage()> Lage;
     // Eine gebaute Zeile hinausschicken (Tischverbindung, Lobby).
     std::function<void(const Chatsendung&)> Senden;
+    // Kommt die Zeile an (etwa: die Lobby ist verbunden)? false: sie wird weder
+    // gesendet noch als gesendet gezeigt und bleibt in der Eingabe; warum, sagt
+    // der Aufrufer (eine Systemzeile).
+    std::function<bool(const Chatsendung&)> Zustellbar;
     // Ein Geräusch ("Chat", "Chat2"); der Aufrufer prüft den Geräuscheschalter.
     std::function<void(const char*)> Geraeusch;
     // Am Tisch oder in der Lobby: dann lässt sich das Fenster nicht schließen.

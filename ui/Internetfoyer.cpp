@@ -68,16 +68,19 @@ void Internetfoyer::ChatBinden() {
     chat_->Senden = [this](const Chatsendung& s) {
         if (s.UeberTisch && t_.Rolle != 0) netz_.ChatSenden(s.Zeile);
         if (liste_) liste_->UntaetigkeitZuruecksetzen();
-        if (!lobby_ || s.Ziel.Wohin == Lobbyziel::Keins) return;
-        if (!Verbunden()) {
-            Systemzeile("Du bist nicht mit der Lobby verbunden: die Zeile wurde nicht gesendet.");
-            return;
-        }
+        if (!lobby_ || s.Ziel.Wohin == Lobbyziel::Keins || !Verbunden()) return;
         const Lobbykanaele& k = lobby_->Liste.Kanaele();
         const std::string an = s.Ziel.Wohin == Lobbyziel::Foyer  ? k.Foyer
                                : s.Ziel.Wohin == Lobbyziel::Tisch ? k.Tischkanal(s.Ziel.Name)
                                                                   : s.Ziel.Name;
         lobby_->ChatzeileSenden(an, s.Zeile);
+    };
+    // Ohne Lobby erreicht eine Zeile ins Foyer, an einen Tisch oder an einen
+    // Spieler niemanden: sie bleibt in der Eingabe, und der Chat sagt es.
+    chat_->Zustellbar = [this](const Chatsendung& s) {
+        if (s.Ziel.Wohin == Lobbyziel::Keins || Verbunden()) return true;
+        Systemzeile("Du bist nicht mit der Lobby verbunden: die Zeile wurde nicht gesendet.");
+        return false;
     };
     chat_->EmpfaengerSetzen(QString());
 }
@@ -439,6 +442,7 @@ void Internetfoyer::Abmelden() {
     if (chat_ != nullptr) {
         ChatAnTischBinden(*chat_, netz_, t_);
         chat_->Ignoriert = nullptr;
+        chat_->Zustellbar = nullptr;
         chat_->EmpfaengerSetzen(QString());
         chat_->hide();
     }

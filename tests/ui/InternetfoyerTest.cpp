@@ -728,7 +728,7 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
         Spielerliste& liste = *foyer.Liste();
 
         QString frage, knoepfe;
-        bool wiederDa = false, neuGestartet = true;
+        bool wiederDa = false, neuGestartet = true, nichtGesendet = false;
         int schritt = 0;
         QTimer bediener;
         QObject::connect(&bediener, &QTimer::timeout, [&] {
@@ -738,6 +738,13 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
             } else if (QMessageBox* m = schritt == 1 ? Sichtbar<QMessageBox>() : nullptr) {
                 frage = m->text();
                 knoepfe = m->button(QMessageBox::Yes)->text() + "|" + m->button(QMessageBox::No)->text();
+                // Ohne Lobby geht keine Zeile ins Foyer: sie bleibt in der Eingabe und erscheint nicht als gesendet.
+                chat.txtEingabe->setText(QStringLiteral("Hallo Foyer"));
+                QTest::mouseClick(chat.cmdSenden, Qt::LeftButton);
+                nichtGesendet = chat.txtEingabe->text() == QStringLiteral("Hallo Foyer") &&
+                                !chat.txtVerlauf->toPlainText().contains(QStringLiteral("Hallo Foyer")) &&
+                                chat.txtVerlauf->toPlainText().contains(
+                                    QStringLiteral("Du bist nicht mit der Lobby verbunden: die Zeile wurde nicht gesendet."));
                 EXPECT_FALSE(liste.isVisible());
                 if (ja) {
                     server = std::make_unique<test::Ircserver>("irc.brix.test");
@@ -767,6 +774,7 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
                                         "Hinweis: Wenn die Verbindung nicht wiederhergestellt wird, bist Du in der "
                                         "Tischliste nicht sichtbar!"));
         EXPECT_EQ(knoepfe, QStringLiteral("&Ja|&Nein"));
+        EXPECT_TRUE(nichtGesendet) << chat.txtVerlauf->toPlainText().toStdString();
         EXPECT_EQ(wiederDa, ja);
         EXPECT_EQ(schritt, ja ? 4 : 2);
         EXPECT_FALSE(foyer.Verbunden());

@@ -29,6 +29,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/gui/Fensterprogramm.h"
 #include "core/Stichregeln.h"
@@ -37,6 +38,7 @@
 #include "net/Tischverbindung.h"
 #include "ui/Adapterdialog.h"
 #include "ui/BrixButton.h"
+#include "ui/Chatfenster.h"
 #include "ui/Ergebnisfenster.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Internetanmeldung.h"
@@ -98,6 +100,20 @@ protected:
     QTemporaryDir ordner;
     QString altPfad_;
 };
+
+// Die Uhren, die das Programm öfter als einmal in der Sekunde wecken würden
+// (wiederholende Zeitgeber unter einer Sekunde), mit Namen ihres Eigentümers.
+std::string KurzeUhren(Fensterprogramm& prog) {
+    std::vector<QObject*> wurzeln = {&prog.Internet(), &prog.Netz()};
+    if (prog.Internet().LobbyVerbindung() != nullptr) wurzeln.push_back(prog.Internet().LobbyVerbindung());
+    for (QWidget* w : QApplication::topLevelWidgets()) wurzeln.push_back(w);
+    std::string s;
+    for (QObject* w : wurzeln)
+        for (QTimer* u : w->findChildren<QTimer*>())
+            if (u->isActive() && !u->isSingleShot() && u->interval() < 1000)
+                s += std::string(u->parent()->metaObject()->className()) + ":" + std::to_string(u->interval()) + " ";
+    return s;
+}
 
 // Was Anna an einem Tisch tut, sobald es sie angeht: reizen bis 30, den Skat
 // ansehen, die zwei ersten Karten drücken, das vorgeschlagene Spiel ansagen,
@@ -184,6 +200,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     Stufe stufe = Start;
     int karten = 0, angenommen = 0, spieleBeiAnna = 0, spieleBeiDora = 0;
     bool menueGeprueft = false, menueOben = false, menueOffen = false;
+    std::string imFoyer;
     QString titelAmTisch;
     std::string ablauf;
     const auto weiter = [&](Stufe s) {
@@ -226,6 +243,10 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
             case Foyer:
                 if (foyer.Liste() != nullptr && foyer.Liste()->isVisible() && t.Rolle == 0) {
                     foto("3-foyer");
+                    // Im Foyer gibt es keinen Tisch zu verlassen, und nichts weckt das Programm im Takt.
+                    imFoyer += prog.Chat().cmdVerlassen->isVisible() ? "Chat-Knopf " : "";
+                    imFoyer += prog.Fenster().mnuTischVerlassen->isVisible() ? "Menü " : "";
+                    imFoyer += KurzeUhren(prog);
                     weiter(Eroeffnet);
                     bert = Lobbyspieler({"--nick", "Bert", "--mitspielen", "Anna", "--seed", "5"});
                     carl = Lobbyspieler({"--nick", "Carl", "--mitspielen", "Anna", "--seed", "6"});
@@ -293,6 +314,9 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
             case ZurueckVonAnna:
                 if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !dora) {
                     foto("7b-zurueck-im-foyer");
+                    imFoyer += prog.Chat().cmdVerlassen->isVisible() ? "Chat-Knopf danach " : "";
+                    imFoyer += prog.Fenster().mnuTischVerlassen->isVisible() ? "Menü danach " : "";
+                    imFoyer += KurzeUhren(prog);
                     dora = Lobbyspieler({"--nick", "Dora", "--eroeffnen", "--gaeste", "2", "--port",
                                          QString::number(test::FreierPort()), "--seed", "7"});
                     erik = Lobbyspieler({"--nick", "Erik", "--mitspielen", "Dora", "--seed", "8"});
@@ -347,6 +371,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     EXPECT_EQ(spieleBeiAnna, 1);
     EXPECT_EQ(spieleBeiDora, 1);
     EXPECT_GT(karten, 0);
+    EXPECT_EQ(imFoyer, "");
     EXPECT_TRUE(menueGeprueft);
     EXPECT_TRUE(menueOben);
     EXPECT_TRUE(menueOffen);
