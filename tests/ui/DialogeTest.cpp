@@ -217,6 +217,22 @@ protected:
 
     // Grand von Sitz 2; im ersten Stich spielt Sitz 2 Kreuz-Dame, Sitz 3
     // Kreuz-8, der Anwender sticht mit Kreuz-As und spielt im zweiten Stich aus.
+    // Der Reizdialog ("Reizt Du Computer1?", 18) und ein Ergebnisfenster darüber.
+    void ReizenUndErgebnisZeigen(Reizdialog*& reizen, Ergebnisfenster*& ergebnis) {
+        ReizDialogDaten d;
+        d.Rolle = ReizRolle::Sagen;
+        d.Entscheidung = "Reizt Du Computer1?";
+        d.Werte = {18, 20, 22};
+        d.Wert = 18;
+        reizen = ansicht->Reizfenster();
+        reizen->Zeigen(d);
+        ergebnis = new Ergebnisfenster(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei",
+                                       "", false);
+        ergebnis->setAttribute(Qt::WA_DeleteOnClose);
+        ergebnis->show();
+        QCoreApplication::processEvents();
+    }
+
     void ImZweitenStich() {
         GrandKreuzDameAusgespielt();
         KarteAusspielen(t, 1, K("Kreuz-As"));
@@ -775,18 +791,9 @@ TEST_F(Fenstertest, TischMitListeChatUndDialogenImBildschirm) {
     Chatfenster chat(e, nullptr, QDir::tempPath(), f.get());
     chat.show();
     chat.ChatZeileAnzeigen(QStringLiteral("<Bert> Hallo zusammen!"));
-    ReizDialogDaten d;
-    d.Rolle = ReizRolle::Sagen;
-    d.Entscheidung = "Reizt Du Computer1?";
-    d.Werte = {18, 20, 22};
-    d.Wert = 18;
-    Reizdialog* reizen = ansicht->Reizfenster();
-    reizen->Zeigen(d);
-    auto* ergebnis =
-        new Ergebnisfenster(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei", "", false);
-    ergebnis->setAttribute(Qt::WA_DeleteOnClose);
-    ergebnis->show();
-    QCoreApplication::processEvents();
+    Reizdialog* reizen = nullptr;
+    Ergebnisfenster* ergebnis = nullptr;
+    ReizenUndErgebnisZeigen(reizen, ergebnis);
     EXPECT_TRUE(frei.contains(liste.frameGeometry()));
     EXPECT_TRUE(frei.contains(chat.frameGeometry()));
     EXPECT_FALSE(chat.frameGeometry().intersects(liste.frameGeometry()));
@@ -812,18 +819,9 @@ TEST_F(Fenstertest, OffeneDialogeWachsenMitDemFenster) {
     ImZweitenStich();
     f->resize(800, 600);
     QCoreApplication::processEvents();
-    ReizDialogDaten d;
-    d.Rolle = ReizRolle::Sagen;
-    d.Entscheidung = "Reizt Du Computer1?";
-    d.Werte = {18, 20, 22};
-    d.Wert = 18;
-    Reizdialog* reizen = ansicht->Reizfenster();
-    reizen->Zeigen(d);
-    auto* ergebnis =
-        new Ergebnisfenster(*f, "Spieler1 hat Grand gewonnen!\n\nSpielwert: 48", "Grand mit zwei,\nSpiel drei", "", false);
-    ergebnis->setAttribute(Qt::WA_DeleteOnClose);
-    ergebnis->show();
-    QCoreApplication::processEvents();
+    Reizdialog* reizen = nullptr;
+    Ergebnisfenster* ergebnis = nullptr;
+    ReizenUndErgebnisZeigen(reizen, ergebnis);
     struct Stand {
         QWidget* dialog;
         QWidget* knopf;

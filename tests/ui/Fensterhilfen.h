@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -23,9 +25,24 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
+#include "ui/Spielerliste.h"
 #include "ui/Tischansicht.h"
 
 namespace brix::test {
+
+// Das erste sichtbare Fenster dieser Art unter den obersten Fenstern.
+template <class T>
+T* Sichtbar() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) return d;
+    return nullptr;
+}
+
+// Der Knoten der Spieler- und Tischliste mit genau diesem Text ("Tisch Anna", "Bert").
+inline QTreeWidgetItem* Knoten(Spielerliste& l, const QString& text) {
+    const auto treffer = l.lstSpieler->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return treffer.isEmpty() ? nullptr : treffer.front();
+}
 
 inline Kartenmotive& Motive() {
     static Kartenmotive m;

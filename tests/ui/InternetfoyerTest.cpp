@@ -60,12 +60,8 @@ namespace {
 
 const QString kCli = QStringLiteral(BRIX_CLI);
 
-template <class T>
-T* Sichtbar() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) return d;
-    return nullptr;
-}
+using test::Knoten;
+using test::Sichtbar;
 
 // Ein echter ngircd und was ein Programm im Foyer braucht: Tisch, Warten,
 // Zufall, Tischverbindung und die Einstellungen für diesen Server.
@@ -297,10 +293,6 @@ bool Bis(const std::function<bool()>& bedingung) {
 
 // Der Knoten mit diesem Text in der Liste (Tisch oder Spieler), sonst nullptr.
 // Der Baum folgt dem Modell erst mit dem nächsten Durchlauf der Ereignisschleife.
-QTreeWidgetItem* Knoten(Spielerliste& l, const QString& text) {
-    const auto treffer = l.lstSpieler->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return treffer.isEmpty() ? nullptr : treffer.front();
-}
 
 std::string Baum(Spielerliste& l) {
     std::string s;

@@ -58,17 +58,9 @@ namespace {
 
 const QString kCli = QStringLiteral(BRIX_CLI);
 
-template <class T>
-T* Sichtbar() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) return d;
-    return nullptr;
-}
+using test::Knoten;
+using test::Sichtbar;
 
-QTreeWidgetItem* Knoten(Spielerliste& l, const QString& text) {
-    const auto treffer = l.lstSpieler->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return treffer.isEmpty() ? nullptr : treffer.front();
-}
 
 // Ein Programm wie brix-skat mit eigenem Einstellungsordner, dessen Lobby der
 // Testserver ist; Stimmen, Geräusche und Animation aus, Pausen ohne Warten.

@@ -59,12 +59,7 @@ bool Bis(const std::function<bool()>& bedingung) {
     return bedingung();
 }
 
-template <class T>
-T* Sichtbar() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) return d;
-    return nullptr;
-}
+using test::Sichtbar;
 
 // Ein roher Gast: verbindet den Datenport und liest die Befehle des Gastgebers.
 struct Gast {
