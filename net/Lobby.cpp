@@ -892,13 +892,19 @@ void Lobby::LobbyZurueckInsFoyer() {
     const bool gastgeber = Liste.Gastgeber();
     offeneWuensche_.clear();
     Liste.Tischname.clear();
-    if (gastgeber) Liste.TischEntfernen(Nick());
+    // Am Tisch hat dieses Programm nicht alles gehört, was im Foyer und an den
+    // anderen Tischen geschah (neue und geschlossene Tische): die Liste entsteht
+    // neu wie nach der Anmeldung, aus den Namen des Foyers (Antwort auf JOIN),
+    // den Gastgebern in der Tischliste und der Belegung der Tischkanäle.
+    Liste.Leeren();
     Liste.SpielerImFoyer(Nick());
     const auto& k = e_.Kanaele;
     if (!tisch.empty()) IrcSenden("PART " + k.Tischkanal(tisch), true);
     if (gastgeber) IrcSenden("PART " + k.Tischliste, true);
     IrcSenden("JOIN " + k.Foyer, true);
     IrcSenden("PRIVMSG " + k.Tischliste + " *FOYERBETRETEN*" + Nick(), true);
+    IrcSenden("NAMES " + k.Tischliste, false);
+    IrcSenden("LIST", false);
 }
 
 }  // namespace brix

@@ -6,6 +6,7 @@ BRIX_PAKETE=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  qt6-translations-l10n  # die deutschen Texte der Qt-Dialoge (Ja/Nein, Abbrechen)
   fonts-dejavu-core
   libcurl4-openssl-dev
   kdegames-card-data-kf5

@@ -202,6 +202,18 @@ void Hauptfenster::SpielerlisteBreiteSetzen(int breite) {
     StatusLeisteAnpassen();
 }
 
+void Hauptfenster::LeerenTischZeigen() {
+    TischAbraeumen();
+    AugenEntfernen();
+    LabPassenAnzeigen(true);
+    for (int p = 1; p <= 12; ++p) {
+        Handkarte(p)->hide();
+        Tastaturknopf(p)->hide();
+    }
+    for (int nr = 13; nr <= 32; ++nr) picHauptkarte[nr]->hide();
+    NamenAktuallisieren();
+}
+
 void Hauptfenster::Aufbauen() {
     // Gegnerspalten: die oberste Karte (22 bzw. 32) zuerst, damit jede
     // tiefere Karte über der vorigen liegt.

@@ -71,6 +71,9 @@ public:
     // Wie breit die Spielerliste über dem rechten Rand des Tisches liegt (0:
     // nicht): der Tisch rückt so weit zusammen. Gilt, bis die Liste es ändert.
     void SpielerlisteBreiteSetzen(int breite);
+    // Der Tisch ohne Karten, Stich und Texte eines Spiels, die Schilder mit den
+    // Namen des Tisches (im Foyer, zwischen zwei Tischen).
+    void LeerenTischZeigen();
 
     // --- Anzeigeoperationen ---
     void KartenAnordnen(bool mitSkat = false, bool nurSpieler1 = false, bool ausResize = false);

@@ -308,6 +308,11 @@ void Internetfoyer::WiederAnmelden() {
 bool Internetfoyer::TischAbwarten() {
     // Der letzte Tisch ist zu Ende (verlassen, geschlossen): zurück ins Foyer.
     if (t_.Rolle == 0) ZurueckInsFoyer();
+    // Im Foyer liegt nichts auf dem Tisch: keine Karten des letzten Spiels, die Schilder ohne seine Spieler.
+    if (auto* f = qobject_cast<Hauptfenster*>(tischfenster_); f != nullptr && t_.Rolle == 0) {
+        f->LeerenTischZeigen();
+        f->setWindowTitle(QStringLiteral("Brix-Skat - Foyer"));
+    }
     for (;;) {
         // Während der Wiederanmeldung nach einer Trennung bleibt das Foyer offen.
         w_.WartenBis([this] { return !wiederanmeldung_ || t_.Programmende; });

@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHostAddress>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 
 #include <array>
 #include <cstdio>
@@ -107,6 +109,19 @@ QString EigeneAdresse() {
     return QStringLiteral("127.0.0.1");
 }
 
+// Die deutschen Texte der Standarddialoge von Qt ("&Ja", "&Nein", "Abbrechen");
+// fehlt die Übersetzung, bleiben sie, wie Qt sie mitbringt.
+void QtTexteAufDeutsch() {
+    static bool geladen = false;
+    if (geladen || QCoreApplication::instance() == nullptr) return;
+    geladen = true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(t);
+    else
+        delete t;
+}
+
 }  // namespace
 
 struct Fensterprogramm::Teile {
@@ -145,6 +160,7 @@ struct Fensterprogramm::Teile {
 Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe& version, Kartenmotive& motive)
     : p_(std::make_unique<Teile>(wahl, version)) {
     Teile* p = p_.get();
+    QtTexteAufDeutsch();
     // Die eine Zufallsquelle, einmal gesät.
     const std::uint64_t saat =
         wahl.Saat ? *wahl.Saat : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());

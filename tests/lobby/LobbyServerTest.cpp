@@ -223,9 +223,12 @@ TEST_P(Mitspielen, Anfrage) {
         EXPECT_EQ(r.Adresse, "127.0.0.1");
         EXPECT_EQ(r.Port, 7123);
         for (Spieler* s : {&a, &b, &c}) ListeWird(*s, "Foyer[Cora] Tisch Anna(Anna,Bert)");
-        // Zurück ins Foyer: alle Listen folgen.
+        // Während Bert am Tisch sitzt (und das Foyer nicht hört), eröffnet Cora einen Tisch.
+        ASSERT_TRUE(c.l->LobbyTischEroeffnen(meldung));
+        for (Spieler* s : {&a, &c}) ListeWird(*s, "Foyer[] Tisch Anna(Anna,Bert) Tisch Cora(Cora)");
+        // Zurück ins Foyer: alle Listen folgen, und Bert sieht auch Coras Tisch.
         b.l->LobbyZurueckInsFoyer();
-        for (Spieler* s : {&a, &b, &c}) ListeWird(*s, "Foyer[Bert,Cora] Tisch Anna(Anna)");
+        for (Spieler* s : {&a, &b, &c}) ListeWird(*s, "Foyer[Bert] Tisch Anna(Anna) Tisch Cora(Cora)");
     } else {
         for (Spieler* s : {&a, &b, &c}) ListeWird(*s, "Foyer[Bert,Cora] Tisch Anna(Anna)");
         if (!f.Annehmen && f.Gaeste < 2 && !*f.Version) {

@@ -192,7 +192,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     Stufe stufe = Start;
     int karten = 0, angenommen = 0, spieleBeiAnna = 0, spieleBeiDora = 0;
     bool menueGeprueft = false, menueOben = false, menueOffen = false;
-    std::string imFoyer;
+    std::string imFoyer, fragen;
     QString titelAmTisch;
     std::string ablauf;
     const auto weiter = [&](Stufe s) {
@@ -212,7 +212,10 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     test::Skript anna([&] {
         // Fragen, die Anna jederzeit mit "Ja" beantwortet ("Verbindung zu allen Spielern trennen?").
         if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (QAbstractButton* ja = m->button(QMessageBox::Yes)) test::Klicken(ja);
+            if (QAbstractButton* ja = m->button(QMessageBox::Yes)) {
+                fragen += m->text().toStdString() + " [" + ja->text().toStdString() + "] ";
+                test::Klicken(ja);
+            }
             return;
         }
         switch (stufe) {
@@ -307,6 +310,12 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                 if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !dora) {
                     foto("7b-zurueck-im-foyer");
                     imFoyer += prog.Chat().cmdVerlassen->isVisible() ? "Chat-Knopf danach " : "";
+                    // Vom letzten Tisch liegt nichts mehr da.
+                    for (int p = 1; p <= 12; ++p)
+                        if (prog.Fenster().Handkarte(p)->isVisible()) imFoyer += "Handkarte ";
+                    for (int nr = 13; nr <= 32; ++nr)
+                        if (prog.Fenster().Gegnerkarte(nr)->isVisible()) imFoyer += "Gegnerkarte ";
+                    if (t.Spieler[2].Name != "Computer1") imFoyer += "Name " + t.Spieler[2].Name + " ";
                     imFoyer += prog.Fenster().mnuTischVerlassen->isVisible() ? "Menü danach " : "";
                     imFoyer += KurzeUhren(prog);
                     dora = Lobbyspieler({"--nick", "Dora", "--eroeffnen", "--gaeste", "2", "--port",
@@ -364,6 +373,9 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     EXPECT_EQ(spieleBeiDora, 1);
     EXPECT_GT(karten, 0);
     EXPECT_EQ(imFoyer, "");
+    // Die Fragen des Programms auf Deutsch: den Tisch verlassen, das Fenster schließen.
+    EXPECT_NE(fragen.find("Verbindung zu allen Spielern trennen? [&Ja]"), std::string::npos) << fragen;
+    EXPECT_NE(fragen.find("Soll Brix-Skat wirklich beendet werden? [&Ja]"), std::string::npos) << fragen;
     EXPECT_TRUE(menueGeprueft);
     EXPECT_TRUE(menueOben);
     EXPECT_TRUE(menueOffen);
