@@ -169,7 +169,7 @@ QString Spiellistenreiter::Fusstext(const Tisch& t, bool nachDemSpiel) {
     const int gespielt = std::clamp(nachDemSpiel ? t.Partie.SpielNr : t.Partie.SpielNr - 1, 0, SpiellisteGroesse);
     if (nachDemSpiel && PartieZuEnde(t) && t.Partie.SpielNr > 1) return {};
     if (t.Partie.Punktgrenze < 1)
-        return QStringLiteral("Zwischenstand nach %1 von  %2 Spielen").arg(gespielt).arg(t.Partie.Runden * 3);
+        return QStringLiteral("Zwischenstand nach %1 von %2 Spielen").arg(gespielt).arg(t.Partie.Runden * 3);
     return QStringLiteral("Partie endet bei %1 Minuspunkten.").arg(t.Partie.Punktgrenze);
 }
 

@@ -218,7 +218,7 @@ QWidget* Optionsdialog::SeiteSpielregeln() {
     lay->addWidget(kopf);
 
     chkHandDoppelt = Kasten("chkHandDoppelt", "&Verlorene Handspiele nicht verdoppeln", w);
-    chkKontraRe = Kasten("chkKontraRe", "&Konta/Re zulassen", w);
+    chkKontraRe = Kasten("chkKontraRe", "&Kontra/Re zulassen", w);
     chkBockrunden = Kasten("chkBockrunden", "Spiel &mit Bockrunden", w);
     for (QCheckBox* c : {chkKontraRe, chkBockrunden})
         c->setToolTip(QStringLiteral("Kontra und Re verdoppeln jeweils den Spielwert"));
@@ -251,7 +251,7 @@ QWidget* Optionsdialog::SeiteSpielregeln() {
     txtRunden->setMaxLength(3);
     txtRunden->setFixedWidth(txtRunden->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     labRunden->setBuddy(txtRunden);
-    auto* labJe = new QLabel(QStringLiteral("Runden zu je 3 Spiele"), w);
+    auto* labJe = new QLabel(QStringLiteral("Runden zu je 3 Spielen"), w);
     labJe->setObjectName(QStringLiteral("labRundenJe"));
     raster->addWidget(labRunden, 1, 0);
     raster->addWidget(txtRunden, 1, 1);

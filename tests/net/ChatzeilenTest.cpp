@@ -89,7 +89,9 @@ TEST(Chatzeilen, ZeilenBeimSenden) {
         EXPECT_EQ(s.Zeile, f.zeile + marke) << f.fall;
         EXPECT_EQ(s.Privat, f.privat) << f.fall;
         EXPECT_EQ(s.UeberTisch, f.tisch) << f.fall;
-        if (f.lage.Internet) EXPECT_EQ(s.Ziel, f.ziel) << f.fall;
+        if (f.lage.Internet) {
+            EXPECT_EQ(s.Ziel, f.ziel) << f.fall;
+        }
         EXPECT_EQ(s.Empfaenger, f.empfaenger) << f.fall;
     }
     for (const char* leer : {"", " ", "     ", "(Carl)", "(Carl)   "})
@@ -120,7 +122,9 @@ TEST(Chatzeilen, EmpfangeneZeilenZerlegen) {
         EXPECT_EQ(a.Nachricht, f.nachricht) << f.zeile;
         EXPECT_EQ(a.Privat, f.privat) << f.zeile;
         EXPECT_EQ(a.HatStil, f.stil) << f.zeile;
-        if (!a.HatStil) EXPECT_EQ(a.Stil, (Chatstil{FarbeNachName(a.Absender), false, false})) << f.zeile;
+        if (!a.HatStil) {
+            EXPECT_EQ(a.Stil, (Chatstil{FarbeNachName(a.Absender), false, false})) << f.zeile;
+        }
     }
 }
 

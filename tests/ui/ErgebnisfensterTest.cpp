@@ -157,7 +157,7 @@ TEST_F(Ergebnis, SerieImFensterZeigtJedesSpielInDenReitern) {
             EXPECT_EQ(!e->reiterSpielliste->labFuss->isHidden(), n < 3);
             if (n < 3) {
                 EXPECT_EQ(e->reiterSpielliste->labFuss->text(),
-                          QStringLiteral("Zwischenstand nach %1 von  3 Spielen").arg(n));
+                          QStringLiteral("Zwischenstand nach %1 von 3 Spielen").arg(n));
             }
 
             // Die Verteilung: zehn Karten je Sitz und zwei im Skat, jede bei
@@ -280,7 +280,7 @@ TEST_F(Ergebnis, SpiellisteZeigtJedeArtVonZeile) {
         EXPECT_NE(liste->item(6, 0)->background().style(), Qt::NoBrush);
         EXPECT_TRUE(!liste->item(7, 0) || liste->item(7, 0)->background().style() == Qt::NoBrush);
         EXPECT_EQ(liste->item(25, 0)->background().color(), QApplication::palette().color(QPalette::ToolTipBase));
-        EXPECT_EQ(r->labFuss->text(), QStringLiteral("Zwischenstand nach 4 von  24 Spielen"));
+        EXPECT_EQ(r->labFuss->text(), QStringLiteral("Zwischenstand nach 4 von 24 Spielen"));
     });
 }
 
@@ -292,7 +292,7 @@ TEST_F(Ergebnis, FusszeileUndSerienende) {
         QString fuss, titel, knopf;
     };
     const Fall faelle[] = {
-        {8, 0, 5, "Zwischenstand nach 5 von  24 Spielen", "5. Spiel beendet", "&Nächstes Spiel"},
+        {8, 0, 5, "Zwischenstand nach 5 von 24 Spielen", "5. Spiel beendet", "&Nächstes Spiel"},
         {0, 500, 2, "Partie endet bei 500 Minuspunkten.", "2. Spiel beendet", "&Nächstes Spiel"},
         {8, 0, 24, "", "Partie beendet", "&Neue Partie"},
     };
@@ -479,7 +479,7 @@ TEST_F(Ergebnis, SpielstandImSpiel) {
         QTableWidget* liste = e->reiterSpielliste->Tabelle;
         EXPECT_EQ(Zellentext(liste, 1, 5), QStringLiteral("Kreuz mit einem, Spiel zwei, Hand drei"));
         EXPECT_EQ(Zellentext(liste, 2, 0), QString());
-        EXPECT_EQ(e->reiterSpielliste->labFuss->text(), QStringLiteral("Zwischenstand nach 1 von  24 Spielen"));
+        EXPECT_EQ(e->reiterSpielliste->labFuss->text(), QStringLiteral("Zwischenstand nach 1 von 24 Spielen"));
         if (Stichreiter* st = e->reiterStiche) {
             EXPECT_EQ(st->labUeberschrift->text(), QStringLiteral("Stich Nr. 1 ging an Dich."));
             EXPECT_EQ(st->labWert->text(), QStringLiteral("Wert: 14 Augen"));
