@@ -84,7 +84,7 @@ private:
 
 // Drei Kartenbilder (62x92) an den Plätzen der Sitze eines Stichs: Sitz 2
 // links, Sitz 3 rechts, der Anwender unten in der Mitte; liefert ihre Fläche
-// (300x150), auch für das Fenster "Letzter Stich:".
+// (300x150), auch für das Fenster "Letzter Stich".
 QWidget* StichtischAnlegen(QWidget* eltern, Feld<Kartenbild*, 1, 3>& karte);
 
 // "S&tiche": ein Stich mit den drei Karten an den Plätzen ihrer Sitze,

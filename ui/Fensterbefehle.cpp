@@ -48,7 +48,7 @@ QFont Schrift(const QWidget* w, int pixel, bool fett) {
 
 LetzterStichFenster::LetzterStichFenster(Hauptfenster& f) : QDialog(&f), f_(f) {
     setObjectName(QStringLiteral("formLetzterStich"));
-    setWindowTitle(QStringLiteral("Letzter Stich:"));
+    setWindowTitle(QStringLiteral("Letzter Stich"));
     setModal(false);
     auto* tisch = StichtischAnlegen(this, Karte);
     labText = new QLabel(this);

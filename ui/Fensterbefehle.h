@@ -1,5 +1,5 @@
 // Die Befehle des Tischfensters, die nicht der Spielablauf ausführt: der
-// Tonschalter, das Fenster "Letzter Stich:", der Spielstand (das
+// Tonschalter, das Fenster "Letzter Stich", der Spielstand (das
 // Ergebnisfenster mitten im Spiel), der Einstellungsdialog, Speichern und
 // Laden von Partien (Kommentardialog, Dateidialog, dann der Ablauf) und ein
 // kurzer Hinweis für jeden Befehl, dessen Fenster in dieser Version noch fehlt
@@ -43,7 +43,7 @@ class Startfensterdialog;
 class Ergebnisfenster;
 struct Tisch;
 
-// Das Fenster "Letzter Stich:": der letzte fertige Stich mit den drei Karten an
+// Das Fenster "Letzter Stich": der letzte fertige Stich mit den drei Karten an
 // den Plätzen ihrer Sitze, wer ausspielte, wer ihn bekam und sein Wert; "<<"
 // und ">>" blättern durch die Stiche des Spiels.
 class LetzterStichFenster : public QDialog {

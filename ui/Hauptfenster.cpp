@@ -914,7 +914,10 @@ void Hauptfenster::StatusLeisteAnpassen() {
     const int W = width() - opt_.SpielerlisteBreite, H = height();
     picStatus->setGeometry(L::Statusleiste(W, H));
     imgMenue->setGeometry(L::Menueknopf(W, H));
-    for (int i = 1; i <= 2; ++i) labStatus[i]->setGeometry(L::Statustext(i, W, H));
+    for (int i = 1; i <= 2; ++i) {
+        labStatus[i]->setGeometry(L::Statustext(i, W, H));
+        StatusTextKuerzen(i);
+    }
     for (int nr = 0; nr <= 7; ++nr) imgSymbol[nr]->setGeometry(L::Symbolknopf(nr, W, H));
     picStatus->lower();
     imgMenue->raise();
@@ -924,8 +927,16 @@ void Hauptfenster::StatusLeisteAnpassen() {
 
 void Hauptfenster::StatusTextSetzen(int nr, const QString& text) {
     if (nr < 1 || nr > 2) return;
-    labStatus[nr]->setText(text);
+    statusText_[nr] = text;
     labStatus[nr]->setToolTip(text);
+    StatusTextKuerzen(nr);
+}
+
+// Ein Text, der nicht in seine Zeile passt, endet mit "…"; der ganze steht im Tooltip.
+void Hauptfenster::StatusTextKuerzen(int nr) {
+    QLabel* l = labStatus[nr];
+    const int platz = l->contentsRect().width() - 2 * l->margin() - 2 * std::max(0, l->indent());
+    l->setText(platz > 0 ? l->fontMetrics().elidedText(statusText_[nr], Qt::ElideRight, platz) : statusText_[nr]);
 }
 
 void Hauptfenster::BockTextSetzen(const QString& text) {

@@ -288,6 +288,9 @@ private:
     QWidget* picStatus = nullptr;
     BrixButton* imgMenue = nullptr;
     Feld<QLabel*, 1, 2> labStatus{};
+    // Der ganze Text der Statuszeile; angezeigt wird er, so weit er passt (mit "…").
+    Feld<QString, 1, 2> statusText_{};
+    void StatusTextKuerzen(int nr);
     Feld<BrixButton*, 0, 7> imgSymbol{};
     Menuepanel* menue_ = nullptr;
 

@@ -20,7 +20,7 @@ Kommentardialog::Kommentardialog(QWidget* eltern) : QDialog(eltern) {
         this);
     labBitte->setObjectName(QStringLiteral("labBitte"));
     labBitte->setWordWrap(true);
-    labKommentar = new QLabel(QStringLiteral("Ihr Kommentar zum Spiel:"), this);
+    labKommentar = new QLabel(QStringLiteral("Dein Kommentar zum Spiel:"), this);
     labKommentar->setObjectName(QStringLiteral("labKommentar"));
     txtKommentar = new QPlainTextEdit(this);
     txtKommentar->setObjectName(QStringLiteral("txtKommentar"));

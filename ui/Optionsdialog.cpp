@@ -337,7 +337,7 @@ QWidget* Optionsdialog::SeiteAnzeige(Kartenmotive* motive) {
     lay->addLayout(links);
 
     auto* rechts = new QVBoxLayout;
-    auto* grafik = new QGroupBox(QStringLiteral("&Grafikleistung Ihres PCs"), w);
+    auto* grafik = new QGroupBox(QStringLiteral("&Grafikleistung Deines PCs"), w);
     grafik->setObjectName(QStringLiteral("fraGrafik"));
     sldGrafik = new QSlider(Qt::Horizontal, grafik);
     sldGrafik->setObjectName(QStringLiteral("sldGrafik"));

@@ -227,7 +227,7 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
     ansicht.AblaufSetzen(&ablauf);
     ton.EinstellungenSetzen(e);
     ansicht.TonausgabeSetzen(&ton);
-    // Tonschalter, "Letzter Stich:", die Einstellungen, Partien speichern und
+    // Tonschalter, "Letzter Stich", die Einstellungen, Partien speichern und
     // laden und die Hinweise der noch fehlenden Fenster.
     p->befehle = new Fensterbefehle(fenster, p->version);
     Fensterbefehle* befehle = p->befehle;

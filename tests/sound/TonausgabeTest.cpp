@@ -21,7 +21,7 @@ protected:
         t.Geraeusche = true;
         t.TonAn = true;
     }
-    std::string Status2() const { return f->Statuslabel(2)->text().toStdString(); }
+    std::string Status2() const { return f->Statuslabel(2)->toolTip().toStdString(); }
 };
 
 TEST_F(TonImFenster, FehlenderOrdnerFaelltAufDenEingebautenZurueckUndDieStatuszeileSagtEsEinmal) {

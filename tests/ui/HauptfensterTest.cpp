@@ -1,6 +1,7 @@
 // Das Tischfenster zeichnet einen gegebenen Tisch nach den Maßen des Layouts.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -314,4 +315,24 @@ TEST_F(TischfensterTest, StichZeigenUndEinsammeln) {
         EXPECT_FALSE(f->Stichkarte(s)->isVisible());
         EXPECT_EQ(f->Stichkarte(s)->Rahmen(), 0);
     }
+}
+
+// Ein langer Text der Statuszeile endet sichtbar mit "…" und passt in seine
+// Zeile; der ganze Text steht im Tooltip. Wird die Zeile breiter, erscheint mehr.
+TEST_F(TischfensterTest, LangerStatustextGekuerztMitTooltip) {
+    f->resize(800, 600);
+    QCoreApplication::processEvents();
+    const QString lang = QStringLiteral("Computer2 gibt auf: Du hast Dein Blatt aufgelegt, und die Gegenspieler "
+                                        "haben das Spiel damit verloren, weil keiner mehr einen Stich bekommt.");
+    f->StatusTextSetzen(1, lang);
+    QLabel* l = f->Statuslabel(1);
+    EXPECT_EQ(l->toolTip(), lang);
+    EXPECT_TRUE(l->text().endsWith(QChar(0x2026))) << l->text().toStdString();
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+    const int kurz = l->text().size();
+    f->resize(1920, 1080);
+    QCoreApplication::processEvents();
+    EXPECT_GT(l->text().size(), kurz);
+    f->StatusTextSetzen(1, QStringLiteral("Du sitzt in Vorhand"));
+    EXPECT_EQ(l->text(), QStringLiteral("Du sitzt in Vorhand"));
 }

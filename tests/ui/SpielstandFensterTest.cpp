@@ -126,7 +126,7 @@ TEST_F(SpielstandImFenster, SpeichernMitKommentarUndAblehnungImReizen) {
         if (Kommentardialog* k = befehle->OffenerKommentar(); k && k->isVisible() && !kommentiert) {
             kommentiert = true;
             EXPECT_EQ(k->windowTitle(), QStringLiteral("Brix-Skat Spieldokumentation"));
-            EXPECT_EQ(k->labKommentar->text(), QStringLiteral("Ihr Kommentar zum Spiel:"));
+            EXPECT_EQ(k->labKommentar->text(), QStringLiteral("Dein Kommentar zum Spiel:"));
             // Mehr als 219 Zeichen werden abgeschnitten.
             k->txtKommentar->setPlainText(QStringLiteral("Grand verloren ") + QString(300, QLatin1Char('!')));
             QTimer::singleShot(0, k, [k] { QTest::mouseClick(k->cmdSchliessen, Qt::LeftButton); });
