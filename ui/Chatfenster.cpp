@@ -29,6 +29,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QMoveEvent>
+#include <QWindow>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -168,6 +170,7 @@ Chatfenster::Chatfenster(Einstellungen& e, QSettings* speicher, const QString& o
     leiste->addStretch(1);
     leiste->addWidget(cmdMenue);
     l->addLayout(leiste);
+    werkzeuge_ = {cmdFarbe, cmdFett, cmdKursiv, cmdGroesse[0], cmdGroesse[1], cmdGroesse[2], cmdBilder, cmdFloskeln};
 
     // Verlauf und Floskelliste
     auto* mitte = new QHBoxLayout;
@@ -200,17 +203,19 @@ Chatfenster::Chatfenster(Einstellungen& e, QSettings* speicher, const QString& o
     zeile->addWidget(cmdSenden);
     l->addLayout(zeile);
 
-    // Tisch: abmelden, verlassen
-    auto* netz = new QHBoxLayout;
+    // Tisch: abmelden, verlassen (in der knappen Form nur im Menü)
+    zeileNetz_ = new QWidget(this);
+    auto* netz = new QHBoxLayout(zeileNetz_);
+    netz->setContentsMargins(0, 0, 0, 0);
     for (auto& k : cmdAbmelden) {
-        k = new QPushButton(this);
+        k = new QPushButton(zeileNetz_);
         k->hide();
         netz->addWidget(k);
     }
     netz->addStretch(1);
-    cmdVerlassen = new QPushButton(QStringLiteral("&Vom Tisch abmelden"), this);
+    cmdVerlassen = new QPushButton(QStringLiteral("&Vom Tisch abmelden"), zeileNetz_);
     netz->addWidget(cmdVerlassen);
-    l->addLayout(netz);
+    l->addWidget(zeileNetz_);
     lblStatus = new QLabel(this);
     lblStatus->setFrameShape(QFrame::StyledPanel);
     lblStatus->setTextFormat(Qt::PlainText);
@@ -422,6 +427,19 @@ void Chatfenster::EmpfaengerSetzen(const QString& name) {
 void Chatfenster::StatusSetzen(const QString& text) {
     status_ = text;
     lblStatus->setText(text);
+    if (knapp_) lblStatus->setVisible(!text.isEmpty());
+}
+
+void Chatfenster::KnappSetzen(bool knapp) {
+    knapp_ = knapp;
+    zeileNetz_->setVisible(!knapp);
+    // Von der Werkzeugleiste bleibt das Menü (mit den Floskeln); Schrift und
+    // Bilder gibt es im breiten Chat.
+    for (QWidget* w : werkzeuge_) w->setVisible(!knapp);
+    lblStatus->setVisible(!knapp || !status_.isEmpty());
+    // Drei Zeilen Verlauf bleiben immer sichtbar.
+    txtVerlauf->setMinimumHeight(knapp ? txtVerlauf->fontMetrics().lineSpacing() * 3 + 8 : 0);
+    if (layout() != nullptr) layout()->activate();
 }
 
 void Chatfenster::SchriftgroesseSetzen(int punkt) {
@@ -543,15 +561,48 @@ void Chatfenster::RegelplatzSetzen() {
     QWidget* tisch = parentWidget();
     if (!tisch || !tisch->isVisible() || tisch->isMinimized() || !tisch->screen()) return;
     QRect belegt;
-    if (auto* liste = tisch->findChild<Spielerliste*>(QString(), Qt::FindDirectChildrenOnly); liste && liste->isVisible())
-        belegt = liste->frameGeometry();
+    auto* liste = tisch->findChild<Spielerliste*>(QString(), Qt::FindDirectChildrenOnly);
+    if (liste && liste->isVisible()) belegt = liste->frameGeometry();
     const QSize rahmen = frameGeometry().size() - size();
-    const QRect r = ChatPlatz(tisch->screen()->availableGeometry(), tisch->frameGeometry(),
-                              QRect(tisch->mapToGlobal(QPoint(0, 0)), tisch->size()), belegt,
-                              QSize(460, 320) + rahmen, minimumSizeHint() + rahmen);
+    const QRect bildschirm = tisch->screen()->availableGeometry();
+    const auto platz = [&] {
+        return ChatPlatz(bildschirm, tisch->frameGeometry(), QRect(tisch->mapToGlobal(QPoint(0, 0)), tisch->size()),
+                         belegt, QSize(460, 320) + rahmen, minimumSizeHint() + rahmen);
+    };
+    setzt_ = true;
+    KnappSetzen(false);
+    if (liste) liste->UntenFreihalten(0);
+    QRect r = platz();
+    if (r.intersects(tisch->frameGeometry()) && liste && liste->isVisible() && !liste->EigenerPlatz()) {
+        // Kein Platz neben dem Tischfenster (kleiner Bildschirm): der Chat in
+        // knapper Form unten in der Spalte der Liste, die darüber endet. So
+        // verdeckt er weder Stich noch Hand noch einen Dialog.
+        KnappSetzen(true);
+        const QSize knapp = minimumSizeHint() + rahmen;
+        if (auto unten = ChatUnterDerListe(bildschirm, QRect(tisch->mapToGlobal(QPoint(0, 0)), tisch->size()),
+                                           liste->frameGeometry(), knapp)) {
+            r = *unten;
+            liste->UntenFreihalten(r.height());
+        } else {
+            KnappSetzen(false);
+        }
+    }
     resize(r.size() - rahmen);
     move(r.topLeft());
     regelplatz_ = frameGeometry();
+    setzt_ = false;
+}
+
+void Chatfenster::moveEvent(QMoveEvent* e) {
+    QDialog::moveEvent(e);
+    // Zieht der Spieler den knappen Chat unter der Liste weg, wird die Liste
+    // wieder ganz hoch und der Chat wieder vollständig.
+    if (!knapp_ || setzt_ || !isVisible() || !regelplatz_ || frameGeometry().topLeft() == regelplatz_->topLeft())
+        return;
+    if (QWidget* tisch = parentWidget())
+        if (auto* liste = tisch->findChild<Spielerliste*>(QString(), Qt::FindDirectChildrenOnly))
+            liste->UntenFreihalten(0);
+    KnappSetzen(false);
 }
 
 void Chatfenster::PlatzMerken() {
@@ -584,6 +635,9 @@ void Chatfenster::closeEvent(QCloseEvent* e) {
 
 void Chatfenster::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Ein eigenes Fenster, nicht an das Tischfenster gebunden: wer den Chat
+    // verkleinert, verkleinert nur ihn, nicht das ganze Programm.
+    if (QWindow* w = windowHandle()) w->setTransientParent(nullptr);
     if (e_.ChatWidth <= 0) {
         RegelplatzSetzen();
     } else if (!gezeigt_) {
@@ -595,6 +649,13 @@ void Chatfenster::showEvent(QShowEvent* e) {
 
 void Chatfenster::hideEvent(QHideEvent* e) {
     if (!e->spontaneous()) PlatzMerken();
+    if (!e->spontaneous() && knapp_) {
+        // Die Liste, die dem Chat unten Platz gemacht hat, wird wieder so hoch wie der Tisch.
+        if (QWidget* tisch = parentWidget())
+            if (auto* liste = tisch->findChild<Spielerliste*>(QString(), Qt::FindDirectChildrenOnly))
+                liste->UntenFreihalten(0);
+        KnappSetzen(false);
+    }
     QDialog::hideEvent(e);
 }
 

@@ -135,6 +135,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void Absenden();
@@ -151,6 +152,9 @@ private:
     void RegelplatzSetzen();
     void PlatzMerken();
     void Speichern();
+    // Knapp: ohne die Knopfzeile des Tisches (die Befehle stehen im Chatmenü)
+    // und ohne leere Statuszeile, für den Platz unter einem kleinen Tischfenster.
+    void KnappSetzen(bool knapp);
     Chatlage AktuelleLage() const;
 
     Einstellungen& e_;
@@ -165,6 +169,11 @@ private:
     // Der zuletzt nach der Regel gesetzte Platz (mit Rahmen); steht das
     // Fenster noch dort, hat der Spieler es nicht bewegt.
     std::optional<QRect> regelplatz_;
+    QWidget* zeileNetz_ = nullptr;
+    bool knapp_ = false;
+    bool setzt_ = false;  // RegelplatzSetzen bewegt das Fenster gerade selbst
+    // Die Knöpfe der Werkzeugleiste außer dem Menü (in der knappen Form verborgen).
+    std::vector<QWidget*> werkzeuge_;
 };
 
 // Die Aufschrift von "&Senden" für einen Empfänger: "An " + Name, der Text

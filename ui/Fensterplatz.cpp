@@ -147,6 +147,19 @@ QRect Tischmitte(const QRect& innen, int bildschirmBreite) {
     return {innen.x() + links, innen.y(), std::max(0, W - 2 * links), H};
 }
 
+std::optional<QRect> ChatUnterDerListe(const QRect& b, const QRect& innen, const QRect& liste, QSize knapp) {
+    if (liste.isEmpty() || liste.width() < knapp.width()) return std::nullopt;
+    // Die Liste steht am rechten Rand der Innenfläche (darüber oder daneben).
+    const int rechts = innen.x() + innen.width();
+    if (liste.x() < innen.center().x() || liste.x() > rechts + 1) return std::nullopt;
+    if (liste.y() + liste.height() <= innen.y() || liste.y() >= innen.y() + innen.height()) return std::nullopt;
+    const int spalte = b.y() + b.height() - liste.y();
+    const int h = std::max(knapp.height(), spalte / 3);
+    // Über der Liste bleibt genug für ihre Knöpfe und einige Namen.
+    if (spalte - h < 2 * knapp.height()) return std::nullopt;
+    return QRect(liste.x(), b.y() + b.height() - h, liste.width(), h);
+}
+
 QRect ChatPlatz(const QRect& b, const QRect& tisch, const QRect& innen, const QRect& belegt, QSize groesse,
                 QSize minimum) {
     groesse = groesse.expandedTo(minimum);

@@ -86,6 +86,14 @@ QRect Tischmitte(const QRect& tischInnen, int bildschirmBreite);
 //     er nur so weit wie nötig in die Mitte und endet dann über dem Stich
 //     (nur die Mindesthöhe geht vor).
 // Immer ganz im Bildschirm.
+// Auf einem Bildschirm ohne Platz neben dem Tischfenster: der Chat in knapper
+// Form unten in der Spalte der angedockten Liste (die Liste endet darüber), so
+// breit wie sie; nichts, wenn die Liste nicht am rechten Rand des Tisches
+// steht oder zu schmal ist. Die Höhe: höchstens ein Drittel der Spalte,
+// mindestens die knappe Mindesthöhe.
+std::optional<QRect> ChatUnterDerListe(const QRect& bildschirm, const QRect& tischInnen, const QRect& liste,
+                                       QSize knappMinimum);
+
 QRect ChatPlatz(const QRect& bildschirm, const QRect& tischRahmen, const QRect& tischInnen, const QRect& belegt,
                 QSize groesse, QSize minimum);
 

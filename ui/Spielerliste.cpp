@@ -378,11 +378,19 @@ void Spielerliste::Andocken() {
     const QRect innen(tischfenster_->mapToGlobal(QPoint(0, 0)), tischfenster_->size());
     const QSize rahmen = frameGeometry().size() - size();
     const QRect r = ListenPlatz(sc->availableGeometry(), tischfenster_->frameGeometry(), innen,
-                                QSize(width(), innen.height()) + rahmen, eigenerPlatz_);
+                                QSize(width(), std::max(innen.height() - untenFrei_, minimumSizeHint().height())) +
+                                    rahmen,
+                                eigenerPlatz_);
     gesetzt_ = r.topLeft();
     resize(r.size() - rahmen);
     move(r.topLeft());  // move() setzt die Lage des Rahmens
     TischRaeumen();
+}
+
+void Spielerliste::UntenFreihalten(int pixel) {
+    if (pixel == untenFrei_) return;
+    untenFrei_ = pixel;
+    Andocken();
 }
 
 void Spielerliste::TischRaeumen() {

@@ -72,6 +72,9 @@ public:
     void Aufbauen();
     // An ihren Platz (neben dem Tischfenster oder den eigenen des Spielers).
     void Andocken();
+    // Unter der Liste hält sie so viele Pixel frei (für den Chat auf kleinen Bildschirmen).
+    void UntenFreihalten(int pixel);
+    int UntenFrei() const { return untenFrei_; }
     // Der Spieler hat die Liste verschoben: sie folgt dem Tischfenster nicht mehr.
     bool EigenerPlatz() const { return eigenerPlatz_.has_value(); }
     bool Ausgeblendet() const { return ausgeblendet_; }
@@ -130,6 +133,7 @@ private:
     QSettings* speicher_;
     std::optional<QPoint> eigenerPlatz_;
     std::optional<QPoint> gesetzt_;  // wohin Andocken sie zuletzt gestellt hat
+    int untenFrei_ = 0;
 };
 
 }  // namespace brix

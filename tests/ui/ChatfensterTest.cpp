@@ -419,6 +419,9 @@ TEST_F(Chattest, NebenDemTischfensterBisDerSpielerIhnVerschiebt) {
         EXPECT_TRUE(frei.contains(g)) << g.x() << "," << g.y();
         EXPECT_FALSE(g.intersects(tisch.frameGeometry()));
         EXPECT_EQ(g.top(), tisch.frameGeometry().bottom() + 1);
+        // Ein eigenes Fenster: verkleinert der Spieler den Chat, bleibt das Tischfenster.
+        ASSERT_NE(c->windowHandle(), nullptr);
+        EXPECT_EQ(c->windowHandle()->transientParent(), nullptr);
         c->hide();
         EXPECT_EQ(e.ChatWidth, 0);
         EXPECT_EQ(Gespeichert("brixChatWidth").toInt(), 0);

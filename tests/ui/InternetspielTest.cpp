@@ -191,7 +191,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     };
     Stufe stufe = Start;
     int karten = 0, angenommen = 0, spieleBeiAnna = 0, spieleBeiDora = 0;
-    bool menueGeprueft = false, menueOben = false, menueOffen = false;
+    bool menueGeprueft = false, menueOben = false, menueOffen = false, chatUeberTisch = false;
     std::string imFoyer, fragen;
     QString titelAmTisch;
     std::string ablauf;
@@ -293,7 +293,18 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                 }
                 if (prog.Ansicht().Reizfenster()->isVisible())
                     foto(stufe == SpielBeiAnna ? "5-reizen-gastgeberin" : "8-reizen-gast");
-                if (t.Phase == 4 && t.Spiel.Stich == 2) foto(stufe == SpielBeiAnna ? "6-stich-gastgeberin" : "8-stich-gast");
+                if (t.Phase == 4 && t.Spiel.Stich == 2) {
+                    foto(stufe == SpielBeiAnna ? "6-stich-gastgeberin" : "8-stich-gast");
+                    // Der Chat liegt nie über dem Tisch (über Stich, Hand, Dialogen):
+                    // neben dem Tischfenster oder, auf kleinen Bildschirmen, unter der Liste.
+                    const QRect innen(prog.Fenster().mapToGlobal(QPoint(0, 0)), prog.Fenster().size());
+                    QRect tischflaeche = innen;
+                    if (foyer.Liste() != nullptr && foyer.Liste()->isVisible() &&
+                        foyer.Liste()->frameGeometry().intersects(innen))
+                        tischflaeche.setRight(foyer.Liste()->frameGeometry().left() - 1);
+                    if (prog.Chat().isVisible() && prog.Chat().frameGeometry().intersects(tischflaeche))
+                        chatUeberTisch = true;
+                }
                 // Das Menü öffnet sich auch, wenn Anna eine Karte spielen soll.
                 if (!menueGeprueft && t.Phase == 4 && !t.Spielende && t.AmSpiel == 1 && !t.KarteLaeuft) {
                     menueGeprueft = true;
@@ -379,6 +390,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     EXPECT_TRUE(menueGeprueft);
     EXPECT_TRUE(menueOben);
     EXPECT_TRUE(menueOffen);
+    EXPECT_FALSE(chatUeberTisch);
     EXPECT_FALSE(titelAmTisch.isEmpty());
     EXPECT_EQ(t.Spieler[1].Name, "Anna");
 }

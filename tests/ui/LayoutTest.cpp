@@ -371,6 +371,39 @@ TEST(Fensterlage, ListeUndChatNebenDemTischfenster) {
     }
 }
 
+// Ohne Platz neben dem Tischfenster (es füllt den Bildschirm) steht der Chat
+// in knapper Form unten in der Spalte der angedockten Liste: über keinem Teil
+// des Tisches, ganz im Bildschirm, und über ihm bleibt Platz für die Liste.
+TEST(Fensterlage, KnapperChatUnterDerListe) {
+    const QSize knapp(190, 150);
+    struct Fall {
+        const char* name;
+        QRect bildschirm, liste;
+        bool daunter;
+    };
+    const QRect b800(0, 0, 800, 600), b1920(0, 0, 1920, 1080);
+    for (const Fall& f : {
+             Fall{"800 voll, Liste über dem rechten Rand", b800, QRect(600, 30, 200, 570), true},
+             Fall{"1920 voll", b1920, QRect(1720, 30, 200, 1050), true},
+             Fall{"Liste links (eigener Platz)", b800, QRect(0, 30, 200, 570), false},
+             Fall{"Liste ausgeblendet (schmal)", b800, QRect(760, 30, 40, 570), false},
+             Fall{"zu niedrig für Liste und Chat", QRect(0, 0, 800, 400), QRect(600, 30, 200, 370), false},
+         }) {
+        SCOPED_TRACE(f.name);
+        const QRect innen = f.bildschirm.adjusted(0, 30, 0, 0);
+        const auto c = ChatUnterDerListe(f.bildschirm, innen, f.liste, knapp);
+        ASSERT_EQ(c.has_value(), f.daunter);
+        if (!c) continue;
+        EXPECT_TRUE(f.bildschirm.contains(*c));
+        EXPECT_EQ(c->left(), f.liste.left());
+        EXPECT_EQ(c->width(), f.liste.width());
+        EXPECT_EQ(c->bottom(), f.bildschirm.bottom());
+        EXPECT_GE(c->height(), knapp.height());
+        EXPECT_FALSE(c->intersects(QRect(innen.topLeft(), QPoint(f.liste.left() - 1, innen.bottom()))));
+        EXPECT_GE(c->top() - f.liste.top(), 2 * knapp.height());
+    }
+}
+
 TEST(Fensterlage, EigenerListenplatzBleibtImBildschirm) {
     const QRect b(0, 0, 1280, 1024), tisch(100, 50, 900, 700), innen = tisch.adjusted(0, 30, 0, 0);
     const QSize g(220, 700);
