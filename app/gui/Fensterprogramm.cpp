@@ -154,6 +154,10 @@ struct Fensterprogramm::Teile {
     bool LokalesNetz(QWidget* eltern);
     // Die Knöpfe des Chats, die vom Tisch abhängen; wenn sich der Tisch ändert.
     void ChatKnoepfeAktualisieren();
+    // Ein Mitspieler ist weg (Verbindung verloren oder abgemeldet): Chat,
+    // Statuszeile und Sprechblase sagen es, der Computer spielt den Platz.
+    void VerloreneMitspielerMelden();
+    std::array<std::string, 4> menschVorher;
     int tischZustand = -1;
 };
 
@@ -321,7 +325,10 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
     // Die Knöpfe des Chats folgen dem Tisch: beim Betreten, bei jeder An- und
     // Abmeldung und beim Verlassen (kein Zeitgeber im Leerlauf).
     p->ChatKnoepfeAktualisieren();
-    netz.TischGeaendert = [p] { p->ChatKnoepfeAktualisieren(); };
+    netz.TischGeaendert = [p] {
+        p->ChatKnoepfeAktualisieren();
+        p->VerloreneMitspielerMelden();
+    };
     // Dieselben Befehle im Menü des Tischfensters.
     TischbefehleVerbinden(fenster, netz, t, tischVerlassen);
     WiederanmeldungVerbinden(&fenster, netz);
@@ -400,6 +407,29 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
 }
 
 Fensterprogramm::~Fensterprogramm() = default;
+
+void Fensterprogramm::Teile::VerloreneMitspielerMelden() {
+    const Tisch& t = *tisch;
+    for (int platz = 2; platz <= 3; ++platz) {
+        // Beim Gast ist der Platz des Gastgebers dabei; sein Verlust zeigt das
+        // Fenster "Wiederanmeldung...", solange die Verbindung fehlt.
+        const bool mensch = t.Rolle == 1   ? netz->MenschAufPlatz(platz)
+                            : t.Rolle == 2 ? !t.IstComputer[platz] && netz->HatVerbindungen()
+                                           : false;
+        std::string& vorher = menschVorher[static_cast<std::size_t>(platz)];
+        if (!mensch && !vorher.empty() && t.Rolle != 0 && netz->HatVerbindungen() && !t.Programmende) {
+            const QString name = QString::fromStdString(vorher);
+            chat->SystemZeile(QStringLiteral("Die Verbindung zu ") + name + QStringLiteral(" wurde getrennt!"));
+            fenster->StatusTextSetzen(1, QStringLiteral("Die Verbindung zu ") + name +
+                                             QStringLiteral(" wurde getrennt! Der Computer spielt für ") + name +
+                                             QStringLiteral(" weiter."));
+            // Kein "Überlege..." mehr für den, der nicht mehr da ist.
+            fenster->SprechblaseVerbergen(platz);
+            if (t.Phase >= 1 && !t.Spielende) fenster->SprechblaseZeigen(platz, QStringLiteral("Computer übernimmt"));
+        }
+        vorher = mensch ? Trimmen(t.Spieler[platz].Name) : std::string();
+    }
+}
 
 void Fensterprogramm::Teile::ChatKnoepfeAktualisieren() {
     const Tisch& t = *tisch;

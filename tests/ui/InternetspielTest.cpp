@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -192,6 +194,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     Stufe stufe = Start;
     int karten = 0, angenommen = 0, spieleBeiAnna = 0, spieleBeiDora = 0;
     bool menueGeprueft = false, menueOben = false, menueOffen = false, chatUeberTisch = false;
+    bool carlWeg = false, carlGemeldet = false;
     std::string imFoyer, fragen;
     QString titelAmTisch;
     std::string ablauf;
@@ -315,6 +318,19 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                     prog.Fenster().Menue()->hide();
                     return;
                 }
+                // Mitten in Annas Spiel stirbt Carl: Chat, Statuszeile und seine
+                // Sprechblase sagen es, der Computer spielt seinen Platz zu Ende.
+                if (stufe == SpielBeiAnna && t.Phase == 4 && t.Spiel.Stich >= 3 && carl && !carlWeg) {
+                    carlWeg = true;
+                    carl->p.kill();
+                }
+                if (carlWeg) {
+                    const QLabel* status = prog.Fenster().Statuslabel(1);
+                    if ((status->text() + status->toolTip()).contains(QStringLiteral("Die Verbindung zu Carl wurde getrennt!"))) {
+                        carlGemeldet = true;
+                        foto("6b-carl-weg");
+                    }
+                }
                 AmTischKlicken(prog, karten);
                 return;
             case ZurueckVonAnna:
@@ -391,6 +407,10 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     EXPECT_TRUE(menueOben);
     EXPECT_TRUE(menueOffen);
     EXPECT_FALSE(chatUeberTisch);
+    EXPECT_TRUE(carlWeg);
+    EXPECT_TRUE(carlGemeldet);
+    EXPECT_TRUE(prog.Chat().txtVerlauf->toPlainText().contains(QStringLiteral("Die Verbindung zu Carl wurde getrennt!")))
+        << prog.Chat().txtVerlauf->toPlainText().toStdString();
     EXPECT_FALSE(titelAmTisch.isEmpty());
     EXPECT_EQ(t.Spieler[1].Name, "Anna");
 }
