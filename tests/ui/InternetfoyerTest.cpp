@@ -65,6 +65,23 @@ using test::Sichtbar;
 
 // Ein echter ngircd und was ein Programm im Foyer braucht: Tisch, Warten,
 // Zufall, Tischverbindung und die Einstellungen für diesen Server.
+// Anna im Foyer mit Tischfenster und Chat, verbunden wie im Programm: erst
+// der Chat am Tisch, dann das Foyer, das ihn für die Lobby übernimmt.
+struct FoyerFenster {
+    QTemporaryDir ordner;
+    QWidget fenster;
+    Chatfenster chat;
+    std::unique_ptr<Internetfoyer> foyer;
+    FoyerFenster(Tisch& t, Tischverbindung& netz, Wartehilfe& warten, Zufall& zufall, Einstellungen& e,
+                 QSize groesse = {})
+        : chat(e, nullptr, ordner.path(), &fenster) {
+        if (!groesse.isEmpty()) fenster.resize(groesse);
+        fenster.show();
+        ChatAnTischBinden(chat, netz, t);
+        foyer = std::make_unique<Internetfoyer>(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+    }
+};
+
 class Foyer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -562,13 +579,9 @@ TEST_F(Foyer, NachDemVerlassenGehtDerAblaufInsFoyerUndAnDenNaechstenTisch) {
 // Meldungen der Lobby fallen weg, wenn Systemmeldungen unterdrückt werden.
 TEST_F(Foyer, ChatUeberDieLobby) {
     e.SysMsgs = true;
-    QTemporaryDir ordner;
-    QWidget fenster;
-    fenster.resize(900, 650);
-    fenster.show();
-    Chatfenster chat(e, nullptr, ordner.path(), &fenster);
-    ChatAnTischBinden(chat, netz, t);
-    Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+    FoyerFenster anna(t, netz, warten, zufall, e, QSize(900, 650));
+    Chatfenster& chat = anna.chat;
+    Internetfoyer& foyer = *anna.foyer;
 
     Lobbysitz bert(warten, server.Port(), 44);
     std::string fehler;
@@ -653,12 +666,9 @@ TEST_F(Foyer, ChatUeberDieLobby) {
 // Die Untätigkeit im Foyer: eine Minute vor der Grenze die Warnung, an der
 // Grenze die Abmeldung ohne Rückfrage und die Meldung, warum.
 TEST_F(Foyer, UntaetigImFoyerWirdAbgemeldet) {
-    QTemporaryDir ordner;
-    QWidget fenster;
-    fenster.show();
-    Chatfenster chat(e, nullptr, ordner.path(), &fenster);
-    ChatAnTischBinden(chat, netz, t);
-    Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+    FoyerFenster anna(t, netz, warten, zufall, e);
+    Chatfenster& chat = anna.chat;
+    Internetfoyer& foyer = *anna.foyer;
     foyer.Untaetigkeitsgrenze = 3;
     std::string fehler;
     ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
@@ -708,12 +718,9 @@ TEST(Internetfoyer, NachDerTrennungDurchDenServerWiederAnmelden) {
         e.IRCServer = "127.0.0.1";
         e.IRCPort = port;
         e.IRCPasswort = test::IrcPasswort;
-        QTemporaryDir ordner;
-        QWidget fenster;
-        fenster.show();
-        Chatfenster chat(e, nullptr, ordner.path(), &fenster);
-        ChatAnTischBinden(chat, netz, t);
-        Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+        FoyerFenster anna(t, netz, warten, zufall, e);
+        Chatfenster& chat = anna.chat;
+        Internetfoyer& foyer = *anna.foyer;
         foyer.WiederanmeldeAbstand = 200;
         std::string fehler;
         ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
@@ -798,12 +805,9 @@ struct Rohclient : test::RoherIrcClient {
 // und Tischliste geschickt hat, und die Liste zeigt danach, was sich ohne ein
 // Ereignis für Anna geändert hat (Bert hat still die Tischliste betreten).
 TEST_F(Foyer, ListeAktualisierenSchliesstDasWartefensterVonSelbst) {
-    QTemporaryDir ordner;
-    QWidget fenster;
-    fenster.show();
-    Chatfenster chat(e, nullptr, ordner.path(), &fenster);
-    ChatAnTischBinden(chat, netz, t);
-    Internetfoyer foyer(t, netz, warten, zufall, e, nullptr, &fenster, &chat);
+    FoyerFenster anna(t, netz, warten, zufall, e);
+    Chatfenster& chat = anna.chat;
+    Internetfoyer& foyer = *anna.foyer;
     std::string fehler;
     ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
     Spielerliste& liste = *foyer.Liste();
