@@ -306,13 +306,14 @@ void Internetfoyer::WiederAnmelden() {
 }
 
 bool Internetfoyer::TischAbwarten() {
-    // Der letzte Tisch ist zu Ende (verlassen, geschlossen): zurück ins Foyer.
-    if (t_.Rolle == 0) ZurueckInsFoyer();
-    // Im Foyer liegt nichts auf dem Tisch: keine Karten des letzten Spiels, die Schilder ohne seine Spieler.
+    // Im Foyer liegt nichts auf dem Tisch: keine Karten des letzten Spiels, die
+    // Schilder ohne seine Spieler; abgeräumt, bevor die Liste wieder erscheint.
     if (auto* f = qobject_cast<Hauptfenster*>(tischfenster_); f != nullptr && t_.Rolle == 0) {
         f->LeerenTischZeigen();
         f->setWindowTitle(QStringLiteral("Brix-Skat - Foyer"));
     }
+    // Der letzte Tisch ist zu Ende (verlassen, geschlossen): zurück ins Foyer.
+    if (t_.Rolle == 0) ZurueckInsFoyer();
     for (;;) {
         // Während der Wiederanmeldung nach einer Trennung bleibt das Foyer offen.
         w_.WartenBis([this] { return !wiederanmeldung_ || t_.Programmende; });
@@ -388,7 +389,9 @@ bool Internetfoyer::Eroeffnen() {
         if (!meldung.empty()) QMessageBox::warning(tischfenster_, QStringLiteral("Brix-Skat"), QString::fromStdString(meldung));
         return false;
     }
-    const bool amTisch = AmTisch ? AmTisch(true, funSkat_, QString()) : false;
+    // Beim Eröffnen ist die Adresse die, unter der die Gäste den Tisch erreichen.
+    const QString fuerAlle = QString::fromStdString(fuerGaeste.empty() ? lobby_->LokaleAdresse() : fuerGaeste);
+    const bool amTisch = AmTisch ? AmTisch(true, funSkat_, fuerAlle) : false;
     if (!amTisch) {
         ZurueckInsFoyer();
         return false;

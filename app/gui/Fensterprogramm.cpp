@@ -467,7 +467,7 @@ bool Fensterprogramm::Teile::AmTisch(QWidget* eltern, bool eroeffnen, bool funSk
         a.StatusSetzen(QStringLiteral("Warte an Ports TCP %1-%2. IP: %3")
                            .arg(standardPort)
                            .arg(standardPort + 2)
-                           .arg(EigeneAdresse()));
+                           .arg(adresse.isEmpty() ? EigeneAdresse() : adresse));
         Tischverbindung* n = netz.get();
         a.Verbunden = [n] { return n->HatVerbindungen(); };
         a.TrennenFragen = [&a, n] { return TischVerlassenFragen(*n, &a); };

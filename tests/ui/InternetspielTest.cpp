@@ -195,6 +195,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     int karten = 0, angenommen = 0, spieleBeiAnna = 0, spieleBeiDora = 0;
     bool menueGeprueft = false, menueOben = false, menueOffen = false, chatUeberTisch = false;
     bool carlWeg = false, carlGemeldet = false;
+    QString gewaehlt, wartetAn;
     std::string imFoyer, fragen;
     QString titelAmTisch;
     std::string ablauf;
@@ -253,6 +254,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                 return;
             case Eroeffnet:
                 if (auto* a = qobject_cast<Adapterdialog*>(QApplication::activeModalWidget())) {
+                    gewaehlt = a->ExterneAdresse().isEmpty() ? a->InterneAdresse() : a->ExterneAdresse();
                     test::Klicken(a->cmdOK);
                     return;
                 }
@@ -262,6 +264,8 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                     QTest::mouseClick(d->cmdJa, Qt::LeftButton);
                     return;
                 }
+                if (auto* w = Sichtbar<Anmeldefenster>(); w != nullptr && wartetAn.isEmpty())
+                    wartetAn = w->lblStatus->text();
                 if (auto* w = Sichtbar<Anmeldefenster>();
                     w != nullptr && prog.Netz().AngemeldeteGaeste() == 2 && w->cmdStarten != nullptr &&
                     w->cmdStarten->isEnabled()) {
@@ -407,6 +411,9 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     EXPECT_TRUE(menueOben);
     EXPECT_TRUE(menueOffen);
     EXPECT_FALSE(chatUeberTisch);
+    // Das Warten am Tisch nennt die Adresse, die im Anschlussdialog gewählt wurde.
+    EXPECT_FALSE(gewaehlt.isEmpty());
+    EXPECT_TRUE(wartetAn.endsWith(QStringLiteral("IP: ") + gewaehlt)) << wartetAn.toStdString() << " / " << gewaehlt.toStdString();
     EXPECT_TRUE(carlWeg);
     EXPECT_TRUE(carlGemeldet);
     EXPECT_TRUE(prog.Chat().txtVerlauf->toPlainText().contains(QStringLiteral("Die Verbindung zu Carl wurde getrennt!")))
