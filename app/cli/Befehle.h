@@ -80,6 +80,9 @@ struct TischAuftrag {
     int Gaeste = 2;  // der Gastgeber beginnt, wenn so viele angemeldet sind
     bool FunSkat = false;  // der Gastgeber spielt mit Kontra/Re und Bock
     bool Ersatzserver = true;  // Übernahme durch den Ersatzserver, wenn der Gastgeber stirbt
+    // Pause nach jedem Spiel in Millisekunden: ein Tisch in menschlichem Tempo,
+    // an den sich zwischen zwei Spielen jemand setzen kann.
+    int PauseMs = 0;
     std::uint64_t Saat = 0;
     bool SaatGesetzt = false;
     // Läuft nach dem Aufbau der Tischverbindung, vor dem Eröffnen oder
@@ -103,6 +106,7 @@ struct LobbyAuftrag {
     std::string Gastgeber;
     int Gaeste = 2;
     int TischPort = 0;
+    int PauseMs = 0;
     std::uint64_t Saat = 0;
     bool SaatGesetzt = false;
 };

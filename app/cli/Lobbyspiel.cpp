@@ -65,6 +65,7 @@ int LobbySpielen(const LobbyAuftrag& auftrag) {
     t.Eroeffnen = auftrag.Eroeffnen;
     t.Port = auftrag.TischPort;
     t.Gaeste = auftrag.Gaeste;
+    t.PauseMs = auftrag.PauseMs;
     t.Saat = auftrag.Saat;
     t.SaatGesetzt = auftrag.SaatGesetzt;
     Lobby* lobby = nullptr;

@@ -5,6 +5,7 @@
 #include "app/cli/Befehle.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -121,7 +122,14 @@ int TischSpielen(const TischAuftrag& auftrag) {
         std::fflush(stdout);
     };
     ansicht.Ergebnis = [&](const std::string&, const std::string&) {
-        return PartieZuEnde(t) ? Ergebniswahl::Beenden : Ergebniswahl::NaechstesSpiel;
+        if (PartieZuEnde(t)) return Ergebniswahl::Beenden;
+        if (a.PauseMs > 0) {
+            // Die Uhr dieses Programms springt; die Pause zählt echte Zeit.
+            bool um = false;
+            QTimer::singleShot(a.PauseMs, [&um] { um = true; });
+            warten.WartenBis([&um] { return um; });
+        }
+        return Ergebniswahl::NaechstesSpiel;
     };
     ablauf.Lauf();
     if (a.NachDerSerie) a.NachDerSerie();

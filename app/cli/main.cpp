@@ -3,7 +3,7 @@
 //   replay-iss DATEI
 //   arena --games N [--seed S] --a CONFIG --b CONFIG [--iss DATEI]
 //   tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S] | --mitspielen ADRESSE[:P] [--seed S]
-//         [--ohne-ersatzserver]
+//         [--ohne-ersatzserver] [--pause MS]
 //
 // Rückgabewerte: 0 fertig, 1 eine Datei ließ sich nicht lesen oder schreiben,
 // 2 ungültiger Aufruf.
@@ -32,16 +32,18 @@ int Hilfe() {
                  "                         [--protokoll]\n"
                  "  brix-skat-cli replay-iss DATEI\n"
                  "  brix-skat-cli arena --games N [--seed S] --a KONFIG --b KONFIG [--iss DATEI]\n"
-                 "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S]\n"
+                 "  brix-skat-cli tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S] [--pause MS]\n"
                  "  brix-skat-cli tisch --mitspielen ADRESSE[:P] [--seed S]\n"
                  "      [--ohne-ersatzserver]  (stirbt der Gastgeber, übernimmt sonst der Ersatzserver)\n"
                  "  brix-skat-cli lobby --server H[:P] --nick N (--eroeffnen [--gaeste G] [--port P]\n"
-                 "                      | --mitspielen GASTGEBER) [--seed S]\n"
+                 "                      | --mitspielen GASTGEBER) [--seed S] [--pause MS]\n"
                  "\n"
                  "tisch: ein Platz an einem Tisch im Netz; den eigenen Platz spielt der\n"
                  "Computerspieler, nach jedem Spiel steht die gebuchte Zeile auf der Ausgabe.\n"
                  "Der Gastgeber beginnt, wenn N Gäste (Vorgabe 2) angemeldet sind; Port und\n"
                  "Name kommen aus den Einstellungen (\"brixServerPort\", Vorgabe 7001).\n"
+                 "--pause MS: nach jedem Spiel MS Millisekunden Pause (0 bis 600000, Vorgabe 0);\n"
+                 "so kann sich zwischen zwei Spielen jemand an einen freien Platz setzen.\n"
                  "\n"
                  "--iss DATEI: jedes gespielte Spiel als eine Protokollzeile des Skatservers in\n"
                  "DATEI (Geben, Reizen, Skat, Ansage, jede Karte, Ergebnis); replay-iss liest sie.\n"
@@ -319,6 +321,11 @@ int main(int argc, char** argv) {
                     ziel.erase(d);
                 }
                 a.Adresse = ziel.empty() ? "127.0.0.1" : ziel;
+            } else if (o == "--pause" && i + 1 < argc) {
+                const char* w = argv[++i];
+                const auto n = Zahl<int>(w, 0, 600000);
+                if (!n) return UngueltigeZahl(o, w, "0 bis 600000");
+                a.PauseMs = *n;
             } else if ((o == "--port" || o == "--gaeste" || o == "--seed") && i + 1 < argc) {
                 if (const int r = TischZahl(o, argv[++i], a.Port, a.Gaeste, a.Saat, a.SaatGesetzt); r >= 0) return r;
             } else {
@@ -352,6 +359,11 @@ int main(int argc, char** argv) {
                 if (!ziel.empty()) a.Server = ziel;
             } else if (o == "--nick" && i + 1 < argc) {
                 a.Nick = argv[++i];
+            } else if (o == "--pause" && i + 1 < argc) {
+                const char* w = argv[++i];
+                const auto n = Zahl<int>(w, 0, 600000);
+                if (!n) return UngueltigeZahl(o, w, "0 bis 600000");
+                a.PauseMs = *n;
             } else if ((o == "--port" || o == "--gaeste" || o == "--seed") && i + 1 < argc) {
                 if (const int r = TischZahl(o, argv[++i], a.TischPort, a.Gaeste, a.Saat, a.SaatGesetzt); r >= 0)
                     return r;

@@ -5,7 +5,7 @@
 // Fenster) fragen in der Lobby, Anna nimmt beide in "Neuer Mitspieler" an und
 // spielt ein ganzes Spiel mit Klicks; zurück im Foyer setzt sie sich als Gast an
 // Doras Tisch, spielt dort ein Spiel, geht ins Foyer und setzt sich wieder an
-// einen Tisch (Fritz').
+// Doras Tisch, deren Serie ohne sie weiterlief.
 // Gegen einen echten ngircd, über echte Sockets; nichts greift am Weg vorbei ins Foyer.
 #include <gtest/gtest.h>
 
@@ -177,7 +177,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     Tisch& t = prog.TischZustand();
     Internetfoyer& foyer = prog.Internet();
 
-    std::unique_ptr<test::Programm> bert, carl, dora, erik, fritz;
+    std::unique_ptr<test::Programm> bert, carl, dora, erik;
     enum Stufe {
         Start,
         Anmelden,
@@ -196,6 +196,7 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     bool menueGeprueft = false, menueOben = false, menueOffen = false, chatUeberTisch = false;
     bool carlWeg = false, carlGemeldet = false;
     QString gewaehlt, wartetAn;
+    std::string meldungen;
     std::string imFoyer, fragen;
     QString titelAmTisch;
     std::string ablauf;
@@ -208,6 +209,10 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
         if (l == nullptr || !l->isVisible() || t.Rolle != 0 || foyer.Wunschfenster() != nullptr) return false;
         QTreeWidgetItem* k = Knoten(*l, tisch);
         if (k == nullptr) return false;
+        // Wie ein Spieler, der am Bild des Tisches sieht, ob ein Platz frei ist.
+        if (foyer.LobbyVerbindung() != nullptr &&
+            foyer.LobbyVerbindung()->Liste.TischVoll(tisch.mid(6).toStdString()))
+            return false;
         l->lstSpieler->setCurrentItem(k);
         if (!l->cmdMitspielen->isEnabled()) return false;
         QTest::mouseClick(l->cmdMitspielen, Qt::LeftButton);
@@ -219,6 +224,10 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
             if (QAbstractButton* ja = m->button(QMessageBox::Yes)) {
                 fragen += m->text().toStdString() + " [" + ja->text().toStdString() + "] ";
                 test::Klicken(ja);
+            } else if (QAbstractButton* ok = m->button(QMessageBox::Ok)) {
+                // Eine Meldung (etwa eine Absage): gelesen, bestätigt, in den Spuren.
+                meldungen += m->text().toStdString() + "\n";
+                test::Klicken(ok);
             }
             return;
         }
@@ -349,8 +358,10 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                     if (t.Spieler[2].Name != "Computer1") imFoyer += "Name " + t.Spieler[2].Name + " ";
                     imFoyer += prog.Fenster().mnuTischVerlassen->isVisible() ? "Menü danach " : "";
                     imFoyer += KurzeUhren(prog);
+                    // Dora lässt zwischen zwei Spielen Zeit, wie ein Mensch: so ist ihr
+                    // Tisch noch offen, wenn Anna wiederkommt.
                     dora = Lobbyspieler({"--nick", "Dora", "--eroeffnen", "--gaeste", "2", "--port",
-                                         QString::number(test::FreierPort()), "--seed", "7"});
+                                         QString::number(test::FreierPort()), "--seed", "7", "--pause", "2000"});
                     erik = Lobbyspieler({"--nick", "Erik", "--mitspielen", "Dora", "--seed", "8"});
                 }
                 if (dora && mitspielenBei(QStringLiteral("Tisch Dora"))) weiter(FragtDora);
@@ -359,11 +370,9 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                 if (t.Rolle == 2) weiter(SpielBeiDora);
                 return;
             case ZurueckVonDora:
-                // Doras Serie läuft ohne Anna schnell zu Ende; Anna setzt sich an Fritz' Tisch.
-                if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !fritz)
-                    fritz = Lobbyspieler({"--nick", "Fritz", "--eroeffnen", "--gaeste", "1", "--port",
-                                          QString::number(test::FreierPort()), "--seed", "9"});
-                if (fritz && mitspielenBei(QStringLiteral("Tisch Fritz"))) weiter(WiederAmTisch);
+                // Doras Serie geht ohne Anna weiter (der Computer hat ihren Platz);
+                // Anna setzt sich wieder an ihren Tisch und spielt ab dem nächsten Spiel mit.
+                if (t.Rolle == 0 && mitspielenBei(QStringLiteral("Tisch Dora"))) weiter(WiederAmTisch);
                 return;
             case Fertig:
                 return;
@@ -392,8 +401,8 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
     EXPECT_EQ(prog.Lauf(), 0);
     anna.Anhalten();
     const auto spuren = [&] {
-        std::string s = "Stufen:" + ablauf + "\n" + zustand;
-        for (auto* p : {bert.get(), carl.get(), dora.get(), erik.get(), fritz.get()})
+        std::string s = "Stufen:" + ablauf + "\n" + zustand + "\nMeldungen: " + meldungen;
+        for (auto* p : {bert.get(), carl.get(), dora.get(), erik.get()})
             if (p != nullptr) s += "\n=====\n" + p->Fehler();
         return s;
     };
