@@ -9,6 +9,7 @@
 // - Rundweg Lobby: jede gepackte Zeile kommt über die Leitung (Windows-1252
 //   hin und zurück) mit stimmender Prüfzahl an, als der Text, den der
 //   Empfänger entpackt; Sender und Empfänger rechnen über denselben Text.
+#include <QList>
 #include <QString>
 
 #include <cstddef>

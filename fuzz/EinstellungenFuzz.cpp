@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMap>
 #include <QSettings>
+#include <QList>
 #include <QString>
 
 #include <cstddef>
