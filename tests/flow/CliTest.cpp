@@ -274,7 +274,20 @@ int FreierPort() {
 // tisch über IPv6: der Gast nennt den Gastgeber als [::1]:P, beide spielen die
 // Serie zu Ende und buchen dieselben Zeilen. Ohne Gastgeber am Port gibt es
 // keine Verbindung: Rückgabe 4, die der Aufruftext nennt (1 bleibt den Dateien).
+// Hat der Rechner eine IPv6-Schleife (::1)?
+bool Ipv6Schleife() {
+    const int fd = socket(AF_INET6, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_loopback;
+    const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+}
+
 TEST(Cli, Tisch_Ipv6AdresseUndKeineVerbindung) {
+    if (!Ipv6Schleife()) GTEST_SKIP() << "Dieser Rechner hat keine IPv6-Schleife (::1).";
     const int port = FreierPort();
     ASSERT_GT(port, 0);
     const std::string ordner = ::testing::TempDir();
