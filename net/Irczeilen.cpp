@@ -104,24 +104,44 @@ int Pruefzahl(std::string_view nick, std::string_view text) {
     return static_cast<int>(summe % 9973);
 }
 
-std::string ChatzeileBauen(std::string_view nick, std::string_view text) {
-    std::string z = "<" + std::string(nick) + "> " + std::string(text);
-    // Jedes Leerzeichen nach dem ersten "<" wird "_"; Zeilenenden fallen weg.
+namespace {
+
+bool Steuerbyte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+}
+
+}  // namespace
+
+std::string ChatzeileEntpacken(std::string_view gepackt) {
+    std::string z;
+    for (char c : gepackt) {
+        if (Steuerbyte(c)) continue;  // Steuerzeichen werden nicht gezeigt
+        z += c == '_' ? ' ' : c;
+    }
+    return z;
+}
+
+std::string ChatzeilePacken(std::string_view nick, std::string_view zeile, std::size_t kopf) {
+    // Jedes Leerzeichen wird "_"; Steuerzeichen fallen weg, wie beim Empfänger.
     std::string aus;
-    for (char c : z) {
-        if (c == '\r' || c == '\n' || c == '\0') continue;
+    for (char c : zeile) {
+        if (Steuerbyte(c)) continue;
         aus += c == ' ' ? '_' : c;
     }
-    return aus + "#PZ#" + std::to_string(Pruefzahl(nick, text)) + "#";
+    // Die Prüfzahl gilt dem Text, wie der Empfänger ihn entpackt: ein "_" ist
+    // dort ein Leerzeichen, ein Steuerzeichen ist nicht mehr da.
+    const std::string gesehen = ChatzeileEntpacken(zeile.substr(std::min(kopf, zeile.size())));
+    return aus + "#PZ#" + std::to_string(Pruefzahl(nick, gesehen)) + "#";
+}
+
+std::string ChatzeileBauen(std::string_view nick, std::string_view text) {
+    const std::string kopf = "<" + std::string(nick) + "> ";
+    return ChatzeilePacken(nick, kopf + std::string(text), kopf.size());
 }
 
 std::optional<std::string> ChatzeileLesen(std::string_view gepackt, std::string_view absender, bool pruefen) {
-    std::string z;
-    for (char c : gepackt) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) continue;  // Steuerzeichen werden nicht gezeigt
-        z += c == '_' ? ' ' : c;
-    }
+    std::string z = ChatzeileEntpacken(gepackt);
     std::optional<int> zahl;
     const std::size_t pz = z.rfind("#PZ#");
     if (pz != std::string::npos && z.size() > pz + 5 && z.back() == '#') {

@@ -52,8 +52,17 @@ bool QuitIstVerbindungsabbruch(std::string_view grund, std::string_view nick);
 // Die Prüfzahl einer Chatzeile aus dem Nicknamen des Absenders und dem ersten
 // Zeichen des Textes (in allen Programmen gleich).
 int Pruefzahl(std::string_view nick, std::string_view text);
-// "<" + nick + "> " + text, Leerzeichen zu "_", mit "#PZ#" + Prüfzahl + "#".
+// Eine ganze Zeile "<" + nick + Kopf + "> " + Text für die Lobby: Steuerzeichen
+// fallen weg, Leerzeichen werden "_", dahinter "#PZ#" + Prüfzahl + "#". kopf ist
+// die Länge bis hinter "> ". Die Prüfzahl gilt dem Text so, wie der Empfänger
+// ihn entpackt (ChatzeileEntpacken): ein "_" ist dort ein Leerzeichen, und
+// Steuerzeichen sind nicht mehr da. So rechnen Sender und Empfänger über
+// denselben Text.
+std::string ChatzeilePacken(std::string_view nick, std::string_view zeile, std::size_t kopf);
+// "<" + nick + "> " + text, gepackt wie ChatzeilePacken.
 std::string ChatzeileBauen(std::string_view nick, std::string_view text);
+// Was der Empfänger aus gepackten Bytes macht: Steuerzeichen fallen weg, "_" wird Leerzeichen.
+std::string ChatzeileEntpacken(std::string_view gepackt);
 // Die gezeigte Zeile aus dem Text hinter "*SP100CHAT*" oder "*CHATE*": "_"
 // werden Leerzeichen; mit pruefen muss die Prüfzahl für absender stimmen und
 // die Zeile mit "<" + absender + ">" beginnen. Der Prüfzahlteil wird nicht gezeigt.

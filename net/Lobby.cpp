@@ -183,6 +183,7 @@ void Lobby::IrcSenden(const std::string& zeile, bool sofort) {
         if (schlange_.Einreihen(zeile) && !senden_->isActive()) senden_->start(Sendeabstand);
         return;
     }
+    if (Gesendet) Gesendet(zeile);
     if (!Verbunden()) return;
     if (LobbySpur() && zeile.rfind("PASS ", 0) != 0 && zeile.rfind("OPER ", 0) != 0) std::fprintf(stderr, "IRC> %s\n", zeile.c_str());
     socket_->write(IrcBefehlBytes(zeile).c_str());
@@ -224,13 +225,7 @@ void Lobby::ChatzeileSenden(const std::string& an, const std::string& zeile) {
         Zeile("Die Verbindung zum Lobby-Server wurde unterbrochen!");
         return;
     }
-    std::string gepackt;
-    for (char c : zeile) {
-        if (c == '\r' || c == '\n' || c == '\0') continue;
-        gepackt += c == ' ' ? '_' : c;
-    }
-    gepackt += "#PZ#" + std::to_string(Pruefzahl(Nick(), std::string_view(zeile).substr(kopf))) + "#";
-    IrcSenden("PRIVMSG " + an + " *SP100CHAT*" + gepackt, true);
+    IrcSenden("PRIVMSG " + an + " *SP100CHAT*" + ChatzeilePacken(Nick(), zeile, kopf), true);
 }
 
 // --- Anmelden ---
@@ -407,7 +402,11 @@ void Lobby::Trennen(const std::string& meldung) {
 void Lobby::Lesen() {
     if (socket_ == nullptr) return;
     const QByteArray daten = socket_->readAll();
-    if (!puffer_.Anhaengen(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
+    EmpfangeneBytes(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
+}
+
+void Lobby::EmpfangeneBytes(std::string_view bytes) {
+    if (!puffer_.Anhaengen(bytes)) {
         ++verworfen_;
         Protokoll("IRC: zu lange Zeile verworfen");
     }

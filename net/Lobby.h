@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kontext/Warten.h"
@@ -135,6 +136,14 @@ public:
     void ChatzeileSenden(const std::string& an, const std::string& zeile);
     // Eine empfangene Zeile (UTF-8, ohne Zeilenende) verarbeiten.
     void IrcZeileVerarbeiten(const std::string& zeile);
+    // Empfangene Bytes (Windows-1252, wie vom Server) verarbeiten: in Zeilen
+    // teilen (net/Irczeilen.h, IrcEmpfangspuffer) und jede ganze Zeile
+    // verarbeiten. Der Socket ruft es mit dem, was er liest; Tests und Fuzzer
+    // rufen es ohne Socket.
+    void EmpfangeneBytes(std::string_view bytes);
+    // Sieht jede Zeile, die sofort an den Server geht, bevor sie hinausgeht
+    // (ohne Verbindung: die sie hinausschicken würde). Für Tests und Fuzzer.
+    std::function<void(const std::string&)> Gesendet;
     std::size_t Wartend() const { return schlange_.Groesse(); }
 
     // --- Tische ---

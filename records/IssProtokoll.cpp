@@ -231,6 +231,7 @@ std::optional<Fehler> ErgebnisLesen(std::string_view r, IssErgebnis& e) {
             winOderLoss = true;
             continue;
         }
+        // Der Server schreibt "passed" (allein), ältere eigene Protokolle "d:-1 pass ...".
         if (w == "pass" || w == "passed") {
             e.Eingepasst = true;
             continue;
@@ -455,6 +456,7 @@ std::variant<IssPartie, std::string> IssZeileLesen(std::string_view zeile) {
 
     if (phase == Druecken) return Fehler("Nach der Ansage fehlen die gedrückten Karten");
     if (auto f = ErgebnisLesen(*r, p.Ergebnis)) return *f;
+    if (p.Ergebnis.Eingepasst && p.HatAnsage) return Fehler("Ergebnis eingepasst, aber die Züge enthalten eine Ansage");
     return p;
 }
 

@@ -62,7 +62,7 @@ struct IssAnsage {
 struct IssErgebnis {
     int Alleinspieler = -1;   // d: 0..2; -1 eingepasst
     bool Gewonnen = false;    // win / loss
-    bool Eingepasst = false;  // pass (oder kein Alleinspieler)
+    bool Eingepasst = false;  // "passed" (Server), "pass" (ältere eigene Protokolle) oder d:-1 ohne win/loss
     bool Strafe = false;      // penalty: kein Spiel, ein Sitz überschritt die Zeit oder ging vor der Ansage
     int Wert = 0;             // v: gebuchter Wert, verlorene Handspiele doppelt
     int Matadore = 0;         // m: negativ = ohne

@@ -195,6 +195,14 @@ IssStufen IssErreichteStufen(const Tisch& t) {
     const int a = sp.Alleinspieler;
     if (a < 1 || a > 3 || IstNullart(sp.Spielart)) return s;
     if (sp.SpielAufgegeben && !sp.GegnerAufgabe) return s;
+    // Schwarz angesagt (auch ouvert) und ein Stich der Gegenspieler vor dem
+    // letzten: das Spiel endet dort, der Server meldet weder Schneider noch Schwarz.
+    if (sp.SchwarzAngesagt && GespielteKartenZahl(t) < 30) {
+        int gegnerStiche = 0;
+        for (int i = 1; i <= 3; ++i)
+            if (i != a) gegnerStiche += t.Spieler[i].Stiche;
+        if (gegnerStiche > 0) return s;
+    }
     const int augen = t.Spieler[a].Augen;
     s.Schneider = augen <= SchneiderGrenze || augen >= 120 - SchneiderGrenze;
     s.Schwarz = t.Spieler[a].Stiche == 0 || t.Spieler[a].Stiche == 10;
@@ -254,21 +262,17 @@ std::string IssZeileSchreiben(const Tisch& t, const IssKopf& kopf) {
     }
     z += "MV[" + m.text + " ]";
 
-    // Das Ergebnis.
-    std::string r;
-    if (a == 0) {
-        r = "d:-1 pass v:0 m:0 bidok p:0 t:0 s:0 z:0";
-    } else {
-        const IssStufen st = IssErreichteStufen(t);
-        const int mat = IstNullart(sp.Spielart) ? 0 : Matadore(t, a, sp.Spielart, true, false, false);
-        r = "d:" + std::to_string(Protokollsitz(t, a)) + (sp.Gewonnen ? " win" : " loss") +
-            " v:" + std::to_string(sp.GebuchterSpielwert) + " m:" + std::to_string(mat) +
-            (sp.Ueberreizt ? " overbid" : " bidok") + " p:" + std::to_string(t.Spieler[a].Augen) +
-            " t:" + std::to_string(t.Spieler[a].Stiche) + " s:" + (st.Schneider ? "1" : "0") +
-            " z:" + (st.Schwarz ? "1" : "0");
-    }
+    // Das Ergebnis; ein eingepasstes Spiel hat nur das Wort "passed", wie beim Server.
+    if (a == 0) return z + "R[" + IssEingepasst + "] ;)";
+    const IssStufen st = IssErreichteStufen(t);
+    const int mat = IstNullart(sp.Spielart) ? 0 : Matadore(t, a, sp.Spielart, true, false, false);
+    std::string r = "d:" + std::to_string(Protokollsitz(t, a)) + (sp.Gewonnen ? " win" : " loss") +
+                    " v:" + std::to_string(sp.GebuchterSpielwert) + " m:" + std::to_string(mat) +
+                    (sp.Ueberreizt ? " overbid" : " bidok") + " p:" + std::to_string(t.Spieler[a].Augen) +
+                    " t:" + std::to_string(t.Spieler[a].Stiche) + " s:" + (st.Schneider ? "1" : "0") +
+                    " z:" + (st.Schwarz ? "1" : "0");
     const bool aufgabe = sp.SpielAufgegeben || sp.RestAbgegeben || sp.AuflegenFehlgeschlagen;
-    r += std::string(" p0:0 p1:0 p2:0 l:-1 to:-1 r:") + (a != 0 && aufgabe ? "1" : "0");
+    r += std::string(" p0:0 p1:0 p2:0 l:-1 to:-1 r:") + (aufgabe ? "1" : "0");
     z += "R[" + r + "] ;)";
     return z;
 }

@@ -32,7 +32,9 @@ struct IssKopf {
 
 // Schneider und Schwarz, wie der Server sie meldet (s:, z:): im Spiel von
 // einer der beiden Parteien erreicht, nicht durch eine Ansage allein; im
-// Nullspiel und nach der Aufgabe des Alleinspielers nie.
+// Nullspiel, nach der Aufgabe des Alleinspielers und in einem Spiel mit
+// angesagtem Schwarz (auch ouvert), das ein Stich der Gegenspieler vor dem
+// letzten beendet, nie.
 struct IssStufen {
     bool Schneider = false;
     bool Schwarz = false;
@@ -40,6 +42,8 @@ struct IssStufen {
 IssStufen IssErreichteStufen(const Tisch& t);
 
 inline constexpr const char* IssEigenerOrt = "Brix-Skat";
+// Das Ergebnis eines eingepassten Spiels: "R[passed]", ohne weitere Felder.
+inline constexpr const char* IssEingepasst = "passed";
 
 // Die Zeile "(;GM[Skat]...;)" ohne Zeilenende, für ein beendetes Spiel.
 std::string IssZeileSchreiben(const Tisch& t, const IssKopf& kopf);

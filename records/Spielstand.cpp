@@ -87,7 +87,33 @@ public:
         pos_ += n;
     }
 
+    // Ein Spielername: wie Text, aber Steuerzeichen kommen nie hinein (weder
+    // in die Datei noch aus ihr) und Leerzeichen vorn fallen beim Lesen weg.
+    void Name(std::string& s, std::size_t n, bool uebernehmen) {
+        if (fehler_) return;
+        if (art_ == Art::Schreiben) {
+            std::string ohne = OhneSteuerzeichen(s);
+            Text(ohne, n);
+            return;
+        }
+        std::string gelesen;
+        Text(gelesen, n, uebernehmen);
+        if (art_ == Art::Lesen && uebernehmen && !fehler_) {
+            gelesen = OhneSteuerzeichen(gelesen);
+            gelesen.erase(0, gelesen.find_first_not_of(' ') == std::string::npos ? gelesen.size()
+                                                                                 : gelesen.find_first_not_of(' '));
+            s = gelesen;
+        }
+    }
+
 private:
+    static std::string OhneSteuerzeichen(const std::string& s) {
+        std::string r;
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) r += c;
+        return r;
+    }
+
     bool Platz(std::size_t k) {
         if (pos_ + k > n_) {
             Fehlschlag("Dateiende");
@@ -188,7 +214,7 @@ void FelderGehen(Gang& g, Tisch& t, bool namenBehalten) {
 
     for (int s = 1; s <= 3; ++s) {
         SpielerDaten& x = t.Spieler[s];
-        g.Text(x.Name, 15, !namenBehalten);
+        g.Name(x.Name, 15, !namenBehalten);
         for (int f = 1; f <= 4; ++f) g.I2(x.NullAbwurf[f], 0, kGross, "Spieler.NullAbwurf");
         g.I2(x.Stiche, 0, 10, "Spieler.Stiche");
         for (int f = 1; f <= 5; ++f) g.Schalter(x.Fehlfarbe[f]);

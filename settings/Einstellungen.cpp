@@ -70,11 +70,6 @@ bool ZahlAusText(const QString& roh, qint64 min, qint64 max, qint64& aus) {
     return true;
 }
 
-// UTF-8-Text auf höchstens n Zeichen kürzen.
-std::string Kuerzen(const QString& t, int n) {
-    return (t.size() > n ? t.left(n) : t).toStdString();
-}
-
 // Liest Schlüssel in die Einstellungen; was fehlt oder nicht passt, bekommt die Vorgabe.
 struct Leser {
     QSettings& s;
@@ -248,11 +243,11 @@ void MessengerLesen(QSettings& s, Einstellungen& e, const Einstellungen& d) {
     e.Messenger = TextLesen(s, MessengerSchluessel, t) ? (WahrheitswertAusText(t, b) && b) : d.Messenger;
 }
 
-// Namen: ohne Leerzeichen außen, höchstens 15 Zeichen; leer ergibt die Vorgabe.
+// Namen: bereinigt (SpielernameBereinigen); leer ergibt die Vorgabe.
 void NamenBereinigen(Einstellungen& e, const Einstellungen& d) {
     for (int s = 1; s <= 3; ++s) {
-        const QString n = QString::fromStdString(e.Name[s]).trimmed();
-        e.Name[s] = n.isEmpty() ? d.Name[s] : Kuerzen(n, NameLaenge);
+        const std::string n = SpielernameBereinigen(e.Name[s]);
+        e.Name[s] = n.empty() ? d.Name[s] : n;
         if (e.Wav[s].empty()) e.Wav[s] = d.Wav[s];
     }
 }
@@ -271,6 +266,19 @@ void StimmordnerVerlegen(Einstellungen& e, const std::string& programmordner) {
 }
 
 }  // namespace
+
+std::string SpielernameBereinigen(const std::string& name) {
+    // Zeichen, nicht UTF-16-Einheiten: ein Zeichen außerhalb der Grundebene wird nie zerteilt.
+    QString n;
+    int zeichen = 0;
+    for (const char32_t c : QString::fromStdString(name).toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Control) continue;
+        if (zeichen++ == NameLaenge) break;
+        n += QString::fromUcs4(&c, 1);
+    }
+    // Erst kürzen, dann trimmen: sonst bliebe ein Leerzeichen an der Schnittstelle stehen.
+    return n.trimmed().toStdString();
+}
 
 Einstellungen Einstellungen::Vorgaben(const Startumgebung& u) {
     Einstellungen e;
@@ -324,7 +332,7 @@ void EinstellungenSchreiben(QSettings& s, const Einstellungen& e, int rolle, int
     w.HandDoppelt = !e.HandVerlorenDoppelt;
     for (int i = 1; i <= 3; ++i) {
         // Als 15 Zeichen breites Feld, mit Leerzeichen aufgefüllt.
-        QString n = QString::fromStdString(w.Name[i]).left(NameLaenge);
+        QString n = QString::fromStdString(SpielernameBereinigen(w.Name[i]));
         w.Name[i] = n.leftJustified(NameLaenge, QLatin1Char(' ')).toStdString();
     }
     Schreiber sch{s, rolle == 0, spielmodus != 3 && spielmodus != 4};

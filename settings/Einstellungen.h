@@ -128,6 +128,11 @@ struct Einstellungen {
 inline constexpr int NameLaenge = 15;
 inline constexpr int HoechsteRunden = 96;
 
+// Ein Spielername, wie er gespeichert und gezeigt wird: ohne Steuerzeichen,
+// auf NameLaenge Zeichen gekürzt und erst dann ohne Leerzeichen außen (ein
+// gekürzter Name endet nie auf einem Leerzeichen). Leer, wenn nichts bleibt.
+std::string SpielernameBereinigen(const std::string& name);
+
 // Liest alle Einstellungen beim Programmstart (einmal). Danach gilt:
 // HandVerlorenDoppelt ist wahr, BGColor ist 6658149, ohne Soundgerät sind
 // Sprachausgabe, Geraeusche und SpracheSpieler1 aus, und Stimmordner aus einer

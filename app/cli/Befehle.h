@@ -72,7 +72,8 @@ struct TischVorbereitung {
     TischAuftrag& Auftrag;  // Adresse und Port darf die Vorbereitung setzen
 };
 
-// tisch: --eroeffnen [--port P] [--gaeste N] [--funskat] oder --mitspielen ADRESSE[:P].
+// tisch: --eroeffnen [--port P] [--gaeste N] [--funskat] oder --mitspielen ADRESSE[:P]
+// (IPv6 in eckigen Klammern: [::1]:P).
 struct TischAuftrag {
     bool Eroeffnen = true;
     std::string Adresse;
@@ -86,13 +87,14 @@ struct TischAuftrag {
     std::uint64_t Saat = 0;
     bool SaatGesetzt = false;
     // Läuft nach dem Aufbau der Tischverbindung, vor dem Eröffnen oder
-    // Mitspielen (Port schon gesetzt); false: Abbruch mit Rückgabe 1.
+    // Mitspielen (Port schon gesetzt); false: Abbruch mit Rückgabe 4.
     std::function<bool(TischVorbereitung&)> Vorbereiten;
     // Läuft nach der Serie, solange die Tischverbindung noch steht.
     std::function<void()> NachDerSerie;
 };
 
-// Rückgabe: 0 Serie zu Ende, 1 keine Verbindung, 3 Spiel abgebrochen.
+// Rückgabe: 0 Serie zu Ende, 3 Spiel abgebrochen, 4 keine Verbindung (Gastgeber
+// oder Lobby nicht erreichbar, Port belegt, keine Gäste, andere Programmversion).
 int TischSpielen(const TischAuftrag& auftrag);
 
 // lobby: --server H:P --nick N (--eroeffnen [--gaeste G] [--port P] | --mitspielen HOST) [--seed S]:

@@ -95,23 +95,23 @@ int TischSpielen(const TischAuftrag& auftrag) {
     if (a.Port <= 0) a.Port = e.ServerPort;
     if (a.Vorbereiten) {
         TischVorbereitung v{t, netz, warten, zufall, a};
-        if (!a.Vorbereiten(v)) return 1;
+        if (!a.Vorbereiten(v)) return 4;
     }
     const int port = a.Port;
     std::string fehler;
     if (auftrag.Eroeffnen) {
         if (!netz.Eroeffnen(static_cast<std::uint16_t>(port), fehler)) {
             std::fprintf(stderr, "%s\n", fehler.c_str());
-            return 1;
+            return 4;
         }
         std::printf("Tisch eröffnet: Port %d\n", port);
         std::fflush(stdout);
-        if (!netz.AufGaesteWarten(auftrag.Gaeste)) return 1;
+        if (!netz.AufGaesteWarten(auftrag.Gaeste)) return 4;
     } else {
         if (!netz.Mitspielen(QString::fromStdString(a.Adresse), static_cast<std::uint16_t>(port),
                              60000, fehler)) {
             std::fprintf(stderr, "%s\n", fehler.c_str());
-            return 1;
+            return 4;
         }
         std::printf("Am Tisch: Platz %d\n", netz.EigenerSitz());
         std::fflush(stdout);
@@ -136,7 +136,7 @@ int TischSpielen(const TischAuftrag& auftrag) {
     netz.AlleVerbindungenTrennen();
     if (!versionsfehler.empty()) {
         std::fprintf(stderr, "%s\n", versionsfehler.c_str());
-        return 1;
+        return 4;
     }
     if (ablauf.Abgebrochen) {
         std::fprintf(stderr, "Spiel abgebrochen: %s\n", ablauf.Abbruchgrund.c_str());

@@ -4,9 +4,17 @@
 //   arena --games N [--seed S] --a CONFIG --b CONFIG [--iss DATEI]
 //   tisch --eroeffnen [--port P] [--gaeste N] [--funskat] [--seed S] | --mitspielen ADRESSE[:P] [--seed S]
 //         [--ohne-ersatzserver] [--pause MS]
+//   lobby --server H[:P] --nick N (--eroeffnen [--gaeste G] [--port P] | --mitspielen GASTGEBER) [--seed S] [--pause MS]
+//
+// ADRESSE und H: ein Name, eine IPv4-Adresse oder eine IPv6-Adresse in eckigen
+// Klammern ("[::1]:7001"; ohne Port auch ohne Klammern).
 //
 // Rückgabewerte: 0 fertig, 1 eine Datei ließ sich nicht lesen oder schreiben,
-// 2 ungültiger Aufruf.
+// 2 ungültiger Aufruf, 3 ein Spiel wurde abgebrochen, 4 keine Verbindung.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -17,6 +25,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/cli/Befehle.h"
@@ -45,6 +54,10 @@ int Hilfe() {
                  "--pause MS: nach jedem Spiel MS Millisekunden Pause (0 bis 600000, Vorgabe 0);\n"
                  "so kann sich zwischen zwei Spielen jemand an einen freien Platz setzen.\n"
                  "\n"
+                 "ADRESSE und H: ein Name, eine IPv4-Adresse oder eine IPv6-Adresse in eckigen\n"
+                 "Klammern, z. B. [::1]:7001. Ein Port muss zwischen 1 und 65534 liegen (beim\n"
+                 "Lobby-Server bis 65535).\n"
+                 "\n"
                  "--iss DATEI: jedes gespielte Spiel als eine Protokollzeile des Skatservers in\n"
                  "DATEI (Geben, Reizen, Skat, Ansage, jede Karte, Ergebnis); replay-iss liest sie.\n"
                  "--protokoll: vor der Zusammenfassung das Spielprotokoll jedes Spiels\n"
@@ -63,7 +76,15 @@ int Hilfe() {
                  "Wert + 50, verloren -2 x Wert - 50, jeder Gegenspieler +40, wenn der\n"
                  "Alleinspieler verliert) mit 95-%%-Intervall über die Verteilungen, die\n"
                  "Gewinnrate als Alleinspieler mit 95-%%-Intervall (Wilson) und der Unterschied\n"
-                 "A - B. Dieselbe Saat gibt dieselben Zahlen.\n");
+                 "A - B. Dieselbe Saat gibt dieselben Zahlen.\n"
+                 "\n"
+                 "Rückgabewerte:\n"
+                 "  0  fertig\n"
+                 "  1  eine Datei ließ sich nicht lesen oder schreiben\n"
+                 "  2  ungültiger Aufruf\n"
+                 "  3  ein Spiel am Tisch musste abgebrochen werden\n"
+                 "  4  keine Verbindung: Tisch, Gastgeber oder Lobby nicht erreichbar (oder\n"
+                 "     der Port des Tisches belegt, eine andere Programmversion)\n");
     return 2;
 }
 
@@ -139,22 +160,85 @@ int TischZahl(const std::string& o, const char* w, int& port, int& gaeste, std::
     return -1;
 }
 
+// Ziel "ADRESSE[:P]" oder "[IPv6-ADRESSE][:P]" (eine IPv6-Adresse ohne
+// Klammern hat keinen Port). Ein angegebener Port muss in [1, hoechsterPort]
+// liegen, nie stillschweigend der aus den Einstellungen. -1: gelesen, sonst
+// der Rückgabewert.
+int ZielLesen(const std::string& option, const std::string& ziel, int hoechsterPort, std::string& adresse, int& port) {
+    auto ungueltig = [&]() {
+        std::fprintf(stderr, "%s: ungültige Adresse %s.\n", option.c_str(), brix::IssZitat(ziel, 60).c_str());
+        return 2;
+    };
+    std::string portText;
+    bool mitPort = false;
+    if (!ziel.empty() && ziel.front() == '[') {
+        const std::size_t zu = ziel.find(']');
+        if (zu == std::string::npos || zu == 1) return ungueltig();
+        adresse = ziel.substr(1, zu - 1);
+        const std::string rest = ziel.substr(zu + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':') return ungueltig();
+            portText = rest.substr(1);
+            mitPort = true;
+        }
+        if (adresse.find(':') == std::string::npos) return ungueltig();
+    } else if (ziel.find(':') != ziel.rfind(':')) {
+        adresse = ziel;  // IPv6 ohne Klammern, ohne Port
+    } else {
+        const std::size_t d = ziel.find(':');
+        adresse = ziel.substr(0, d);
+        if (d != std::string::npos) {
+            portText = ziel.substr(d + 1);
+            mitPort = true;
+        }
+    }
+    if (adresse.find_first_of(" []/\t\r\n") != std::string::npos) return ungueltig();
+    if (mitPort) {
+        const auto p = Zahl<int>(portText.c_str(), 1, hoechsterPort);
+        if (!p) return UngueltigeZahl(option, portText.c_str(), "1 bis " + std::to_string(hoechsterPort));
+        port = *p;
+    }
+    return -1;
+}
+
 int NichtGeschrieben(const std::string& pfad) {
     std::fprintf(stderr, "Die Datei %s kann nicht geschrieben werden.\n", pfad.c_str());
     return 1;
 }
 
 int ReplayIss(const char* pfad) {
-    std::error_code f;
-    if (std::filesystem::is_directory(pfad, f)) {
-        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: sie ist ein Verzeichnis.\n", pfad);
-        return 1;
-    }
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
+    // Nur eine gewöhnliche Datei: ein Gerät wie /dev/zero endet nie, eine
+    // benannte Pipe wartet auf einen Schreiber. Geöffnet wird ohne zu
+    // blockieren und dann am offenen Dateideskriptor geprüft (kein Wettlauf
+    // zwischen Prüfen und Öffnen).
+    const int fd = ::open(pfad, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EISDIR) {
+            std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: sie ist ein Verzeichnis.\n", pfad);
+            return 1;
+        }
         std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden.\n", pfad);
         return 1;
     }
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", pfad, std::strerror(errno));
+        return 1;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: sie ist ein Verzeichnis.\n", pfad);
+        return 1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: sie ist keine gewöhnliche Datei.\n", pfad);
+        return 1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
     // Zeilen lesen, ohne mehr als die Höchstlänge zu speichern; der Rest einer
     // zu langen Zeile wird überlesen.
     std::string zeile;
@@ -173,11 +257,31 @@ int ReplayIss(const char* pfad) {
         zeile.clear();
         zuLang = false;
     };
+    // Eine Byte-Reihenfolge-Marke (UTF-8) am Anfang der Datei gehört zu keiner Zeile.
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    std::size_t bomGelesen = 0;
+    bool amAnfang = true;
     char puffer[16384];
-    while (datei.read(puffer, sizeof puffer) || datei.gcount() > 0) {
-        const std::streamsize n = datei.gcount();
-        for (std::streamsize i = 0; i < n; ++i) {
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::cout.flush();
+            std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", pfad, std::strerror(errno));
+            return 1;
+        }
+        if (n == 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
             const char c = puffer[i];
+            if (amAnfang) {
+                if (c == Bom[bomGelesen]) {
+                    if (++bomGelesen == Bom.size()) amAnfang = false;
+                    continue;
+                }
+                // Doch keine Marke: die schon überlesenen Bytes gehören zur Zeile.
+                zeile.append(Bom.substr(0, bomGelesen));
+                amAnfang = false;
+            }
             if (c == '\n') {
                 zeileFertig();
             } else if (zeile.size() < brix::IssHoechstLaenge) {
@@ -186,13 +290,8 @@ int ReplayIss(const char* pfad) {
                 zuLang = true;
             }
         }
-        if (datei.eof()) break;
     }
-    if (datei.bad()) {
-        std::cout.flush();
-        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", pfad, std::strerror(errno));
-        return 1;
-    }
+    if (amAnfang) zeile.append(Bom.substr(0, bomGelesen));
     if (!zeile.empty() || zuLang) zeileFertig();
     return 0;
 }
@@ -313,14 +412,9 @@ int main(int argc, char** argv) {
             } else if (o == "--mitspielen" && !rolle && i + 1 < argc) {
                 a.Eroeffnen = false;
                 rolle = true;
-                std::string ziel = argv[++i];
-                const std::size_t d = ziel.rfind(':');
-                if (d != std::string::npos) {
-                    // Ohne gültige Portnummer bleibt es beim Port der Einstellungen.
-                    if (const auto p = Zahl<int>(ziel.substr(d + 1).c_str(), 1, 65534)) a.Port = *p;
-                    ziel.erase(d);
-                }
-                a.Adresse = ziel.empty() ? "127.0.0.1" : ziel;
+                std::string adresse;
+                if (const int r = ZielLesen(o, argv[++i], 65534, adresse, a.Port); r >= 0) return r;
+                a.Adresse = adresse.empty() ? "127.0.0.1" : adresse;
             } else if (o == "--pause" && i + 1 < argc) {
                 const char* w = argv[++i];
                 const auto n = Zahl<int>(w, 0, 600000);
@@ -348,15 +442,9 @@ int main(int argc, char** argv) {
                 rolle = true;
                 a.Gastgeber = argv[++i];
             } else if (o == "--server" && i + 1 < argc) {
-                std::string ziel = argv[++i];
-                const std::size_t d = ziel.rfind(':');
-                if (d != std::string::npos) {
-                    const auto p = Zahl<int>(ziel.substr(d + 1).c_str(), 1, 65535);
-                    if (!p) return UngueltigeZahl(o, ziel.substr(d + 1).c_str(), "1 bis 65535");
-                    a.Port = *p;
-                    ziel.erase(d);
-                }
-                if (!ziel.empty()) a.Server = ziel;
+                std::string adresse;
+                if (const int r = ZielLesen(o, argv[++i], 65535, adresse, a.Port); r >= 0) return r;
+                if (!adresse.empty()) a.Server = adresse;
             } else if (o == "--nick" && i + 1 < argc) {
                 a.Nick = argv[++i];
             } else if (o == "--pause" && i + 1 < argc) {

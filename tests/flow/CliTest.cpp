@@ -1,9 +1,16 @@
 // brix-skat-cli als eigener Prozess: replay-iss mit zwei Protokollen des
-// Skatservers und selfplay mit fester Saat.
+// Skatservers, selfplay mit fester Saat, falsche Angaben und tisch über IPv6.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +44,29 @@ TEST(Cli, ReplayIss_AnwenderInVorhandReiztNimmtDenSkatUndSpieltGrandSchwarz) {
     EXPECT_EQ(Ausfuehren(kCli + " replay-iss " + pfad),
               "42 d:0 Grand hand:0 ouvert:0 angesagt:- win bidok p:120 t:10 s:1 z:1 v:168"
               " abweichend: Protokoll d:0 win p:120 t:10 s:1 z:1 v:999\n");
+}
+
+// Eine UTF-8-Marke (BOM) am Anfang der Datei gehört zu keiner Zeile; nur eine
+// ganze Marke am Anfang wird überlesen.
+TEST(Cli, ReplayIss_ByteReihenfolgeMarkeAmAnfangWirdUeberlesen) {
+    std::ifstream ein(kDaten + "/vorhand_grand.iss");
+    std::string zeile;
+    std::getline(ein, zeile);
+    const std::string erwartet = "42 d:0 Grand hand:0 ouvert:0 angesagt:- win bidok p:120 t:10 s:1 z:1 v:168\n";
+    const struct {
+        std::string inhalt, ausgabe;
+    } faelle[] = {
+        {"\xEF\xBB\xBF" + zeile + "\n", erwartet},
+        {"\xEF\xBB\xBF" + zeile + "\r\n" + zeile + "\n", erwartet + erwartet},
+        {"\xEF\xBB\xBF\n" + zeile, erwartet},
+        {zeile + "\n\xEF\xBB\xBF" + zeile + "\n", erwartet + "42 skip: Zeile beginnt nicht mit \"(;\"\n"},
+        {"\xEF\xBB" + zeile + "\n", "42 skip: Zeile beginnt nicht mit \"(;\"\n"},
+    };
+    const std::string pfad = ::testing::TempDir() + "/bom.iss";
+    for (const auto& f : faelle) {
+        std::ofstream(pfad, std::ios::binary) << f.inhalt;
+        EXPECT_EQ(Ausfuehren(kCli + " replay-iss " + pfad), f.ausgabe) << f.inhalt.substr(0, 8);
+    }
 }
 
 TEST(Cli, ReplayIss_NichtDarstellbareZeilenWerdenMitGrundUebersprungen) {
@@ -135,6 +165,14 @@ TEST(Cli, Selfplay_GleicheSaatGibtGleicheZahlen) {
     EXPECT_NE(j.find("\"games_per_second\":"), std::string::npos);
 }
 
+// Eine benannte Pipe im temporären Ordner (niemand schreibt hinein).
+std::string Pipe() {
+    const std::string pfad = ::testing::TempDir() + "/rohr.iss";
+    std::remove(pfad.c_str());
+    mkfifo(pfad.c_str(), 0600);
+    return pfad;
+}
+
 // Falsche Angaben: Rückgabewert und Meldung; Zahlen außerhalb des Bereichs
 // werden abgelehnt, nie stillschweigend gekürzt; eine Datei, die sich nicht
 // lesen oder schreiben lässt, gibt 1.
@@ -156,6 +194,18 @@ TEST(Cli, FalscheAngabenGebenMeldungUndFehlercode) {
         {"replay-iss " + ordner, "Die Datei " + ordner + " kann nicht gelesen werden: sie ist ein Verzeichnis.", "rc=1"},
         {"selfplay --games 2 --iss /gibt/es/nicht/spiele.iss", "Die Datei /gibt/es/nicht/spiele.iss kann nicht geschrieben werden.", "rc=1"},
         {"selfplay --games 2 --iss " + ordner, "Die Datei " + ordner + " kann nicht geschrieben werden.", "rc=1"},
+        // Was keine gewöhnliche Datei ist, endet nie (ein Gerät) oder wartet auf einen Schreiber (eine Pipe).
+        {"replay-iss /dev/zero", "Die Datei /dev/zero kann nicht gelesen werden: sie ist keine gewöhnliche Datei.", "rc=1"},
+        {"replay-iss " + Pipe(), "kann nicht gelesen werden: sie ist keine gewöhnliche Datei.", "rc=1"},
+        // Ein Port, der keiner ist, wird abgelehnt, nie durch den der Einstellungen ersetzt.
+        {"tisch --mitspielen 127.0.0.1:abc", "--mitspielen: ungültige Zahl \"abc\" (erlaubt: 1 bis 65534).", "rc=2"},
+        {"tisch --mitspielen 127.0.0.1:0", "--mitspielen: ungültige Zahl \"0\" (erlaubt: 1 bis 65534).", "rc=2"},
+        {"tisch --mitspielen 127.0.0.1:", "--mitspielen: ungültige Zahl \"\" (erlaubt: 1 bis 65534).", "rc=2"},
+        {"tisch --mitspielen [::1]:65535", "--mitspielen: ungültige Zahl \"65535\" (erlaubt: 1 bis 65534).", "rc=2"},
+        {"tisch --mitspielen [::1", "--mitspielen: ungültige Adresse \"[::1\".", "rc=2"},
+        {"tisch --mitspielen '[::1]7001'", "--mitspielen: ungültige Adresse \"[::1]7001\".", "rc=2"},
+        {"tisch --mitspielen '[]:7001'", "--mitspielen: ungültige Adresse \"[]:7001\".", "rc=2"},
+        {"lobby --server [::1]:x --nick Anna --eroeffnen", "--server: ungültige Zahl \"x\" (erlaubt: 1 bis 65535).", "rc=2"},
     };
     for (const auto& f : faelle) {
         const std::string aus = Ausfuehren(kCli + " " + f.argumente + " 2>&1; echo rc=$?");
@@ -193,6 +243,91 @@ TEST(Cli, Arena_SechsSitzordnungenJeVerteilung_GleicheSaatGleicheZahlen) {
     EXPECT_NE(OhneTempo(a), OhneTempo(Ausfuehren(kCli + " arena --games 5 --seed 12 --a full --b random")));
     EXPECT_NE(Ausfuehren(kCli + " arena --games 5 --a full --b klug 2>&1").find("Unbekannte Konfiguration"),
               std::string::npos);
+}
+
+// Ein freier Port P (IPv4 und IPv6), dessen Nachbar P + 1 (der Chatport) auch frei ist.
+int FreierPort() {
+    auto frei = [](int port) {
+        const int fd = socket(AF_INET6, SOCK_STREAM, 0);
+        if (fd < 0) return -1;
+        int nein = 0;
+        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &nein, sizeof nein);
+        sockaddr_in6 a{};
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_any;
+        a.sin6_port = htons(static_cast<std::uint16_t>(port));
+        int ergebnis = -1;
+        socklen_t laenge = sizeof a;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &laenge) == 0)
+            ergebnis = ntohs(a.sin6_port);
+        close(fd);
+        return ergebnis;
+    };
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        const int p = frei(0);
+        if (p > 0 && p < 65534 && frei(p + 1) == p + 1) return p;
+    }
+    return 0;
+}
+
+// tisch über IPv6: der Gast nennt den Gastgeber als [::1]:P, beide spielen die
+// Serie zu Ende und buchen dieselben Zeilen. Ohne Gastgeber am Port gibt es
+// keine Verbindung: Rückgabe 4, die der Aufruftext nennt (1 bleibt den Dateien).
+// Hat der Rechner eine IPv6-Schleife (::1)?
+bool Ipv6Schleife() {
+    const int fd = socket(AF_INET6, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_loopback;
+    const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+}
+
+TEST(Cli, Tisch_Ipv6AdresseUndKeineVerbindung) {
+    if (!Ipv6Schleife()) GTEST_SKIP() << "Dieser Rechner hat keine IPv6-Schleife (::1).";
+    const int port = FreierPort();
+    ASSERT_GT(port, 0);
+    const std::string ordner = ::testing::TempDir();
+    const std::string gastgeber = ordner + "/gastgeber", gast = ordner + "/gast";
+    mkdir(gastgeber.c_str(), 0700);
+    mkdir(gast.c_str(), 0700);
+    // Der Gast startet, sobald der Gastgeber seine erste Zeile ("Tisch eröffnet") schreibt.
+    // timeout ist nur die Obergrenze für einen hängenden Lauf.
+    const std::string p = std::to_string(port);
+    const std::string aus = Ausfuehren(
+        "{ XDG_CONFIG_HOME=" + gastgeber + " timeout 300 " + kCli + " tisch --eroeffnen --port " + p +
+        " --gaeste 1 --seed 1 2>/dev/null; echo \"gastgeber=$?\"; } | { read erste; echo \"$erste\"; XDG_CONFIG_HOME=" +
+        gast + " timeout 300 " + kCli + " tisch --mitspielen '[::1]:" + p + "' --seed 2 2>/dev/null >" + ordner +
+        "/gast.txt; echo \"gast=$?\"; cat; }");
+    std::ifstream g(ordner + "/gast.txt");
+    const std::string gastAus((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>());
+    auto buchungen = [](const std::string& text) {
+        std::vector<std::string> z;
+        std::istringstream ein(text);
+        for (std::string zeile; std::getline(ein, zeile);)
+            if (zeile.rfind("Spiel ", 0) == 0) z.push_back(zeile);
+        return z;
+    };
+    EXPECT_EQ(aus.rfind("Tisch eröffnet: Port " + p + "\n", 0), 0u) << aus;
+    EXPECT_NE(aus.find("gast=0\n"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("gastgeber=0\n"), std::string::npos) << aus;
+    EXPECT_EQ(gastAus.rfind("Am Tisch: Platz 2\n", 0), 0u) << gastAus;
+    EXPECT_EQ(buchungen(gastAus).size(), 24u) << gastAus;
+    EXPECT_EQ(buchungen(gastAus), buchungen(aus));
+
+    // Niemand hört mehr am Port: keine Verbindung, über IPv6 wie über IPv4.
+    for (const std::string& ziel : {"[::1]:" + p, "127.0.0.1:" + p}) {
+        const std::string r =
+            Ausfuehren("XDG_CONFIG_HOME=" + gast + " timeout 120 " + kCli + " tisch --mitspielen '" + ziel + "' 2>&1; echo rc=$?");
+        EXPECT_NE(r.find("rc=4\n"), std::string::npos) << ziel << "\n" << r;
+    }
+    const std::string hilfe = Ausfuehren(kCli + " 2>&1");
+    EXPECT_NE(hilfe.find("  1  eine Datei ließ sich nicht lesen oder schreiben\n"), std::string::npos) << hilfe;
+    EXPECT_NE(hilfe.find("  4  keine Verbindung"), std::string::npos) << hilfe;
+    EXPECT_NE(hilfe.find("[::1]:7001"), std::string::npos) << hilfe;
 }
 
 }  // namespace

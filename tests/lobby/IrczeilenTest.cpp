@@ -1,5 +1,5 @@
 // Die Zeilen der Lobby ohne Socket: IRC-Zeilen lesen, Kennwörter, die
-// Chatzeile mit Prüfzahl, die Nicknamenprüfung, der Empfangspuffer mit den
+// Chatzeile mit Prüfzahl (auch durch die Lobby ohne Socket), die Nicknamenprüfung, der Empfangspuffer mit den
 // überholenden Antworten und der Grenze für Zeilen ohne Abschluss, die
 // Sendewarteschlange.
 #include <gtest/gtest.h>
@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
+#include "core/Zeichensatz.h"
+#include "kontext/Warten.h"
+#include "kontext/Zufall.h"
 #include "net/Irczeilen.h"
+#include "net/Lobby.h"
 
 namespace brix {
 namespace {
@@ -76,6 +82,84 @@ TEST(Irczeilen, ChatzeileHinUndZurueck) {
         EXPECT_EQ(ChatzeileLesen(g, "Anna", true), "<Anna> " + std::string(text));
     }
     EXPECT_EQ(ChatzeileBauen("Anna", "a b"), "<Anna>_a_b#PZ#" + std::to_string(Pruefzahl("Anna", "a b")) + "#");
+}
+
+// Was der Sender schreibt und was der Empfänger zeigt: "_" und Leerzeichen
+// kommen als Leerzeichen an, Steuerzeichen gar nicht, vorn wie mittendrin; die
+// Prüfzahl stimmt in jedem Fall, weil beide Seiten über denselben Text rechnen.
+struct Chatfall {
+    std::string Text, Gezeigt;
+};
+const std::vector<Chatfall>& Chatfaelle() {
+    static const std::vector<Chatfall> f = {
+        {"_Hallo", " Hallo"},
+        {"Hallo_Welt_", "Hallo Welt "},
+        {"__", "  "},
+        {" Hallo", " Hallo"},
+        {"\tHallo", "Hallo"},
+        {"\x01Hallo", "Hallo"},
+        {"Hal\x1blo", "Hallo"},
+        {"\r\nHallo\r\n", "Hallo"},
+        {"\x7f_x", " x"},
+        {"\x01", ""},
+        {"\x1f\x1e_\x02" "A", " A"},
+        {"Äpfel über Öl", "Äpfel über Öl"},
+        {"\u0081x", "?x"},  // nicht in Windows-1252: auf der Leitung "?"
+    };
+    return f;
+}
+
+TEST(Irczeilen, ChatzeileMitUnterstrichUndSteuerzeichenKommtAn) {
+    for (const Chatfall& f : Chatfaelle()) {
+        SCOPED_TRACE(f.Text);
+        const std::string g = ChatzeileBauen("Anna", f.Text);
+        EXPECT_EQ(g.find(' '), std::string::npos);
+        for (char c : g) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F);
+        // Über die Leitung: Windows-1252 hin und zurück.
+        const std::string empfangen = AusCp1252(NachCp1252(g));
+        EXPECT_EQ(ChatzeileLesen(empfangen, "Anna", true), "<Anna> " + f.Gezeigt);
+    }
+}
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "lobby_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
+
+// Die Lobby ohne Socket: Zeilen des Chatfensters mit Kopf (privat, als Gast
+// eines Tisches), gepackt wie Lobby::ChatzeileSenden, als Bytes vom Server.
+TEST(Irczeilen, LobbyZeigtGepackteChatzeilenMitKopf) {
+    App();
+    Systemuhr uhr;
+    bool ende = false;
+    Wartehilfe w(uhr, ende);
+    Zufall z(1);
+    Lobby bert(w, z, Lobbyeinstellungen{});
+    bert.Liste.EigenerNick = "Bert";
+    std::vector<std::string> gezeigt;
+    bert.ChatEmpfangen = [&](const Lobbychat& c) { gezeigt.push_back(c.Zeile); };
+    for (const std::string kopf : {"<Anna> ", "<Anna (Privat)> ", "<Anna bei Carl> ", "<Anna bei Carl (Privat)> "}) {
+        for (const Chatfall& f : Chatfaelle()) {
+            SCOPED_TRACE(kopf + f.Text);
+            gezeigt.clear();
+            const std::string stil = "[RTF=0000000255" "10]";
+            const std::string gepackt = ChatzeilePacken("Anna", kopf + f.Text + stil, kopf.size());
+            bert.EmpfangeneBytes(NachCp1252(":Anna!a@h PRIVMSG Bert :*SP100CHAT*" + gepackt) + "\r\n");
+            ASSERT_EQ(gezeigt.size(), 1u);
+            EXPECT_EQ(gezeigt[0], kopf + f.Gezeigt + stil);
+        }
+    }
+    // Eine falsche Prüfzahl zeigt nichts.
+    gezeigt.clear();
+    const int vorher = bert.Verworfen();
+    bert.EmpfangeneBytes(":Anna!a@h PRIVMSG Bert :*SP100CHAT*<Anna_(Privat)>__Hallo#PZ#" +
+                         std::to_string(Pruefzahl("Anna", "_Hallo")) + "#\r\n");
+    EXPECT_TRUE(gezeigt.empty());
+    EXPECT_EQ(bert.Verworfen(), vorher + 1);
 }
 
 TEST(Irczeilen, ChatzeileMitFalscherPruefzahlOderFremdemNamen) {

@@ -423,7 +423,7 @@ TEST_F(TischProzess, EineAndereVersionBeimGastgeberBeendetDenGast) {
     wirt.Senden("JAAKZEPTIERT", "2");
     ASSERT_TRUE(wirt.Abwarten("SP100VERSIONSNR:")) << wirt.empfangen;
     wirt.Senden("FALSCHEVERSION", "0.1");
-    EXPECT_EQ(gast.Ende(), 1);
+    EXPECT_EQ(gast.Ende(), 4);  // keine Verbindung (1 bleibt den Dateien)
     const std::string fehler = gast.Fehler();
     EXPECT_NE(fehler.find("ist nicht kompatibel mit der vom Server verwendeten Version 0.1!"), std::string::npos)
         << fehler;

@@ -140,6 +140,24 @@ std::vector<Fall> Faelle() {
     f.push_back({"Null: beide Gegenspieler geben auf, der Alleinspieler gewinnt",
                  Satz("59", nullReizen + "2 NH 0 RE 1 RE", "d:2 win v:35 m:0 bidok p:20 t:0 s:0 z:0 p0:0 p1:0 p2:0 l:-1 to:-1 r:1"),
                  "59 d:2 Null Hand hand:1 ouvert:0 angesagt:- win bidok p:20 t:0 s:0 z:0 v:35"});
+    // Schwarz angesagt (auch ouvert): ein Stich der Gegenspieler beendet das
+    // Spiel; der Server meldet dann weder Schneider noch Schwarz, auch wenn der
+    // Alleinspieler bis dahin keinen Stich oder höchstens 30 Augen hat.
+    f.push_back({"Grand ouvert, der erste Stich geht an Vorhand: s:0 z:0",
+                 Satz("70", "1 18 0 p 2 p 1 GO.C9.C8.C7.CK.CQ.S9.S8.S7.SK.SQ 0 CJ 1 C7 2 H7",
+                      "d:1 loss v:-528 m:-4 bidok p:20 t:0 s:0 z:0" + kRest0),
+                 "70 d:1 Grand ouvert hand:1 ouvert:1 angesagt:SZ loss bidok p:20 t:0 s:0 z:0 v:-528"});
+    f.push_back({"Kreuz Hand Schwarz angesagt, der zweite Stich geht verloren: s:0 z:0",
+                 Satz("71", "1 p 2 p 0 18 0 CHZ 0 CJ 1 C7 2 H7 0 HA 1 C8 2 H9",
+                      "d:0 loss v:-288 m:6 bidok p:22 t:1 s:0 z:0" + kRest0),
+                 "71 d:0 Kreuz hand:1 ouvert:0 angesagt:SZ loss bidok p:22 t:1 s:0 z:0 v:-288"});
+    // Eingepasst: der Server schreibt nur "passed"; ältere eigene Protokolle "d:-1 pass ...".
+    f.push_back({"eingepasst, wie der Server es schreibt", Satz("72", "1 p 2 p 0 p", "passed"), "72 eingepasst v:0"});
+    f.push_back({"eingepasst, ältere eigene Form",
+                 Satz("73", "1 p 2 p 0 p", "d:-1 pass v:0 m:0 bidok p:0 t:0 s:0 z:0" + kRest0, "Brix-Skat"),
+                 "73 eingepasst v:0"});
+    f.push_back({"eingepasst, aber mit Ansage", Satz("74", "1 p 2 p 0 18 0 GH", "passed"),
+                 "74 skip: Ergebnis eingepasst, aber die Züge enthalten eine Ansage"});
     f.push_back({"verdeckte Karte", Satz("60", grandMitSkat + "0 ?? w LE.1", "d:0 win v:168 m:4 bidok p:120 t:10 s:1 z:1"),
                  "60 skip: Verdeckte Karte \"??\" im Protokoll (Zug 7)"});
     f.push_back({"Zeile über 64 KiB",
@@ -186,7 +204,14 @@ TEST(IssNachspielen, SelbstspielRundwegAllerSpielarten) {
         std::istringstream w(z);
         std::string id, d, art;
         w >> id >> d >> art;
-        if (d == "eingepasst") ++arten["eingepasst"];
+        if (d == "eingepasst") {
+            ++arten["eingepasst"];
+            // Geschrieben wie beim Server: nur "passed" im Ergebnis.
+            const std::string satz = DateiZeile(pfad, static_cast<int>(i + 1));
+            const std::string ende = "]R[passed] ;)";
+            EXPECT_TRUE(satz.size() > ende.size() && satz.compare(satz.size() - ende.size(), ende.size(), ende) == 0)
+                << satz;
+        }
         if (z.find(" hand:1") != std::string::npos) ++arten["Hand"];
         if (z.find(" ouvert:1") != std::string::npos) ++arten["ouvert"];
         if (art == "Null") {

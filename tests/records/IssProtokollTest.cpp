@@ -128,6 +128,13 @@ TEST(IssProtokoll, AnsagenMitZusaetzenUndEingepassteSpiele) {
     EXPECT_TRUE(ein.Ergebnis.Eingepasst);
     EXPECT_EQ(ein.Ergebnis.Alleinspieler, -1);
     EXPECT_EQ(Anzahl(ein, IssZugArt::Passen), 3);
+    // Der Server schreibt nur "passed".
+    for (const char* ergebnis : {"passed", " passed ", "d:-1 passed"}) {
+        const IssPartie server = Lesen(Zeile("1 p 2 p 0 p", ergebnis));
+        EXPECT_TRUE(server.Ergebnis.Eingepasst) << ergebnis;
+        EXPECT_EQ(server.Ergebnis.Alleinspieler, -1) << ergebnis;
+        EXPECT_FALSE(server.Ergebnis.Gewonnen) << ergebnis;
+    }
 
     const IssPartie grand = Lesen(Zeile("1 p 2 p 0 GHS 0 SA", "d:0 win v:120 m:2 overbid p:95 t:8 s:1 z:0"));
     EXPECT_EQ(grand.Ansage.Spielart, Grand);
@@ -247,6 +254,8 @@ TEST(IssProtokoll, KaputteZeilenErgebenEinenFehlertext) {
         {Zeile("1 p 2 p 0 GH", "d:-1 loss"), "eingepasst und verloren"},
         {Zeile("1 p 2 p 0 GH", "pass win"), "pass und win"},
         {Zeile("1 p 2 p 0 GH", "d:1 pass"), "pass mit Alleinspieler"},
+        {Zeile("1 p 2 p 0 GH", "passed"), "passed mit Ansage"},
+        {Zeile("1 p 2 p 0 GH 0 SA", "d:-1 pass"), "pass mit Ansage und Karte"},
         {Zeile("1 p 2 p 0 GH", "d:0 win v:abc"), "v keine Zahl"},
         {Zeile("1 p 2 p 0 GH", "d:0 win v:"), "v leer"},
         {Zeile("1 p 2 p 0 s w H8.CK 0 D 1 DQ.H8"), "Drücken von einem anderen Sitz"},

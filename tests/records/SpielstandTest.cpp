@@ -2,11 +2,13 @@
 // ältere Versionen aus der Feldtabelle, Windows-1252 an der Grenze, ein
 // begrenzter Lauf verstümmelter Dateien und Schreibfehler.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +171,26 @@ TEST(SpielstandTest, KodierenUndLesenErgebenDenselbenTischUndDieselbenBytes) {
     ASSERT_TRUE(SpielstandDekodieren(b, *v, true).Gelesen());
     EXPECT_EQ(v->Spieler[2].Name, "Anna");
     EXPECT_EQ(v->Spieler[2].Punkte, -123456);
+}
+
+// Steuerzeichen kommen in keinen Namen: weder in die Datei noch aus ihr.
+TEST(SpielstandTest, NamenOhneSteuerzeichen) {
+    const std::size_t name2 = kSitze + 109;
+    auto t = Spieltisch();
+    t->Spieler[2].Name = "J\x01\x1b[0m\tan\x7f";
+    Bytes b = SpielstandKodieren(*t);
+    EXPECT_EQ(std::string(b.begin() + static_cast<long>(name2), b.begin() + static_cast<long>(name2 + 15)),
+              "J[0man" + std::string(9, ' '));
+    // Eine fremde Datei mit Steuerzeichen und Leerzeichen vorn im Namen.
+    const std::string roh = " \x02Hein\r\nz\x7f    ";
+    std::copy(roh.begin(), roh.end(), b.begin() + static_cast<long>(name2));
+    auto u = std::make_unique<Tisch>();
+    ASSERT_TRUE(SpielstandDekodieren(b, *u).Gelesen());
+    EXPECT_EQ(u->Spieler[2].Name, "Heinz");
+    // Was gelesen wurde, übersteht Schreiben und Lesen unverändert.
+    auto v = std::make_unique<Tisch>();
+    ASSERT_TRUE(SpielstandDekodieren(SpielstandKodieren(*u), *v).Gelesen());
+    EXPECT_EQ(v->Spieler[2].Name, "Heinz");
 }
 
 TEST(SpielstandTest, AeltereVersionenLesenIhreFelderUndLassenDieNeuerenStehen) {

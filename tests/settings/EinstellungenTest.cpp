@@ -267,7 +267,7 @@ TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerte) {
         {"brixName1", "", [](auto& e) { return e.Name[1] == "Spieler1"; }, "leerer Name"},
         {"brixName1", "   ", [](auto& e) { return e.Name[1] == "Spieler1"; }, "nur Blanks"},
         {"brixName2", "Hans-Christian Andersen",
-         [](auto& e) { return e.Name[2] == "Hans-Christian "; }, "zu lang"},
+         [](auto& e) { return e.Name[2] == "Hans-Christian"; }, "zu lang: gekürzt, dann ohne Leerzeichen am Ende"},
         {"brixName3", "Müllerstöß-Äöüß", [](auto& e) { return e.Name[3] == "Müllerstöß-Äöüß"; },
          "15 Umlautzeichen"},
         {"brixDeckblatt", "0", [](auto& e) { return e.Deckblatt == 2; }, "Rückseite 0"},
@@ -286,6 +286,50 @@ TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerte) {
         neuOeffnen();
         const Einstellungen e = EinstellungenLesen(*s, u);
         EXPECT_TRUE(f.pruefen(e)) << f.key << "=\"" << f.wert << "\": " << f.was;
+    }
+}
+
+// Ein Name wird gekürzt und erst dann getrimmt, Steuerzeichen kommen nie hinein;
+// was gelesen wurde, übersteht Schreiben und Lesen unverändert.
+TEST_F(SpeicherTest, NamenOhneSteuerzeichenUndOhneLeerzeichenAmEnde) {
+    const struct {
+        std::string name, erwartet;
+        const char* was;
+    } faelle[] = {
+        {"Hans-Christian Andersen", "Hans-Christian", "Leerzeichen an der Schnittstelle"},
+        {"  Anna  ", "Anna", "Leerzeichen außen"},
+        {"An\tna", "Anna", "Tabulator"},
+        {"Anna\x01", "Anna", "Steuerzeichen am Ende"},
+        {"\x1b[31mRot", "[31mRot", "Escape-Folge"},
+        {"Bert\r\nZeile", "BertZeile", "Zeilenende"},
+        {"Carl\u0085", "Carl", "C1-Steuerzeichen"},
+        {"ABCDEFGHIJKLMN\x7fOPQ", "ABCDEFGHIJKLMNO", "DEL zählt nicht mit"},
+        {"\x01\x02 \x7f", "Spieler1", "nichts bleibt: die Vorgabe"},
+        {"Müllerstöß-Äöüß", "Müllerstöß-Äöüß", "15 Umlautzeichen"},
+        {"Dieter\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1x",
+         "Dieter\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1\U0001F0A1",
+         "Zeichen außerhalb der Grundebene werden nicht zerteilt"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(SpielernameBereinigen(f.name), f.erwartet == "Spieler1" ? "" : f.erwartet) << f.was;
+        // Vom Optionsdialog so gesetzt, geschrieben und beim nächsten Start gelesen.
+        s->clear();
+        Einstellungen e = Einstellungen::Vorgaben(u);
+        e.Name[1] = f.name;
+        EinstellungenSchreiben(*s, e);
+        neuOeffnen();
+        const Einstellungen gelesen = EinstellungenLesen(*s, u);
+        EXPECT_EQ(gelesen.Name[1], f.erwartet) << f.was;
+        // Von Hand in die Datei geschrieben.
+        s->clear();
+        roh("brixName1", QString::fromStdString(f.name));
+        neuOeffnen();
+        EXPECT_EQ(EinstellungenLesen(*s, u).Name[1], f.erwartet) << f.was << " (von Hand)";
+        // Noch einmal geschrieben und gelesen: unverändert.
+        s->clear();
+        EinstellungenSchreiben(*s, gelesen);
+        neuOeffnen();
+        EXPECT_EQ(EinstellungenLesen(*s, u).Name[1], f.erwartet) << f.was << " (zweimal)";
     }
 }
 
