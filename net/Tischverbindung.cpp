@@ -972,7 +972,8 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         // Antwort endet mit "BRIXMYIP" (davor der Ersatzserver): dann ist die Anmeldung vollständig.
         if (h == 1 && angenommen_) namenDa_ = true;
         // Ein anderer Gast meldete sich an (oder sein Platz wurde frei).
-        if (h != 1 && s != 1) mitspielerAngemeldet_[static_cast<std::size_t>(s)] = Trimmen(w) != "Computer" + std::to_string(h - 1);
+        if (h != 1 && s != 1)
+            mitspielerAngemeldet_[static_cast<std::size_t>(s)] = Trimmen(w) != "Computer" + std::to_string(h - 1);
     } else if (b == "GESCHLECHT") {
         const int s = sitz(w);
         if (s > 1 && (w.substr(1) == "True" || w.substr(1) == "False")) t_.Spieler[s].Maennlich = w.substr(1) == "True";
