@@ -2066,10 +2066,9 @@ bool Tischverbindung::WartetAufPlatz(int platz) const {
 
 void Tischverbindung::CountdownZeigen(int sitz, int sekunden) {
     const std::string name = Trimmen(t_.Spieler[sitz].Name);
+    // Kurz, damit es in die Statuszeile passt; danach übernimmt der Computer den Platz.
     const std::string text = sekunden <= 0 ? std::string()
-                                           : "Noch " + std::to_string(sekunden) +
-                                                 (sekunden == 1 ? " Sekunde für " : " Sekunden für ") + name +
-                                                 ", dann übernimmt der Computer seinen Platz.";
+                                           : name + ": noch " + std::to_string(sekunden) + " s";
     if (Zugfrist) Zugfrist(sitz, sekunden, text);
     // Der andere Gast sieht den Countdown auch.
     if (Gastgeber()) AnAlle("ZUGFRIST", Ziffer(AufLeitung(sitz)) + std::to_string(std::max(0, sekunden)), sitz, false);

@@ -77,7 +77,8 @@ public:
     // und der Computer übernimmt ihn. 0: ohne Frist.
     std::int64_t ZugfristMs = ZugfristVorgabe;
     // Der Countdown der Zugfrist für die Statuszeile: sitz (lokal) hat noch sekunden
-    // Sekunden; text ist die Meldung, leer, wenn der Countdown vorbei ist.
+    // Sekunden, dann übernimmt der Computer; text ist die Meldung ("Name: noch 12 s"),
+    // leer, wenn der Countdown vorbei ist.
     std::function<void(int sitz, int sekunden, const std::string& text)> Zugfrist;
 
     // Für "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG" entfernter Sitze.

@@ -552,12 +552,12 @@ TEST_F(TischProzess, EinGastDerNichtMehrSpieltVerliertNachDerZugfristSeinenPlatz
     ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
     ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
     const std::string fw = wirt.Fehler(), fg = gast.Fehler();
-    EXPECT_NE(fw.find("Noch 2 Sekunden für Still, dann übernimmt der Computer seinen Platz."), std::string::npos)
+    EXPECT_NE(fw.find("Still: noch 2 s\n"), std::string::npos)
         << fw;
     EXPECT_NE(fw.find("Still hat 4 Sekunden lang nicht gespielt: der Computer übernimmt den Platz."),
               std::string::npos)
         << fw;
-    EXPECT_NE(fg.find("Noch 2 Sekunden für Still, dann übernimmt der Computer seinen Platz."), std::string::npos)
+    EXPECT_NE(fg.find("Still: noch 2 s\n"), std::string::npos)
         << fg;
     const auto b = wirt.Buchungen();
     ASSERT_EQ(b.size(), 24u) << wirt.aus;
