@@ -338,7 +338,12 @@ bool FrageSpieler(Ablaufkontext& k, int sitz, int wert, bool hoert) {
     const bool bekannt = sitz != 1 && !Offline(t) && t.IstComputer[sitz] && liegtVor();
     if (Entfernt(t, sitz) || bekannt) {
         if (!bekannt) Sagen(k, sitz, "Überlege...", false, false);
+        // Am Zug ist jetzt dieser Sitz zu diesem Wert (der Gastgeber prüft damit Gebote der Gäste).
+        r.Gefragt = sitz;
+        r.GefragtWert = wert;
         k.W.WartenBis([&] { return liegtVor() || t.IstComputer[sitz]; });
+        r.Gefragt = 0;
+        r.GefragtWert = 0;
         if (!t.IstComputer[sitz] || antwort != -1) {
             if (antwort == 1) {
                 sp.HatGereizt = true;

@@ -26,6 +26,8 @@ struct ReizZustand {
     int Ueberbieter = 0;     // entfernter Sitz, der höher antwortete als gefragt
     bool Ueberboten = false; // Index ist für dieses Überbieten schon weitergerückt
     bool AutoPassen = false; // im automatischen Spiel: ab Stoppwert passen
+    int Gefragt = 0;         // entfernter Sitz, auf dessen Antwort das Reizen gerade wartet
+    int GefragtWert = 0;     // ... zu diesem Wert
 };
 
 struct SpielerAblaufFelder {

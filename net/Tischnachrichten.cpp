@@ -30,7 +30,7 @@ bool BefehlBekannt(std::string_view befehl) {
         "PASSE", "CLIENTBEREITSKATTAUSCH", "SERVERBEREITSKATTAUSCH", "NEHMESKATAUF", "TRUMPF",
         "SCHNEIDER", "SCHWARZ", "OFFEN", "SKAT", "KONTRA", "RE", "KARTE", "AUFGABE",
         "GESCHENKT", "AUFGELEGT", "RESTWEG", "TSPBEREIT", "SERVERSPIELTWEITER", "~BINWIEDERDA~",
-        "NACHTRAG", "NACHTRAGENDE",
+        "NACHTRAG", "NACHTRAGENDE", "TISCHVOLL", "ZUGFRIST",
     };
     return std::find(std::begin(kBefehle), std::end(kBefehle), befehl) != std::end(kBefehle);
 }

@@ -188,10 +188,24 @@ void Tischverbindung::NeueDatenverbindung() {
             const Platz& p = plaetze_[static_cast<std::size_t>(k)];
             if (k != wiederanmeldung_ && t_.IstComputer[k] && !p.Neuzugang && p.Daten == nullptr) platz = k;
         }
+        // Einen Platz hält nur, wer sich anmeldet: eine Verbindung, die noch nicht einmal
+        // "MITSPIELEN" geschickt hat, weicht der neuen (die älteste zuerst).
         if (platz == 0) {
-            Protokoll("Verbindung abgewiesen: der Tisch ist voll.");
-            s->abort();
-            s->deleteLater();
+            int frei = 0;
+            for (int k = 2; k <= 3; ++k) {
+                const Platz& p = plaetze_[static_cast<std::size_t>(k)];
+                const bool unangemeldet = p.Daten != nullptr && p.Neuzugang && !p.Angenommen && !p.FrageOffen &&
+                                          p.Entscheidung == 0 && k != wiederanmeldung_;
+                if (unangemeldet && (frei == 0 || p.Seit < plaetze_[static_cast<std::size_t>(frei)].Seit)) frei = k;
+            }
+            if (frei != 0) {
+                Protokoll("Platz " + std::to_string(frei) + ": ohne Anmeldung, die Verbindung weicht einer neuen.");
+                VerbindungVerloren(frei);
+                platz = frei;
+            }
+        }
+        if (platz == 0) {
+            TischVollMelden(s);
             continue;
         }
         Platz& p = plaetze_[static_cast<std::size_t>(platz)];
@@ -200,7 +214,10 @@ void Tischverbindung::NeueDatenverbindung() {
         s->setParent(this);
         p.Neuzugang = true;
         p.PingAktiv = true;
-        p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
+        const std::int64_t jetzt = w_.Zeitgeber().Millisekunden();
+        p.PingFrist = jetzt + PingAbstand;
+        p.Seit = jetzt;
+        p.AnmeldenBis = jetzt + AnmeldeFrist;
         Verbinden(s, platz, true);
         Protokoll("Datenverbindung auf Platz " + std::to_string(platz) + " von " +
                   s->peerAddress().toString().toStdString());
@@ -208,12 +225,26 @@ void Tischverbindung::NeueDatenverbindung() {
     }
 }
 
+void Tischverbindung::TischVollMelden(QTcpSocket* s) {
+    Protokoll("Verbindung abgewiesen: der Tisch ist voll.");
+    // Der Gast erfährt, warum: eine Zeile, dann wird die Verbindung geschlossen.
+    s->setParent(this);
+    connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    const std::string zeile = ZeileBauen("TISCHVOLL", Trimmen(t_.Spieler[1].Name));
+    s->write(zeile.data(), static_cast<qint64>(zeile.size()));
+    s->disconnectFromHost();
+}
+
 void Tischverbindung::NeueChatverbindung() {
     while (QTcpSocket* s = chatServer_->nextPendingConnection()) {
+        // Der Chat gehört zur jüngsten Datenverbindung ohne Chat (ein Gast verbindet
+        // den Chat gleich nach den Daten).
         int platz = 0;
-        for (int k = 2; k <= 3 && platz == 0; ++k) {
+        for (int k = 2; k <= 3; ++k) {
             const Platz& p = plaetze_[static_cast<std::size_t>(k)];
-            if (p.Daten != nullptr && p.Chat == nullptr) platz = k;
+            if (p.Daten != nullptr && p.Chat == nullptr &&
+                (platz == 0 || p.Seit >= plaetze_[static_cast<std::size_t>(platz)].Seit))
+                platz = k;
         }
         if (platz == 0) {
             s->abort();
@@ -236,7 +267,9 @@ bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std
     port_ = port;
     // Jeder Tisch fragt neu: eine Antwort von einem früheren Tisch gilt hier nicht.
     angenommen_ = false;
+    angemeldet_ = namenDa_ = false;
     abgewiesen_ = false;
+    mitspielerAngemeldet_ = {};
     for (int s = 2; s <= 3; ++s) t_.IstComputer[s] = true;
     t_.IstComputer[1] = false;
     bool abgelaufen = false;
@@ -252,10 +285,14 @@ bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std
         bool fehlschlag = false;
         connect(s, &QTcpSocket::errorOccurred, this, [&fehlschlag](QAbstractSocket::SocketError) { fehlschlag = true; });
         s->connectToHost(adresse, zielport);
-        w_.WartenBis([&] { return s->state() == QAbstractSocket::ConnectedState || fehlschlag || abgelaufen; });
+        w_.WartenBis([&] {
+            return s->state() == QAbstractSocket::ConnectedState || fehlschlag || abgelaufen || abgewiesen_;
+        });
         s->disconnect(this);
-        if (s->state() != QAbstractSocket::ConnectedState) {
-            if (fehlschlag && !abgelaufen)
+        if (s->state() != QAbstractSocket::ConnectedState || abgewiesen_) {
+            if (abgewiesen_)
+                fehler = meldung_;
+            else if (fehlschlag && !abgelaufen)
                 fehler = "Bei der Anmeldung ist folgender Fehler aufgetreten:\nNummer: " +
                          std::to_string(static_cast<int>(s->error())) + " - " + s->errorString().toStdString();
             else
@@ -271,22 +308,43 @@ bool Tischverbindung::Mitspielen(const QString& adresse, std::uint16_t port, std
     p.Daten = verbinden(port);
     if (p.Daten == nullptr) return false;
     Verbinden(p.Daten, 1, true);
-    p.Chat = verbinden(static_cast<quint16>(port + 1));
-    if (p.Chat == nullptr) {
+    // Ein voller Tisch antwortet auf der Datenverbindung und schließt sie: das gilt
+    // vor jedem Fehler, den der Chat dann meldet.
+    const auto tischVoll = [&] {
+        if (QTcpSocket* d = plaetze_[1].Daten; d != nullptr && d->bytesAvailable() > 0) DatenLesen(1);
+        if (abgewiesen_) fehler = meldung_;
+        return abgewiesen_;
+    };
+    QTcpSocket* chat = verbinden(static_cast<quint16>(port + 1));
+    if (chat == nullptr || tischVoll()) {
+        tischVoll();
+        if (chat != nullptr) {
+            chat->abort();
+            chat->deleteLater();
+        }
         AlleVerbindungenTrennen();
         return false;
     }
+    p.Chat = chat;
     Verbinden(p.Chat, 1, false);
     p.PingAktiv = true;
     p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
     keepAlive_->start(400);
     Protokoll("Verbunden");
     AnPlatz(1, "MITSPIELEN", Trimmen(t_.Spieler[1].Name));
-    w_.WartenBis([&] { return angenommen_ || abgewiesen_ || abgelaufen || !DatenVerbunden(1); });
-    if (!angenommen_) {
-        fehler = abgewiesen_ ? meldung_
-                             : "Der Rechner " + adresse.toStdString() + " konnte nicht erreicht werden! (IP: " +
-                                   adresse.toStdString() + " Port: " + std::to_string(port) + ")";
+    // Am Tisch ist dieses Programm erst, wenn der Gastgeber es angenommen und seinen
+    // Namen mit den Namen der anderen beantwortet hat; stirbt er vorher, gibt es
+    // keinen Tisch, an dem es mitspielte (und nichts zu übernehmen).
+    w_.WartenBis([&] { return angemeldet_ || abgewiesen_ || abgelaufen || !DatenVerbunden(1); });
+    if (!angemeldet_ && !abgewiesen_ && !abgelaufen) tischVoll();
+    if (!angemeldet_) {
+        if (abgewiesen_)
+            fehler = meldung_;
+        else if (abgelaufen)
+            fehler = "Der Rechner " + adresse.toStdString() + " konnte nicht erreicht werden! (IP: " +
+                     adresse.toStdString() + " Port: " + std::to_string(port) + ")";
+        else
+            fehler = "Die Verbindung zu " + adresse.toStdString() + " wurde unterbrochen!";
         AlleVerbindungenTrennen();
         return false;
     }
@@ -320,8 +378,6 @@ void Tischverbindung::DatenLesen(int platz) {
     if (platz == wiederanmeldung_ && daten.contains("~BINWIEDERDA~")) wiederDa_ = true;
     // Daten eines Computersitzes, der kein Neuzugang ist, gelten nicht.
     if (Gastgeber() && t_.IstComputer[platz] && !p.Neuzugang) return;
-    p.PingVerpasst = 0;
-    p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
     // Zeile für Zeile: was vollständig ankam, wird behandelt, bevor eine zu lange
     // Zeile dahinter (im selben Paket) die Verbindung trennt.
     const QTcpSocket* leitung = p.Daten;
@@ -352,10 +408,11 @@ void Tischverbindung::ChatLesen(int platz) {
         VerbindungVerloren(platz);
         return;
     }
-    p.PingVerpasst = 0;
-    p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
     while (auto zeile = p.ChatPuffer.ErsteZeile()) {
         p.ChatPuffer.ErsteEntfernen();
+        // Lebenszeichen ist eine ganze Zeile, nicht jedes Byte.
+        p.PingVerpasst = 0;
+        p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
         if (zeile->find("~PING~") != std::string::npos) {
             ChatAn(platz, "~PONG~");
         } else if (zeile->find("~PONG~") != std::string::npos) {
@@ -383,10 +440,12 @@ void Tischverbindung::Abarbeiten(int platz) {
         if (!zeile) return;
         const auto n = ZeileLesen(*zeile);
         if (!n) {
-            // Nicht gerahmt oder unbekannt: still verworfen.
+            // Nicht gerahmt oder unbekannt: still verworfen (und kein Lebenszeichen).
             p.DatenPuffer.ErsteEntfernen();
             continue;
         }
+        p.PingVerpasst = 0;
+        p.PingFrist = w_.Zeitgeber().Millisekunden() + PingAbstand;
         AbbruchStelle("<- " + std::to_string(platz) + " " + n->Befehl + " " + n->Parameter, nullptr);
         const Ausgang a = Gastgeber() ? BeimGastgeber(platz, *n) : BeimGast(*n);
         if (a == Ausgang::Spaeter) {
@@ -403,6 +462,13 @@ void Tischverbindung::Abarbeiten(int platz) {
         if (q.Daten != leitung) return;
         q.DatenPuffer.ErsteEntfernen();
     }
+}
+
+bool Tischverbindung::ZeileBehandeln(int platz, std::string_view zeile) {
+    if (platz < 1 || platz > 3 || (Gastgeber() && platz == 1)) return true;
+    const auto n = ZeileLesen(zeile);
+    if (!n) return true;
+    return (Gastgeber() ? BeimGastgeber(platz, *n) : BeimGast(*n)) == Ausgang::Erledigt;
 }
 
 void Tischverbindung::Ablehnen(int platz, const std::string& grund) {
@@ -480,6 +546,15 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         // Vor dem ersten Spiel sitzt er gleich mit Namen am Tisch; sonst ab dem
         // nächsten Spiel, wenn er mitspielt (so buchen alle das laufende Spiel gleich).
         if (!t_.Sitzungsaufbau) t_.Spieler[platz].Name = name;
+        Protokoll(name + " ist angemeldet!");
+        // Zuerst erfährt es der andere Gast, dann erst ist die Anmeldung vollständig:
+        // stirbt der Gastgeber dazwischen, weiß der Ersatzserver von jedem Gast, der
+        // sich für angemeldet hält, und nimmt ihn bei der Übernahme mit.
+        if (!t_.IstComputer[anderer] || q.Neuzugang) {
+            if (!t_.Sitzungsaufbau) AnPlatz(anderer, "NAME" + std::to_string(platz), name);
+            ChatAn(anderer, name + " ist angemeldet!");
+            if (QTcpSocket* d = q.Daten) d->flush();
+        }
         for (int s = 1; s <= 3; ++s) {
             if (s == platz) continue;
             AnPlatz(platz, "NAME" + std::to_string(s), Trimmen(t_.Spieler[s].Name));
@@ -488,11 +563,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
         const std::string gastgeber = Trimmen(t_.Spieler[1].Name);
         ChatAn(platz, "<" + gastgeber + "> Willkommen in der Skat-Runde");
         if (t_.Sitzungsaufbau) ChatAn(platz, "<" + gastgeber + "> Ab dem nächsten Spiel bist Du dabei.");
-        Protokoll(name + " ist angemeldet!");
-        if (!t_.IstComputer[anderer] || q.Neuzugang) {
-            if (!t_.Sitzungsaufbau) AnPlatz(anderer, "NAME" + std::to_string(platz), name);
-            ChatAn(anderer, name + " ist angemeldet!");
-        }
+        // Zuletzt (mit "BRIXMYIP") ist die Anmeldung des Neuen vollständig.
         ErsatzMelden();
         AdressenMelden();
         return Ausgang::Erledigt;
@@ -568,8 +639,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGastgeber(int platz, const Nachric
     if (b == "REIZE" || b == "PASSE") {
         // Gereizt wird erst nach "SERVERBEREITREIZEN"; was früher kommt, wartet.
         if ((t_.Phase == 0 || !durchReizen_) && !t_.Spielende) return Ausgang::Spaeter;
-        ReizVomGast(platz, n);
-        return Ausgang::Erledigt;
+        return ReizVomGast(platz, n);
     }
     if (b == "NEHMESKATAUF" || b == "TRUMPF" || b == "SCHNEIDER" || b == "SCHWARZ" || b == "OFFEN" ||
         b == "SKAT")
@@ -671,28 +741,42 @@ Tischverbindung::Ausgang Tischverbindung::KarteVomGast(int platz, const std::str
     return Ausgang::Erledigt;
 }
 
-bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
+Tischverbindung::Ausgang Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
     const bool passen = n.Befehl == "PASSE";
     const auto r = ReizLesen(n.Parameter, false, passen);
     const std::string zug = n.Befehl + " " + n.Parameter + ": ";
     if (!r) {
         Ablehnen(platz, zug + "kein Reizwert");
-        return false;
+        return Ausgang::Erledigt;
     }
+    const int index = std::max(1, LeiterIndex(r->Wert));
     // Nach einer Wiederanmeldung kommt schon Bekanntes noch einmal.
-    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet &&
-        t_.Reiztabelle[std::max(1, LeiterIndex(r->Wert))][platz] == (passen ? 0 : 1))
-        return true;
+    if (plaetze_[static_cast<std::size_t>(platz)].Wiederangemeldet && t_.Reiztabelle[index][platz] == (passen ? 0 : 1))
+        return Ausgang::Erledigt;
     for (int i = 1; i <= 63; ++i) {
         if (t_.Reiztabelle[i][platz] == 0) {
             Ablehnen(platz, zug + "hat schon gepasst");
-            return false;
+            return Ausgang::Erledigt;
         }
     }
     if (t_.Phase != 1 || t_.Spielende) {
         Ablehnen(platz, zug + "es wird nicht gereizt");
-        return false;
+        return Ausgang::Erledigt;
     }
+    // Am Zug ist der Sitz, auf dessen Antwort das Reizen hier wartet, und zwar zum
+    // gefragten Wert oder höher. Ein Gast, der schneller ist als der Gastgeber, darf
+    // vorausantworten: das wartet, bis er gefragt wird. Was unter dem Wert liegt, zu
+    // dem er noch gefragt werden kann, kommt außer der Reihe und gilt nie.
+    const ReizZustand& rz = t_.Reizung;
+    const bool gefragt = rz.Gefragt == platz;
+    const int abIndex = gefragt ? std::max(1, LeiterIndex(rz.GefragtWert)) : rz.Index;
+    if (index < abIndex) {
+        const int w = gefragt ? rz.GefragtWert : rz.Wert;
+        Ablehnen(platz, zug + "nicht am Zug (" + (gefragt ? "gefragt ist " : "auf dem Tisch liegt ") +
+                            std::to_string(w) + ")");
+        return Ausgang::Erledigt;
+    }
+    if (!gefragt) return Ausgang::Spaeter;
     int hoechster = 0;
     for (int i = 1; i <= 63; ++i) {
         for (int s = 1; s <= 3; ++s)
@@ -700,12 +784,11 @@ bool Tischverbindung::ReizVomGast(int platz, const Nachricht& n) {
     }
     if (!passen && (r->Wert < t_.Reizung.Wert || r->Wert < hoechster)) {
         Ablehnen(platz, zug + "unter dem Wert auf dem Tisch");
-        return false;
+        return Ausgang::Erledigt;
     }
-    const int index = std::max(1, LeiterIndex(r->Wert));
     AnAlle(n.Befehl, ReizSchreiben({platz, r->Wert}), platz, false);
     t_.Reiztabelle[index][platz] = passen ? 0 : 1;
-    return true;
+    return Ausgang::Erledigt;
 }
 
 Tischverbindung::Ausgang Tischverbindung::AnsageVomGast(int platz, const Nachricht& n) {
@@ -848,6 +931,18 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         abgewiesen_ = true;
         meldung_ = "Du wurdest von " + w + " nicht akzeptiert!";
         AlleVerbindungenTrennen();
+    } else if (b == "TISCHVOLL") {
+        // Kein Platz mehr frei: das gilt nur, solange dieses Programm noch nicht am Tisch ist.
+        if (!angenommen_) {
+            abgewiesen_ = true;
+            meldung_ = TischVollText;
+            AlleVerbindungenTrennen();
+        }
+    } else if (b == "ZUGFRIST") {
+        // Der Gastgeber wartet auf einen Mitspieler: Sitzziffer, dann die Sekunden bis zur Übernahme.
+        const int s = sitz(w);
+        const auto sekunden = ZahlLesen(std::string_view(w).substr(std::min<std::size_t>(1, w.size())), 0, 3600);
+        if (s > 1 && sekunden) CountdownZeigen(s, *sekunden);
     } else if (b == "ERSATZSERVER") {
         // Sitzziffer des Ersatzservers, dahinter seine Adresse.
         const int s = sitz(w);
@@ -870,8 +965,15 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         t_.Spieler[1].Name = name;
         AnPlatz(1, "NAME", name);
     } else if (b == "NAME1" || b == "NAME2" || b == "NAME3") {
-        const int s = Lokal(b[4] - '0');
+        const int h = b[4] - '0';
+        const int s = Lokal(h);
         if (s != 1) t_.Spieler[s].Name = Kuerzen(w, NameLaengeNetz);
+        // Auf "NAME" nennt der Gastgeber die Namen der anderen, zuerst seinen; seine
+        // Antwort endet mit "BRIXMYIP" (davor der Ersatzserver): dann ist die Anmeldung vollständig.
+        if (h == 1 && angenommen_) namenDa_ = true;
+        // Ein anderer Gast meldete sich an (oder sein Platz wurde frei).
+        if (h != 1 && s != 1)
+            mitspielerAngemeldet_[static_cast<std::size_t>(s)] = Trimmen(w) != "Computer" + std::to_string(h - 1);
     } else if (b == "GESCHLECHT") {
         const int s = sitz(w);
         if (s > 1 && (w.substr(1) == "True" || w.substr(1) == "False")) t_.Spieler[s].Maennlich = w.substr(1) == "True";
@@ -886,6 +988,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
         if (Versionsfehler) Versionsfehler(meldung_);
         return Ausgang::Erledigt;
     } else if (b == "BRIXMYIP") {
+        if (namenDa_) angemeldet_ = true;
         if (const auto m = GleicheAdressenLesen(w))
             for (int h = 1; h <= 3; ++h) gleichesNetz_[static_cast<std::size_t>(Lokal(h))] = (*m)[static_cast<std::size_t>(h - 1)];
     } else if (b == "TSPBEREIT") {
@@ -895,6 +998,7 @@ Tischverbindung::Ausgang Tischverbindung::BeimGast(const Nachricht& n) {
     } else if (b == "NEUERSPIELER" || b == "COMPUTER") {
         const int s = sitz(w);
         if (s > 1) t_.IstComputer[s] = b == "COMPUTER";
+        if (s > 1 && b == "COMPUTER") mitspielerAngemeldet_[static_cast<std::size_t>(s)] = false;
     } else if (b == "SERVERBEREIT") {
         signalServerBereit_ = true;
     } else if (b == "PARTIENR") {
@@ -1148,6 +1252,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
     if (punkt == "SERVERBEREIT") {
         SignaleZuruecksetzen();
         // Auch angemeldete Neuzugänge: sie beginnen mit diesem Spiel.
+        wartetBereit_ = &Platz::Bereit;
         w_.WartenBis([&] {
             for (int s = 2; s <= 3; ++s) {
                 const Platz& p = plaetze_[static_cast<std::size_t>(s)];
@@ -1156,6 +1261,7 @@ void Tischverbindung::Gleichlauf(const std::string& punkt) {
             }
             return true;
         });
+        wartetBereit_ = nullptr;
         // Erst jetzt: alle Gäste haben das letzte Spiel gebucht.
         ComputernamenSetzen();
         // Neuzugänge, die bereit sind, spielen ab diesem Spiel mit: sie bekommen den
@@ -1236,11 +1342,13 @@ void Tischverbindung::ZeichenGeben(bool Platz::*bereit, int stufe, const std::st
         const Platz& p = plaetze_[static_cast<std::size_t>(s)];
         return p.Wiederangemeldet && p.Stufe >= stufe;
     };
+    wartetBereit_ = bereit;
     w_.WartenBis([&] {
         for (int s = 2; s <= 3; ++s)
             if (!t_.IstComputer[s] && !(plaetze_[static_cast<std::size_t>(s)].*bereit) && !weiter(s)) return false;
         return true;
     });
+    wartetBereit_ = nullptr;
     for (int s = 2; s <= 3; ++s) {
         Platz& p = plaetze_[static_cast<std::size_t>(s)];
         p.*bereit = false;
@@ -1297,13 +1405,17 @@ bool Tischverbindung::TischAufbauen() { return Gastgeber() || DatenVerbunden(1);
 // --- Entscheidungen eines entfernten Alleinspielers -----------------------------------
 
 bool Tischverbindung::SkatAufnehmen(int sitz) {
+    wartetEntscheidung_ = sitz;
     w_.WartenBis([&] { return signalSkatEntscheidung_ || t_.IstComputer[sitz] || t_.Programmende; });
+    wartetEntscheidung_ = 0;
     if (!signalSkatEntscheidung_) return t_.Spiel.Hand ? false : brix::SkatAufnehmen(t_, sitz);
     return skatAufnehmen_;
 }
 
 std::array<int, 2> Tischverbindung::Gedrueckt(int sitz) {
+    wartetEntscheidung_ = sitz;
     w_.WartenBis([&] { return signalSkat_ || t_.IstComputer[sitz] || t_.Programmende; });
+    wartetEntscheidung_ = 0;
     if (!signalSkat_) {
         // Der Computer übernimmt den Platz: er drückt selbst.
         Druecken(t_, sitz);
@@ -1317,7 +1429,9 @@ std::array<int, 2> Tischverbindung::Gedrueckt(int sitz) {
 }
 
 TaufeAntwort Tischverbindung::Ansage(int sitz) {
+    wartetEntscheidung_ = sitz;
     w_.WartenBis([&] { return signalAnsage_ || t_.IstComputer[sitz] || t_.Programmende; });
+    wartetEntscheidung_ = 0;
     if (!signalAnsage_) {
         const brix::Ansage c = AnsageErmitteln(t_, sitz);
         TaufeAntwort an;
@@ -1340,6 +1454,8 @@ void Tischverbindung::MitspielerEntscheiden(int platz, bool annehmen) {
     if (!p.FrageOffen) return;
     p.FrageOffen = false;
     p.Entscheidung = annehmen ? 1 : -1;
+    // Die Anmeldefrist lief nicht, solange gefragt wurde: sie beginnt neu.
+    p.AnmeldenBis = w_.Zeitgeber().Millisekunden() + AnmeldeFrist;
     Abarbeiten(platz);
 }
 
@@ -1463,6 +1579,13 @@ void Tischverbindung::VerbindungVerloren(int platz) {
         PlatzFreigeben(1);
         return;
     }
+    if (!angemeldet_) {
+        // Noch nicht ganz angemeldet: Mitspielen merkt es und meldet den Fehler.
+        // Was vorher ankam (etwa "TISCHVOLL"), wird noch gelesen.
+        if (QTcpSocket* d = plaetze_[1].Daten; d != nullptr && d->bytesAvailable() > 0) DatenLesen(1);
+        PlatzFreigeben(1);
+        return;
+    }
     const int gastgeber = Lokal(1);
     const std::string name = Trimmen(t_.Spieler[gastgeber].Name);
     // Was vom Gastgeber noch unbehandelt ankam (ein Kontra oder Re, das hier vor dem
@@ -1489,9 +1612,13 @@ void Tischverbindung::VerbindungVerloren(int platz) {
         else if (n.Befehl == "KARTE")
             BeimGast(n);
     }
+    // Der andere Gast: spielt er mit oder ist er vor dem ersten Spiel schon angemeldet,
+    // übernimmt der Ersatzserver den Tisch mit ihm.
     int andere = 0;
     for (int s = 2; s <= 3; ++s)
-        if (s != gastgeber && !t_.IstComputer[s]) andere = s;
+        if (s != gastgeber &&
+            (!t_.IstComputer[s] || (!t_.Sitzungsaufbau && mitspielerAngemeldet_[static_cast<std::size_t>(s)])))
+            andere = s;
     // Nach dem letzten Spiel der Serie schließt der Gastgeber den Tisch, auch wenn
     // dieses Programm das Spiel noch nicht ganz gebucht hat: dann ist nichts
     // wiederherzustellen, alles ist angekommen, und es spielt allein zu Ende.
@@ -1917,6 +2044,75 @@ void Tischverbindung::KeepAlive() {
         ChatAn(k, "~PING~");
         ++p.PingVerpasst;
         p.PingFrist = jetzt + PingAbstand;
+    }
+    if (Gastgeber()) FristenPruefen(jetzt);
+}
+
+bool Tischverbindung::WartetAufPlatz(int platz) const {
+    if (!DatenVerbunden(platz)) return false;
+    const Platz& p = plaetze_[static_cast<std::size_t>(platz)];
+    const bool spielt = !t_.IstComputer[platz];
+    // Eine Bereitmeldung (vor dem Spiel auch von einem angemeldeten Neuzugang).
+    if (wartetBereit_ != nullptr) {
+        const bool neu = wartetBereit_ == &Platz::Bereit && p.Neuzugang && p.Angemeldet;
+        if ((spielt || neu) && !(p.*wartetBereit_)) return true;
+    }
+    if (!spielt) return false;
+    if (wartetEntscheidung_ == platz) return true;          // Skat, Drücken, Ansage
+    if (t_.Reizung.Gefragt == platz) return true;           // ein Gebot
+    return t_.Phase == 4 && !t_.Spielende && t_.AmSpiel == platz && t_.Spiel.Stich >= 1 && t_.Spiel.Stich <= 10 &&
+           t_.GespielteKarten[t_.Spiel.Stich][platz] == 0;  // eine Karte
+}
+
+void Tischverbindung::CountdownZeigen(int sitz, int sekunden) {
+    const std::string name = Trimmen(t_.Spieler[sitz].Name);
+    // Kurz, damit es in die Statuszeile passt; danach übernimmt der Computer den Platz.
+    const std::string text = sekunden <= 0 ? std::string()
+                                           : name + ": noch " + std::to_string(sekunden) + " s";
+    if (Zugfrist) Zugfrist(sitz, sekunden, text);
+    // Der andere Gast sieht den Countdown auch.
+    if (Gastgeber()) AnAlle("ZUGFRIST", Ziffer(AufLeitung(sitz)) + std::to_string(std::max(0, sekunden)), sitz, false);
+}
+
+void Tischverbindung::FristenPruefen(std::int64_t jetzt) {
+    for (int s = 2; s <= 3; ++s) {
+        Platz& p = plaetze_[static_cast<std::size_t>(s)];
+        if (p.Daten == nullptr) continue;
+        // Wer sich nicht rechtzeitig ganz anmeldet, hält keinen Platz.
+        if (!p.Angemeldet && !p.FrageOffen && s != wiederanmeldung_ && jetzt > p.AnmeldenBis) {
+            Protokoll("Platz " + std::to_string(s) + ": keine Anmeldung in " + std::to_string(AnmeldeFrist / 1000) +
+                      " Sekunden, Verbindung getrennt.");
+            VerbindungVerloren(s);
+            continue;
+        }
+        if (ZugfristMs <= 0 || !WartetAufPlatz(s)) {
+            p.WartetSeit = 0;
+            if (p.Countdown != 0) {
+                p.Countdown = 0;
+                CountdownZeigen(s, 0);
+            }
+            continue;
+        }
+        if (p.WartetSeit == 0) p.WartetSeit = jetzt;
+        const std::int64_t rest = p.WartetSeit + ZugfristMs - jetzt;
+        if (rest <= 0) {
+            const std::string name = Trimmen(t_.Spieler[s].Name);
+            Protokoll(name + " hat " + std::to_string(ZugfristMs / 1000) +
+                      " Sekunden lang nicht gespielt: der Computer übernimmt den Platz.");
+            if (p.Countdown != 0) CountdownZeigen(s, 0);
+            ChatAn(s, "<" + Trimmen(t_.Spieler[1].Name) +
+                          "> Du hast zu lange nicht gespielt, der Computer übernimmt Deinen Platz.");
+            if (QTcpSocket* c = p.Chat) c->flush();
+            VerbindungVerloren(s);
+            continue;
+        }
+        if (rest <= ZugfristCountdown) {
+            const int sekunden = static_cast<int>((rest + 999) / 1000);
+            if (sekunden != p.Countdown) {
+                p.Countdown = sekunden;
+                CountdownZeigen(s, sekunden);
+            }
+        }
     }
 }
 

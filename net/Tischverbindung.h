@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,18 @@ inline constexpr int HoechsteVerstoesse = 3;
 // Namen am Tisch haben höchstens so viele Zeichen.
 inline constexpr int NameLaengeNetz = 15;
 // Keep-alive: ein Ping nach 30 Sekunden Stille, nach zwei unbeantworteten ist die Verbindung tot.
+// Lebenszeichen ist nur eine vollständige, gültige Zeile, keine einzelnen Bytes.
 inline constexpr std::int64_t PingAbstand = 30000;
+// So lange hat eine neue Verbindung Zeit, sich ganz anzumelden ("MITSPIELEN" und
+// "NAME"); erst dann hält sie einen Platz. Während der Gastgeber über die Annahme
+// entscheidet, läuft die Frist nicht.
+inline constexpr std::int64_t AnmeldeFrist = 10000;
+// Vorgabe der Zugfrist eines entfernten Sitzes (Einstellung "brixZugfrist", Sekunden).
+inline constexpr std::int64_t ZugfristVorgabe = 180000;
+// In den letzten so vielen Millisekunden der Zugfrist sehen die anderen einen Countdown.
+inline constexpr std::int64_t ZugfristCountdown = 30000;
+// Die Antwort an einen Gast, der keinen Platz mehr bekommt.
+inline constexpr const char* TischVollText = "Der Tisch ist schon voll besetzt.";
 
 // Die gebuchte Zeile eines Spiels in der Sitzfolge des Gastgebers, damit alle
 // Programme am Tisch dieselben Zeilen schreiben ("Spiel N: Name Spiel Wert | ...").
@@ -59,6 +71,15 @@ public:
     // meldet sich dort wieder an. Ausgeschaltet (brix-skat-cli tisch --ohne-ersatzserver)
     // spielt jedes verbliebene Programm die Serie allein mit Computerspielern zu Ende.
     bool ErsatzserverUebernahme = true;
+
+    // Gastgeber: so lange darf ein entfernter Sitz für einen Zug (oder eine
+    // Bereitmeldung) brauchen, auf den der Tisch wartet; danach gilt er als verloren
+    // und der Computer übernimmt ihn. 0: ohne Frist.
+    std::int64_t ZugfristMs = ZugfristVorgabe;
+    // Der Countdown der Zugfrist für die Statuszeile: sitz (lokal) hat noch sekunden
+    // Sekunden, dann übernimmt der Computer; text ist die Meldung ("Name: noch 12 s"),
+    // leer, wenn der Countdown vorbei ist.
+    std::function<void(int sitz, int sekunden, const std::string& text)> Zugfrist;
 
     // Für "AUFGABE", "GESCHENKT", "AUFGELEGT", "RESTWEG" entfernter Sitze.
     Spielablauf* Ablauf = nullptr;
@@ -111,6 +132,11 @@ public:
     bool MenschAmTisch(int platz) const;
     // Den Tisch verlassen: alle Verbindungen trennen, nicht mehr hören, offline weiter.
     void TischSchliessen();
+
+    // Eine empfangene Datenzeile (ohne "\r\n") wie von platz (Gastgeber: 2, 3;
+    // Gast: 1) behandeln, ohne Leitung: der Empfang ohne Socket (etwa für einen
+    // Fuzzer). false: die Zeile kam zu früh und bliebe beim Empfang stehen.
+    bool ZeileBehandeln(int platz, std::string_view zeile);
 
     // Zahl der abgelehnten Nachrichten (für Tests und das Protokoll).
     int Abgelehnt() const { return abgelehnt_; }
@@ -169,6 +195,10 @@ private:
         int Stufe = -1;
         int Entscheidung = 0;  // Annahme: 0 offen, 1 ja, -1 nein
         bool FrageOffen = false;
+        std::int64_t Seit = 0;          // Gastgeber: seit wann die Datenverbindung steht
+        std::int64_t AnmeldenBis = 0;   // Gastgeber: bis dahin muss die Anmeldung vollständig sein
+        std::int64_t WartetSeit = 0;    // Gastgeber: seit wann der Tisch auf diesen Platz wartet (0: nicht)
+        int Countdown = 0;              // Gastgeber: zuletzt gezeigte Sekunden der Zugfrist (0: keiner)
     };
     enum class Ausgang { Erledigt, Spaeter };
 
@@ -183,7 +213,7 @@ private:
     Ausgang BeimGastgeber(int platz, const Nachricht& n);
     Ausgang BeimGast(const Nachricht& n);
     Ausgang KarteVomGast(int platz, const std::string& p);
-    bool ReizVomGast(int platz, const Nachricht& n);
+    Ausgang ReizVomGast(int platz, const Nachricht& n);
     Ausgang AnsageVomGast(int platz, const Nachricht& n);
     Ausgang KontraReVomGast(int platz, const Nachricht& n);
     void Ablehnen(int platz, const std::string& grund);
@@ -197,6 +227,22 @@ private:
     // Gastgeber: sagt allen Gästen, wer Ersatzserver ist (Sitzziffer und Adresse).
     void ErsatzMelden();
     void KeepAlive();
+    // Gastgeber: Anmeldefrist und Zugfrist der Plätze prüfen (mit dem Keep-alive).
+    void FristenPruefen(std::int64_t jetzt);
+    // Gastgeber: wartet der Ablauf gerade auf einen Zug oder eine Bereitmeldung von platz?
+    bool WartetAufPlatz(int platz) const;
+    void CountdownZeigen(int sitz, int sekunden);
+    // Gastgeber: eine Verbindung ohne freien Platz bekommt "TISCHVOLL" und wird getrennt.
+    void TischVollMelden(QTcpSocket* s);
+    // Gast: die Anmeldung ist vollständig (der Gastgeber hat "NAME" mit den Namen beantwortet).
+    bool angemeldet_ = false;
+    bool namenDa_ = false;  // Gast: die Namen der anderen sind da, "BRIXMYIP" steht noch aus
+    // Gast: vor dem ersten Spiel angemeldete Mitspieler (lokaler Sitz), die noch nicht
+    // mitspielen; stirbt der Gastgeber, gehören sie zur Übernahme wie Mitspieler.
+    std::array<bool, 4> mitspielerAngemeldet_{};
+    // Gastgeber: worauf der Ablauf gerade wartet (Bereitmeldungen, Entscheidungen eines Alleinspielers).
+    bool Platz::*wartetBereit_ = nullptr;
+    int wartetEntscheidung_ = 0;
     void SignaleZuruecksetzen();
     int Lokal(int gastgeberSitz) const { return LokalerSitz(gastgeberSitz, eigener_); }
     int AufLeitung(int lokal) const { return GastgeberSitz(lokal, eigener_); }

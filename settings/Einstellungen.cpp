@@ -205,6 +205,7 @@ void AlleBesuchen(E& e, const Einstellungen& d, V& v) {
     v.wahr("AutoAdapter", 0, e.AutoAdapter, d.AutoAdapter, G::Immer, !Offline);
     v.text("FavAdapter", 0, e.FavAdapter, d.FavAdapter, G::Immer, !Offline);
     v.zahl("ServerPort", 0, e.ServerPort, d.ServerPort, 1, 65534, G::Immer, !Offline);
+    v.zahl("Zugfrist", 0, e.Zugfrist, d.Zugfrist, 1, 86400, G::Immer, !Offline);
     v.text("ProxyServer", 0, e.ProxyServer, d.ProxyServer, G::Immer, !Offline);
     v.wahr("Win95", 0, e.Win95, d.Win95, G::Immer, !Offline);
     v.wahr("Bilder", 0, e.Bilder, d.Bilder, G::Immer, !Offline);

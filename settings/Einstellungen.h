@@ -87,6 +87,7 @@ struct Einstellungen {
     bool AutoAdapter = false;
     std::string FavAdapter;
     int ServerPort = 7001;               // 1..65535; Chat auf ServerPort + 1
+    int Zugfrist = 180;                  // Sekunden für einen Zug eines Mitspielers im Netz
     std::string ProxyServer;
     bool Win95 = false;
     bool Bilder = true;

@@ -54,6 +54,14 @@ int TischSpielen(const TischAuftrag& auftrag) {
     netz.Ablauf = &ablauf;
     netz.FunSkatSetzen(funSkat);
     netz.ErsatzserverUebernahme = auftrag.Ersatzserver;
+    netz.ZugfristMs = static_cast<std::int64_t>(e.Zugfrist) * 1000;
+    // Der Countdown eines Mitspielers, der nicht spielt, steht im Protokoll.
+    netz.Zugfrist = [](int, int sekunden, const std::string& text) {
+        if (sekunden > 0 && (sekunden % 10 == 0 || sekunden <= 5)) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+            std::fflush(stderr);
+        }
+    };
     // Eine andere Programmversion beim Gastgeber: die Verbindung ist getrennt, das Programm endet.
     std::string versionsfehler;
     netz.Versionsfehler = [&](const std::string& text) {

@@ -228,6 +228,9 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
     p->ablauf = std::make_unique<Spielablauf>(*p->kontext);
     Spielablauf& ablauf = *p->ablauf;
     netz.Ablauf = &ablauf;
+    netz.ZugfristMs = static_cast<std::int64_t>(e.Zugfrist) * 1000;
+    // Der Countdown eines Mitspielers, der nicht spielt, in der Statuszeile.
+    netz.Zugfrist = [&ansicht](int, int, const std::string& text) { ansicht.Statuszeile(2, text); };
     ansicht.AblaufSetzen(&ablauf);
     ton.EinstellungenSetzen(e);
     ansicht.TonausgabeSetzen(&ton);

@@ -175,6 +175,78 @@ TEST(Gastgeber, LehntUngueltigeZuegeAbUndGibtDenPlatzNachDreiVerstoessenDemCompu
     EXPECT_NE(gast.daten.state(), QAbstractSocket::ConnectedState);
 }
 
+// Gebote und Passen außer der Reihe: der Gast sitzt hinten und passt gleich zu
+// Beginn des Reizens bei 18, bevor er gefragt wird; vorn reizen Gastgeber und
+// Computer über 18 hinaus. Gefragt wird er erst danach, zu einem höheren Wert: das
+// frühe Passen gilt nicht (sonst wartete der Tisch ewig auf seine Antwort), ein
+// Gebot unter dem gefragten Wert ebenso wenig, und beide werden gezählt wie jeder
+// andere Verstoß. Beim dritten spielt der Computer den Platz, das Spiel wird gebucht.
+TEST(Gastgeber, GeboteUndPassenAusserDerReiheWerdenAbgelehnt) {
+    Gastgeberseite g;
+    std::string fehler;
+    ASSERT_TRUE(g.netz.Eroeffnen(g.port, fehler)) << fehler;
+    RoherGast gast;
+    ASSERT_TRUE(gast.Verbinden(g.port));
+    gast.Senden("MITSPIELEN", "Roh");
+    gast.Senden("NAME", "Roh");
+    ASSERT_TRUE(g.netz.AufGaesteWarten(1));
+    gast.Senden("CLIENTBEREIT", "");
+    gast.Senden("CLIENTBEREITREIZEN", "");
+    gast.Senden("CLIENTBEREITSKATTAUSCH", "x");
+    // Sitz 2 (der Gast) gibt und sitzt hinten; der Gastgeber (Mittelhand) hält alle
+    // Buben und reizt, Sitz 3 (Vorhand) hält Kreuz und Pik und hält mit.
+    const std::array<std::array<int, 10>, 3> blaetter = {{
+        {K("Kreuz-Bube"), K("Pik-Bube"), K("Herz-Bube"), K("Karo-Bube"), K("Herz-As"), K("Herz-10"),
+         K("Karo-As"), K("Karo-10"), K("Herz-König"), K("Karo-König")},
+        {K("Kreuz-8"), K("Kreuz-7"), K("Pik-8"), K("Pik-7"), K("Herz-Dame"), K("Herz-9"), K("Herz-8"),
+         K("Herz-7"), K("Karo-Dame"), K("Karo-9")},
+        {K("Kreuz-As"), K("Kreuz-10"), K("Kreuz-König"), K("Kreuz-Dame"), K("Pik-As"), K("Pik-10"),
+         K("Pik-König"), K("Pik-Dame"), K("Kreuz-9"), K("Pik-9")},
+    }};
+    g.ablauf.Geben = [&](Tisch& x) {
+        KartenZuteilen(x, blaetter, {K("Karo-8"), K("Karo-7")});
+        x.Spiel.Geber = 2;
+        x.Stiche[1].Ausspieler = 3;
+        PositionenSetzen(x);
+    };
+    int gebucht = 0;
+    g.ablauf.NachDemSpiel = [&](const Tisch&) { ++gebucht; };
+    g.ansicht.Ergebnis = [](const std::string&, const std::string&) { return Ergebniswahl::Beenden; };
+
+    Tisch& t = g.t;
+    int schritt = 0;
+    QTimer skript;
+    QObject::connect(&skript, &QTimer::timeout, [&] {
+        const int abgelehnt = g.netz.Abgelehnt();
+        if (schritt == 0 && t.Phase == 1) {
+            gast.Senden("PASSE", "WERT18");  // bevor er gefragt wird
+            schritt = 1;
+        } else if (schritt == 1 && abgelehnt == 1) {
+            gast.Senden("REIZE", "WERT18");  // unter dem Wert, zu dem er jetzt dran ist
+            schritt = 2;
+        } else if (schritt == 2 && abgelehnt == 2) {
+            gast.Senden("PASSE", "WERT18");
+            schritt = 3;
+        }
+    });
+    skript.start(5);
+    g.ablauf.Lauf();
+    skript.stop();
+
+    ASSERT_FALSE(t.Programmende) << "der Test hing";
+    EXPECT_EQ(schritt, 3);
+    EXPECT_EQ(g.netz.Abgelehnt(), 3);
+    EXPECT_TRUE(g.Im("PASSE WERT18: nicht am Zug"));
+    EXPECT_TRUE(g.Im("REIZE WERT18: nicht am Zug"));
+    EXPECT_FALSE(g.Im("unter dem Wert auf dem Tisch"));
+    EXPECT_TRUE(g.Im("der Computer übernimmt Platz 2"));
+    // Kein frühes Passen steht in der Reiztabelle des Gastes.
+    EXPECT_NE(t.Reiztabelle[1][2], 0);
+    EXPECT_TRUE(t.IstComputer[2]);
+    EXPECT_EQ(gebucht, 1);
+    EXPECT_FALSE(g.ablauf.Abgebrochen) << g.ablauf.Abbruchgrund;
+}
+
 // Der erste angenommene Gast wird Ersatzserver, der zweite nur angenommen; beide
 // erfahren Sitz und Adresse des Ersatzservers. Geht der Ersatzserver, wird es der andere.
 TEST(Gastgeber, BestimmtDenErsatzserverUndErsetztIhnBeimAbgang) {
@@ -246,8 +318,8 @@ TEST(Gastgeber, KeepAliveTrenntErstNachZweiUnbeantwortetenPings) {
     EXPECT_EQ(Trimmen(g.t.Spieler[2].Name), "Computer1");
 }
 
-// Ein Wirt ohne Programm: beantwortet "MITSPIELEN" mit einer festen Zeile und
-// sammelt, was der Gast auf der Datenleitung schickt.
+// Ein Wirt ohne Programm: beantwortet "MITSPIELEN" mit einer festen Zeile, den
+// Namen des Gastes mit seinem eigenen und sammelt, was der Gast auf der Datenleitung schickt.
 struct RoherWirt {
     QTcpServer daten, chat;
     std::string antwort;
@@ -258,9 +330,16 @@ struct RoherWirt {
             QTcpSocket* s = daten.nextPendingConnection();
             QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
                 const bool gefragt = empfangen.find("MITSPIELEN") != std::string::npos;
+                const bool benannt = empfangen.find(":SP100NAME:") != std::string::npos;
                 empfangen += s->readAll().toStdString();
                 if (!gefragt && empfangen.find("MITSPIELEN") != std::string::npos) {
                     s->write(antwort.data(), static_cast<qint64>(antwort.size()));
+                    s->flush();
+                }
+                // Auf den Namen antwortet er mit den Namen der anderen: die Anmeldung ist vollständig.
+                if (!benannt && empfangen.find(":SP100NAME:") != std::string::npos) {
+                    const std::string namen = ZeileBauen("NAME1", "Wirt") + ZeileBauen("BRIXMYIP", "000");
+                    s->write(namen.data(), static_cast<qint64>(namen.size()));
                     s->flush();
                 }
             });

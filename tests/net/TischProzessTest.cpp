@@ -28,9 +28,11 @@ using brix::test::FreierPort;
 // spur: jede Zeile am Tisch auf der Fehlerausgabe (BRIX_TISCHSPUR).
 // abbruch: das Programm endet von selbst, sobald seine Spur so eine Zeile zeigt
 // (BRIX_TISCHABBRUCH), etwa gleich nachdem es einen Zug nur einem Gast geschickt hat.
+// einstellungen: Zeilen der Einstellungsdatei (etwa eine kurze Zugfrist).
 struct Programm : brix::test::Programm {
-    explicit Programm(const QStringList& argumente, bool spur = false, const char* abbruch = nullptr)
-        : brix::test::Programm(kCli, argumente, Umgebung(spur, abbruch)) {}
+    explicit Programm(const QStringList& argumente, bool spur = false, const char* abbruch = nullptr,
+                      const std::string& einstellungen = {})
+        : brix::test::Programm(kCli, argumente, Umgebung(spur, abbruch), einstellungen) {}
     static QProcessEnvironment Umgebung(bool spur, const char* abbruch) {
         QProcessEnvironment env;
         env.insert("BRIX_TISCHSPUR", spur ? "1" : "0");
@@ -242,6 +244,13 @@ TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
         {81, "<- 2 REIZE WERT22", 0},
         // Der Gastgeber sagt Kontra und erreicht nur noch Platz 2.
         {113, "-> 2 KONTRA", 0, true, "Nachgetragen: KONTRA"},
+        // Vor dem ersten Spiel: der zweite Gast ist gerade angemeldet, der Ersatzserver
+        // kennt ihn nur mit Namen, er selbst kennt den Ersatzserver; keiner spielt schon.
+        {51, "-> 3 BRIXMYIP", 0},
+        {71, "<- 3 CLIENTBEREIT", 0},
+        // Nur der Ersatzserver erfuhr noch, dass der zweite Gast mitspielt.
+        {81, "-> 2 NEUERSPIELER", 0},
+        {91, "-> 3 SERVERBEREIT", 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.spur) + " #" + std::to_string(f.wievielte) + " Saat " + std::to_string(f.saat));
@@ -288,6 +297,26 @@ TEST_F(TischProzess, StirbtDerGastgeberUebernimmtDerErsatzserver) {
         ASSERT_NE(erster, std::string::npos) << b.back();
         EXPECT_EQ(bogen.find(" Computer", erster + 1), std::string::npos) << b.back();
     }
+}
+
+// Stirbt der Gastgeber, gleich nachdem er den zweiten Gast angenommen hat, ist dessen
+// Anmeldung nicht vollständig: er sitzt nicht am Tisch, meldet den Abbruch und endet
+// mit einem Fehler, statt eine eigene Serie zu spielen. Der Ersatzserver spielt allein weiter.
+TEST_F(TischProzess, StirbtDerGastgeberVorDerAnmeldungDesZweitenGastesSpieltNurDerErste) {
+    Programm wirt(Gastgeber(port_, 2, 57), true, "-> 3 JAAKZEPTIERT");
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm ersatz(Gast(port_, 58));
+    ASSERT_TRUE(ersatz.ZeileAbwarten("Am Tisch")) << ersatz.Fehler();
+    Programm anderer(Gast(port_, 59));
+    wirt.Ende();
+    ASSERT_NE(wirt.Fehler().find("Abbruch bei: -> 3 JAAKZEPTIERT"), std::string::npos) << wirt.Fehler();
+    EXPECT_NE(anderer.Ende(), 0) << anderer.Fehler();
+    const std::string fa = anderer.Fehler();
+    EXPECT_NE(fa.find("wurde unterbrochen!"), std::string::npos) << fa;
+    EXPECT_EQ(fa.find("Serie beendet"), std::string::npos) << fa;
+    EXPECT_TRUE(anderer.Buchungen().empty()) << anderer.aus;
+    ASSERT_EQ(ersatz.Ende(), 0) << ersatz.Fehler();
+    EXPECT_EQ(ersatz.Buchungen().size(), 24u) << ersatz.aus;
 }
 
 // Ohne Übernahme durch den Ersatzserver (--ohne-ersatzserver) spielt jeder Gast, dessen
@@ -429,6 +458,111 @@ TEST_F(TischProzess, EineAndereVersionBeimGastgeberBeendetDenGast) {
         << fehler;
     EXPECT_NE(fehler.find("Die Verbindung wurde getrennt!"), std::string::npos) << fehler;
     EXPECT_TRUE(gast.Buchungen().empty()) << gast.aus;
+}
+
+// Zwei rohe Verbindungen, die sich nie anmelden, halten keinen Platz: die beiden
+// richtigen Gäste, die danach kommen, sitzen sofort am Tisch. Ein dritter Gast
+// erfährt, dass der Tisch voll ist (keine Socket-Meldung, kein "nicht erreicht").
+TEST_F(TischProzess, OhneAnmeldungHaeltNiemandEinenPlatzUndEinVollerTischSagtEs) {
+    Programm wirt(Gastgeber(port_, 2, 15));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    RoheVerbindung a, b;
+    ASSERT_TRUE(a.Verbinden(port_));
+    ASSERT_TRUE(b.Verbinden(port_));
+    a.Roh(":SP100MITSP");  // eine halbe Zeile ist keine Anmeldung
+    Programm gast1(Gast(port_, 16));
+    ASSERT_TRUE(gast1.ZeileAbwarten("Am Tisch")) << gast1.Fehler() << wirt.Fehler();
+    Programm gast2(Gast(port_, 17));
+    ASSERT_TRUE(gast2.ZeileAbwarten("Am Tisch")) << gast2.Fehler() << wirt.Fehler();
+    EXPECT_TRUE(a.TrennungAbwarten());
+    EXPECT_TRUE(b.TrennungAbwarten());
+    // Der Tisch ist voll: ein roher und ein richtiger Gast erfahren es.
+    RoheVerbindung c;
+    c.daten = std::make_unique<QTcpSocket>();
+    c.daten->connectToHost(QHostAddress::LocalHost, port_);
+    ASSERT_TRUE(c.daten->waitForConnected(kHoechstens));
+    EXPECT_TRUE(c.Abwarten(":SP100TISCHVOLL:")) << c.empfangen;
+    EXPECT_TRUE(c.TrennungAbwarten());
+    Programm dritter(Gast(port_, 18));
+    EXPECT_EQ(dritter.Ende(), 1);
+    const std::string fd = dritter.Fehler();
+    EXPECT_NE(fd.find("Der Tisch ist schon voll besetzt."), std::string::npos) << fd;
+    EXPECT_EQ(fd.find("konnte nicht erreicht werden"), std::string::npos) << fd;
+    EXPECT_EQ(fd.find("Nummer:"), std::string::npos) << fd;
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast1.Ende(), 0) << gast1.Fehler();
+    ASSERT_EQ(gast2.Ende(), 0) << gast2.Fehler();
+    EXPECT_NE(wirt.Fehler().find("ohne Anmeldung, die Verbindung weicht einer neuen"), std::string::npos);
+    const auto buchungen = wirt.Buchungen();
+    ASSERT_EQ(buchungen.size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast1.Buchungen(), buchungen);
+    EXPECT_EQ(gast2.Buchungen(), buchungen);
+}
+
+// Wer sich nicht in wenigen Sekunden anmeldet, wird getrennt, auch wenn er jede
+// Sekunde ein Byte schickt (Bytes ohne ganze Zeile sind kein Lebenszeichen). Danach
+// setzt sich ein richtiger Gast und spielt die Serie.
+TEST_F(TischProzess, EinByteJeSekundeHaeltKeinenPlatz) {
+    Programm wirt(Gastgeber(port_, 1, 25));
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    RoheVerbindung roh;
+    ASSERT_TRUE(roh.Verbinden(port_));
+    // Höchstens so viele Bytes; getrennt wird weit vorher.
+    for (int i = 0; i < 120 && roh.daten->state() == QAbstractSocket::ConnectedState; ++i) {
+        roh.daten->write("x", 1);
+        roh.daten->waitForBytesWritten(1000);
+        roh.daten->waitForReadyRead(1000);
+        roh.empfangen += roh.daten->readAll().toStdString();
+    }
+    EXPECT_NE(roh.daten->state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(wirt.SpurAbwarten("Platz 2: keine Anmeldung in", 1)) << wirt.Fehler();
+    Programm gast(Gast(port_, 26));
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
+    EXPECT_EQ(wirt.Buchungen().size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast.Buchungen(), wirt.Buchungen());
+}
+
+// Ein Gast, der angemeldet bleibt, aber nicht mehr spielt: nach der Zugfrist (hier
+// kurz, "brixZugfrist") übernimmt der Computer seinen Platz wie bei einer verlorenen
+// Verbindung. Vorher sehen Gastgeber und der andere Gast den Countdown, der Stille
+// erfährt im Chat, warum er getrennt ist, und die Serie geht zu Ende.
+TEST_F(TischProzess, EinGastDerNichtMehrSpieltVerliertNachDerZugfristSeinenPlatz) {
+    const std::string kurz = "[Settings]\nbrixZugfrist=4\n";
+    Programm wirt(Gastgeber(port_, 2, 35), false, nullptr, kurz);
+    ASSERT_TRUE(wirt.ZeileAbwarten("Tisch eröffnet")) << wirt.Fehler();
+    Programm gast(Gast(port_, 36), false, nullptr, kurz);
+    ASSERT_TRUE(gast.ZeileAbwarten("Am Tisch")) << gast.Fehler();
+    RoheVerbindung still;
+    ASSERT_TRUE(still.Verbinden(port_));
+    still.Senden("MITSPIELEN", "Still");
+    still.Senden("NAME", "Still");
+    still.Senden("GESCHLECHT", "True");
+    // Bereit für das erste Spiel, zum Reizen und zum Skat, dann kein Zug mehr.
+    still.Senden("CLIENTBEREIT", "");
+    ASSERT_TRUE(still.Abwarten("SP100SERVERBEREIT:")) << still.empfangen;
+    still.Senden("CLIENTBEREITREIZEN", "");
+    still.Senden("CLIENTBEREITSKATTAUSCH", "x");
+    EXPECT_TRUE(still.TrennungAbwarten());
+    std::string chat;
+    while (chat.find("Du hast zu lange nicht gespielt") == std::string::npos && still.chat->waitForReadyRead(10000))
+        chat += still.chat->readAll().toStdString();
+    chat += still.chat->readAll().toStdString();
+    EXPECT_NE(chat.find("Du hast zu lange nicht gespielt"), std::string::npos) << chat;
+    ASSERT_EQ(wirt.Ende(), 0) << wirt.Fehler();
+    ASSERT_EQ(gast.Ende(), 0) << gast.Fehler();
+    const std::string fw = wirt.Fehler(), fg = gast.Fehler();
+    EXPECT_NE(fw.find("Still: noch 2 s\n"), std::string::npos)
+        << fw;
+    EXPECT_NE(fw.find("Still hat 4 Sekunden lang nicht gespielt: der Computer übernimmt den Platz."),
+              std::string::npos)
+        << fw;
+    EXPECT_NE(fg.find("Still: noch 2 s\n"), std::string::npos)
+        << fg;
+    const auto b = wirt.Buchungen();
+    ASSERT_EQ(b.size(), 24u) << wirt.aus;
+    EXPECT_EQ(gast.Buchungen(), b);
+    EXPECT_NE(b.back().find(" Computer"), std::string::npos) << b.back();
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TEST_F(SpeicherTest, JederSchluesselUeberlebtSchreibenUndLesen) {
     e.IPerfragen = e.AutoAdapter = true;
     e.FavAdapter = "192.168.1.20";
     e.ServerPort = 7100;
+    e.Zugfrist = 60;
     e.ProxyServer = "proxy:8080";
     e.Win95 = true;
     e.Bilder = false;
@@ -251,6 +252,8 @@ TEST_F(SpeicherTest, KaputteUndUnzulaessigeWerte) {
         {"brixServerPort", "70000", [](auto& e) { return e.ServerPort == 7001; }, "Port zu groß"},
         {"brixServerPort", "65535", [](auto& e) { return e.ServerPort == 7001; }, "kein Chatport"},
         {"brixServerPort", "x", [](auto& e) { return e.ServerPort == 7001; }, "Port Text"},
+        {"brixZugfrist", "0", [](auto& e) { return e.Zugfrist == 180; }, "Zugfrist 0"},
+        {"brixZugfrist", "5", [](auto& e) { return e.Zugfrist == 5; }, "Zugfrist 5"},
         {"brixIRCPort", "0", [](auto& e) { return e.IRCPort == 6668; }, "IRC-Port 0"},
         {"brixPartieEnde", "99999999999", [](auto& e) { return e.PartieEnde == 0; }, "zu groß"},
         {"brixPartieEnde", "-200", [](auto& e) { return e.PartieEnde == -200; }, "Grenze"},
