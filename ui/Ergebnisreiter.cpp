@@ -165,8 +165,16 @@ Spiellistenreiter::Spiellistenreiter(Tisch& t, bool nachDemSpiel, QWidget* elter
 
 int Spiellistenreiter::Spalte(int sitz) const { return spalte_[sitz]; }
 
+int Spiellistenreiter::GebuchteSpiele(const Tisch& t, bool nachDemSpiel) {
+    // Ein Spiel, das mit der gleichen Verteilung wiederholt wird, trägt die
+    // Nummer des gebuchten Spiels, das es wiederholt: dieses steht schon in
+    // der Liste (und in ihren Summen).
+    const bool gebucht = nachDemSpiel || t.Spiel.Wiederholung;
+    return std::clamp(gebucht ? t.Partie.SpielNr : t.Partie.SpielNr - 1, 0, SpiellisteGroesse);
+}
+
 QString Spiellistenreiter::Fusstext(const Tisch& t, bool nachDemSpiel) {
-    const int gespielt = std::clamp(nachDemSpiel ? t.Partie.SpielNr : t.Partie.SpielNr - 1, 0, SpiellisteGroesse);
+    const int gespielt = GebuchteSpiele(t, nachDemSpiel);
     if (nachDemSpiel && PartieZuEnde(t) && t.Partie.SpielNr > 1) return {};
     if (t.Partie.Punktgrenze < 1)
         return QStringLiteral("Zwischenstand nach %1 von %2 Spielen").arg(gespielt).arg(t.Partie.Runden * 3);
@@ -175,7 +183,7 @@ QString Spiellistenreiter::Fusstext(const Tisch& t, bool nachDemSpiel) {
 
 void Spiellistenreiter::Fuellen() {
     const Tisch& t = t_;
-    const int letzte = std::clamp(nachDemSpiel_ ? t.Partie.SpielNr : t.Partie.SpielNr - 1, 0, SpiellisteGroesse);
+    const int letzte = GebuchteSpiele(t, nachDemSpiel_);
     const int zeilen = std::clamp(std::max(t.Partie.Runden * 3, letzte), 0, SpiellisteGroesse);
     summen_ = zeilen + 1;
     Tabelle->clearContents();

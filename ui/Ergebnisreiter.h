@@ -70,6 +70,8 @@ public:
     int Summenzeile() const { return summen_; }
     // Der Text der Fußzeile (leer am Ende der Serie).
     static QString Fusstext(const Tisch& t, bool nachDemSpiel);
+    // Wie viele Spiele der Serie gebucht sind (so viele Zeilen sind gefüllt).
+    static int GebuchteSpiele(const Tisch& t, bool nachDemSpiel);
 
 protected:
     QString Dateiname() const override { return QStringLiteral("Spielliste.pdf"); }

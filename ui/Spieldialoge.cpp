@@ -813,7 +813,13 @@ void Drueckdialog::Vorschlagen() {
     if (!aktiv_ || beantwortet_) return;
     ablage_->Rueckgaengig(t_);
     // Die Karten der Skatsuche für die Spielart, nach der das Blatt sortiert ist.
+    // Mit dem Vorschlag gilt diese Spielart als gewählt: ihr Symbol ist
+    // gedrückt, und die Spielansage nimmt sie ohne weiteren Klick an.
     const int art = t_.LetzteSpielwahl;
+    if (art >= 1 && art <= 10 && imgTSymbole[art] && imgTSymbole[art]->isEnabled()) {
+        SymbolDruecken(imgTSymbole, art);
+        sortiert_ = art;
+    }
     if (art >= 1 && art <= 10 && art != t_.Ansichtsspielart) {
         t_.Ansichtsspielart = art;
         f_.KartenSpieler1Sortieren(art);
