@@ -281,6 +281,7 @@ void Fensterbefehle::OptionenAnwenden(bool kartensatz) {
             Anzeigeoptionen neu = f_.Optionen();
             neu.Stil = stil;
             f_.OptionenSetzen(neu);
+            for (Spieldialog* d : f_.findChildren<Spieldialog*>()) d->SymboleZeichnen();
         });
     }
     if (EinstellungenUebernommen) EinstellungenUebernommen(e);

@@ -129,12 +129,19 @@ void Spieldialog::MassAnpassen() {
         }
         if (stil != c->styleSheet()) c->setStyleSheet(stil);
     }
+    SymboleZeichnen();
+    TexteEinpassen();
+}
+
+void Spieldialog::SymboleZeichnen() {
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
         const int kante = b->iconSize().width();
-        if (const int art = b->property(kSpielart).toInt(); art > 0)
+        if (const int art = b->property(kSpielart).toInt(); art > 0) {
             b->setIcon(QIcon(Spielartbild(art, kante)));
-        else if (b->property(kTippBild).toBool())
+            b->setToolTip(SymbolTipp(t_, art));
+        } else if (b->property(kTippBild).toBool()) {
             b->setIcon(QIcon(TippBild(kante)));
+        }
     }
     for (QLabel* l : findChildren<QLabel*>()) {
         if (const int art = l->property(kSpielart).toInt(); art > 0)
@@ -142,7 +149,6 @@ void Spieldialog::MassAnpassen() {
         else if (l->property(kTippBild).toBool())
             l->setPixmap(TippBild(l->width()));
     }
-    TexteEinpassen();
 }
 
 void Spieldialog::showEvent(QShowEvent* e) {

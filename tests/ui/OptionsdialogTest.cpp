@@ -606,6 +606,11 @@ TEST_F(OptionenImFenster, MenueSymbolleisteUndNameOeffnenDenDialog) {
     // Ändern und bestätigen: Tisch, Fenster und Speicher folgen; der
     // Kartensatz erst, wenn der Tisch für das nächste Spiel abgeräumt wird.
     const Kartenstil stilVorher = f->Optionen().Stil;
+    Reizdialog* reiz = ansicht->Reizfenster();
+    ASSERT_TRUE(reiz);
+    BrixButton* kreuz = reiz->imgTSymbole[SpielKreuz];
+    auto bild = [](const QAbstractButton* b) { return b->icon().pixmap(b->iconSize()).toImage(); };
+    const QImage kreuzVorher = bild(kreuz);
     Tippen(*d, d->txtName[2], QStringLiteral("Erna"));
     Klick(*d, d->chkFaechern);
     Klick(*d, d->chkAnfaenger);
@@ -626,6 +631,11 @@ TEST_F(OptionenImFenster, MenueSymbolleisteUndNameOeffnenDenDialog) {
     ansicht->TischLeeren();
     EXPECT_EQ(f->Optionen().Stil, Kartenstil::Deutsch);
     EXPECT_EQ(t.Kartensatz, 1);
+    // Die Symbole des Reizdialogs folgen dem Kartensatz gleich (nicht erst
+    // nach einem Neustart): Bild und Tooltip des neuen Satzes.
+    EXPECT_NE(bild(kreuz), kreuzVorher);
+    EXPECT_EQ(bild(kreuz), f->Motive().Trumpfsymbol(Kartenstil::Deutsch, SpielKreuz, kreuz->iconSize().width()).toImage());
+    EXPECT_EQ(kreuz->toolTip(), QStringLiteral("Eichel"));
 }
 
 // Die Spielhilfen gelten sofort: ein offener Reiz-, Skat- oder Drückdialog
