@@ -379,7 +379,7 @@ const std::array<const char*, StatistikZeilen + 1> Statistiktexte = {
     "Anz. Spiele",  "Spielpunkte", "Gewonnen",     "Verloren",      "Gegner verl.", "Leistung",
     "je 36er Serie", "Spiele Gesamt", "  - Gewonnen", "  - Verloren", "  - Hand",    "Farbspiele",
     "  - Gewonnen", "  - Verloren", "  - Hand",     "Nullspiele",    "  - Gewonnen", "  - Verloren",
-    " - Hand",      "Grands",       "  - Gewonnen", "  - Verloren",  "  - Hand",     "Kreuz-Bube",
+    "  - Hand",     "Grands",       "  - Gewonnen", "  - Verloren",  "  - Hand",     "Kreuz-Bube",
 };
 
 }  // namespace
@@ -442,9 +442,9 @@ void Statistikreiter::Fuellen() {
         r[11] = r[15] + r[19] + r[23];
         r[24] = z.KreuzBube;
     }
-    // "Alle Spieler": Zeilen 1-5 der ganzzahlige Teil des Mittels, 6 und 7
-    // dieselbe Rechnung auf den Mitteln (hier auf den Summen, durch drei
-    // geteilt, damit nichts an Rundung verloren geht), ab Zeile 8 die Summen.
+    // "Alle Spieler": in jeder Zeile die drei Sitze zusammen, so dass die
+    // Zeilen zueinander passen ("Gewonnen" oben zählt dieselben Spiele wie
+    // "Spiele Gesamt - Gewonnen"); 6 und 7 dieselbe Rechnung auf den Summen.
     Feld<long long, 1, 5> summe{};
     for (int z = 1; z <= 5; ++z) summe[z] = w[1][z] + w[2][z] + w[3][z];
     const long long leistung = summe[2] + (summe[3] - summe[4]) * 50 + summe[5] * 40;
@@ -454,9 +454,9 @@ void Statistikreiter::Fuellen() {
         Zelle(Tabelle, z, 0, QString::fromUtf8(Statistiktexte[z]));
         QString alle;
         if (z <= 5)
-            alle = QString::number(summe[z] / 3);
+            alle = QString::number(summe[z]);
         else if (z == 6)
-            alle = QString::number(leistung / 3);
+            alle = QString::number(leistung);
         else if (z == 7)
             alle = summe[1] > 0 ? QString::number(leistung * 36 / summe[1]) : QString();
         else

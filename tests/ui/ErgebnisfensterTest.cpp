@@ -397,15 +397,17 @@ TEST_F(Ergebnis, StatistikZeigtUndLeertNachRueckfrage) {
             QString text, alle, anwender, links, rechts;
         };
         const Zeile zeilen[] = {
-            {1, "Anz. Spiele", "8", "12", "12", "0"},
-            {2, "Spielpunkte", "63", "290", "-100", "0"},
-            {6, "Leistung", "110", "430", "-100", "0"},
+            {1, "Anz. Spiele", "24", "12", "12", "0"},
+            {2, "Spielpunkte", "190", "290", "-100", "0"},
+            {3, "Gewonnen", "4", "4", "0", "0"},
+            {4, "Verloren", "2", "2", "0", "0"},
+            {6, "Leistung", "330", "430", "-100", "0"},
             {7, "je 36er Serie", "495", "1290", "-300", ""},
             {8, "Spiele Gesamt", "7", "7", "0", "0"},
             {9, "  - Gewonnen", "4", "4", "0", "0"},
             {10, "  - Verloren", "3", "3", "0", "0"},
             {13, "  - Gewonnen", "3", "3", "0", "0"},
-            {19, " - Hand", "0", "0", "0", "0"},
+            {19, "  - Hand", "0", "0", "0", "0"},
             {22, "  - Verloren", "1", "1", "0", "0"},
             {24, "Kreuz-Bube", "8", "5", "3", "0"},
         };
@@ -416,6 +418,15 @@ TEST_F(Ergebnis, StatistikZeigtUndLeertNachRueckfrage) {
             EXPECT_EQ(Zellentext(g, c.z, 2), c.anwender);
             EXPECT_EQ(Zellentext(g, c.z, 3), c.links);
             EXPECT_EQ(Zellentext(g, c.z, 4), c.rechts);
+        }
+        // "Alle Spieler" zählt oben dieselben gewonnenen Spiele wie unter
+        // "Spiele Gesamt"; jede Unterzeile ist gleich eingerückt.
+        EXPECT_EQ(Zellentext(g, 3, 1), Zellentext(g, 9, 1));
+        for (int z = 1; z < g->rowCount(); ++z) {
+            const QString text = Zellentext(g, z, 0);
+            if (text.contains(QStringLiteral("- "))) {
+                EXPECT_TRUE(text.startsWith(QStringLiteral("  - "))) << text.toStdString();
+            }
         }
         EXPECT_TRUE(g->item(7, 2)->font().bold());
         EXPECT_FLOAT_EQ(t.Spieler[1].Statistik.Gesamtschnitt, 430.0f / 12.0f);
