@@ -93,7 +93,9 @@ TEST_F(SpielstandImFenster, LadenUeberDasMenueZeichnetDenTischNeu) {
     f->mnuLaden->trigger();
 
     EXPECT_EQ(gezeigterTitel, QStringLiteral("Partie laden"));
-    EXPECT_EQ(kommentar, QStringLiteral("Sitz 2 spielt falsch aus<Version: 1.02.03>"));
+    // Der Kommentar, die Version abgesetzt darunter.
+    EXPECT_EQ(kommentar, QStringLiteral("Sitz 2 spielt falsch aus\n\n<Version: 1.02.03>"));
+
     EXPECT_EQ(gemerkt, ordner);
     EXPECT_EQ(t.Spiel.Stich, 1);
     EXPECT_EQ(t.Stiche[1].Naechste, 3);
