@@ -25,6 +25,7 @@
 #include "ui/BrixButton.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Infofenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 
@@ -260,7 +261,8 @@ void Spiellistenreiter::Fuellen() {
 
 Druckauftrag Spiellistenreiter::Auftrag() const {
     Druckauftrag a;
-    a.Titel = QStringLiteral("Brix-Skat") + QStringLiteral(" 1.0, Spielliste");
+    // Dieselbe Version wie im Fenstertitel und im Info-Fenster.
+    a.Titel = StartTitel(Bauversion()) + QStringLiteral(", Spielliste");
     a.Kopfzeilen << QStringLiteral("Datum: ") + Druckdatum() + QStringLiteral(" Uhrzeit: ") + Druckzeit();
     const QString fuss = Fusstext(t_, nachDemSpiel_);
     a.Kopfzeilen << (nachDemSpiel_ && PartieZuEnde(t_)

@@ -568,7 +568,11 @@ TEST_F(Ergebnis, DruckeAlsPdfMitNamenSummenUndStichen) {
         [&](Ergebnisfenster* e) {
             // Die Spielliste.
             const QString liste = AlsPdfGelesen(e->reiterSpielliste, ordner.filePath(QStringLiteral("liste.pdf")));
-            for (const char* s : {"Brix-Skat 1.0, Spielliste", "Anwender: Spieler1", "Computer1", "Computer2",
+            // Dieselbe Version wie im Fenstertitel (aus dem Build).
+            const QString listentitel = StartTitel(Bauversion()) + QStringLiteral(", Spielliste");
+            EXPECT_TRUE(liste.contains(listentitel)) << liste.toStdString();
+            EXPECT_TRUE(listentitel.startsWith(QStringLiteral("Brix-Skat Version "))) << listentitel.toStdString();
+            for (const char* s : {"Anwender: Spieler1", "Computer1", "Computer2",
                                   "Zwischenstand nach 2 von", "Leistung nach SkWO",
                                   "Pik mit zwei, Spiel drei"})
                 EXPECT_TRUE(liste.contains(QString::fromUtf8(s))) << s << "\n" << liste.toStdString();
