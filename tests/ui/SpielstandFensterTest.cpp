@@ -129,9 +129,11 @@ TEST_F(SpielstandImFenster, SpeichernMitKommentarUndAblehnungImReizen) {
             kommentiert = true;
             EXPECT_EQ(k->windowTitle(), QStringLiteral("Brix-Skat Spieldokumentation"));
             EXPECT_EQ(k->labKommentar->text(), QStringLiteral("Dein Kommentar zum Spiel:"));
+            // Der Knopf führt weiter zur Dateiwahl (er schließt nicht bloß).
+            EXPECT_EQ(k->cmdWeiter->text(), QStringLiteral("&Weiter"));
             // Mehr als 219 Zeichen werden abgeschnitten.
             k->txtKommentar->setPlainText(QStringLiteral("Grand verloren ") + QString(300, QLatin1Char('!')));
-            QTimer::singleShot(0, k, [k] { QTest::mouseClick(k->cmdSchliessen, Qt::LeftButton); });
+            QTimer::singleShot(0, k, [k] { QTest::mouseClick(k->cmdWeiter, Qt::LeftButton); });
             return;
         }
         DateiWaehlen(pfad);
