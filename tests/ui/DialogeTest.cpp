@@ -260,6 +260,103 @@ protected:
 
 }  // namespace
 
+// "&Beenden" im Menü und das Schließen über den Rahmen fragen, wo etwas
+// verloren ginge: mitten in einem Spiel, an einem Tisch mit anderen Spielern,
+// im Internet; vor dem Geben und im Ergebnisfenster (das Spiel ist gebucht)
+// nicht. "&Nein" lässt das Fenster offen, "&Ja" beendet.
+TEST_F(Fenstertest, BeendenFragtWoEinSpielVerlorenGinge) {
+    struct Fall {
+        const char* was;
+        int phase;
+        bool spielende;
+        int rolle;
+        bool internet;
+        const char* frage;  // nullptr: keine Frage
+    };
+    const Fall faelle[] = {
+        {"vor dem Geben", 0, false, 0, false, nullptr},
+        {"im Reizen", 1, false, 0, false, "Das laufende Spiel geht dabei verloren."},
+        {"beim Drücken", 2, false, 0, false, "Das laufende Spiel geht dabei verloren."},
+        {"im Kartenspiel", 4, false, 0, false, "Das laufende Spiel geht dabei verloren."},
+        {"im Ergebnisfenster", 4, true, 0, false, nullptr},
+        {"am Tisch", 0, false, 2, false, "Du sitzt an einem Tisch mit anderen Spielern."},
+        {"im Internet", 0, false, 0, true, "Du bist im Internet angemeldet."},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        Tisch x = t;
+        x.Phase = c.phase;
+        x.Spielende = c.spielende;
+        x.Rolle = c.rolle;
+        const QString frage = Fensterbefehle::Beendenfrage(x, c.internet);
+        if (!c.frage) {
+            EXPECT_TRUE(frage.isEmpty()) << frage.toStdString();
+        } else {
+            EXPECT_EQ(frage, QString::fromUtf8(c.frage) + QStringLiteral("\nSoll Brix-Skat wirklich beendet werden?"));
+        }
+    }
+
+    // Im Fenster, mitten im Spiel: erst "&Nein", dann "&Ja".
+    ImZweitenStich();
+    f->SchliessPruefungSetzen([this] {
+        if (!befehle->BeendenBestaetigen(false)) return false;
+        t.Programmende = true;
+        return true;
+    });
+    for (const bool ja : {false, true}) {
+        QString gefragt;
+        Skript nutzer([&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible() || !gefragt.isEmpty()) return;
+            gefragt = m->text();
+            EXPECT_EQ(m->defaultButton(), m->button(QMessageBox::No));
+            EXPECT_EQ(m->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+            QTest::mouseClick(m->button(ja ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        f->mnuFileExit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(gefragt.startsWith(QStringLiteral("Das laufende Spiel geht dabei verloren."))) << gefragt.toStdString();
+        EXPECT_EQ(f->isVisible(), !ja);
+        EXPECT_EQ(t.Programmende, ja);
+    }
+}
+
+// Die Wahlen des Startfensters, die noch folgen, sagen es mit denselben
+// Worten wie die Befehle des Menüs; das Startfenster bleibt offen.
+TEST_F(Fenstertest, StartfensterSagtWasFolgtWieDasMenue) {
+    Startfensterdialog start(f.get());
+    befehle->StartfensterVerbinden(start);
+    start.show();
+    QCoreApplication::processEvents();
+    auto hinweisDesStartfensters = [&start]() -> QString {
+        for (QMessageBox* m : start.findChildren<QMessageBox*>())
+            if (m->isVisible()) {
+                const QString text = m->text();
+                m->close();
+                QCoreApplication::processEvents();
+                return text;
+            }
+        return {};
+    };
+    const std::pair<int, QAction*> faelle[] = {{6, f->mnuRangliste}, {8, f->mnuHomepage}};
+    for (const auto& [wahl, befehl] : faelle) {
+        SCOPED_TRACE(wahl);
+        befehl->setEnabled(true);
+        befehl->trigger();
+        QMessageBox* h = befehle->OffenerHinweis();
+        ASSERT_TRUE(h && h->isVisible());
+        const QString menue = h->text();
+        h->close();
+        QTest::mouseClick(start.Knopf(wahl), Qt::LeftButton);
+        EXPECT_EQ(hinweisDesStartfensters(), menue);
+        EXPECT_TRUE(start.isVisible());
+    }
+    QTest::mouseClick(start.Knopf(7), Qt::LeftButton);
+    EXPECT_EQ(hinweisDesStartfensters(),
+              QStringLiteral("Das Update über das Internet folgt in einer der nächsten Versionen."));
+    EXPECT_TRUE(start.isVisible());
+}
+
 // Jeder Eintrag des Menüpanels und jeder Knopf der Symbolleiste, mitten im
 // Spiel geklickt: er öffnet sein Fenster, schaltet, oder zeigt den Hinweis,
 // dass sein Fenster noch folgt.
