@@ -57,9 +57,11 @@ QPixmap TippBild(int kante = 22) {
 }
 
 // Helle Schrift auf dem Tisch; gesperrt gedämpft, damit man es sieht.
+// Gesperrt dunkel auf dem Grün (so gut lesbar wie hell, aber sichtbar
+// gesperrt); das helle Grau von früher verschwand fast im Tisch.
 QString SchalterStil(bool fett = true) {
     return QStringLiteral("QCheckBox { color: #fff8e0; font-weight: %1; }"
-                          " QCheckBox:disabled { color: #8c9a84; }")
+                          " QCheckBox:disabled { color: #24402a; }")
         .arg(fett ? QStringLiteral("bold") : QStringLiteral("normal"));
 }
 

@@ -200,10 +200,12 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
     }
     const Fensterlage lage = FensterlageBerechnen(gespeichert, bildschirm, e.Vollbild);
     fenster.setGeometry(lage.Rechteck);
-    if (lage.Maximiert)
+    if (lage.Maximiert) {
         fenster.showMaximized();
-    else
+    } else {
         fenster.show();
+        fenster.RahmenEinpassenBeimZeigen();
+    }
 
     // Der Spielablauf mit der einen Uhr, dem einen Warten und dem Tischfenster als Ansicht.
     // Mit --selbst entfallen die Pausen (Sprechblasen, Stiche zeigen); auf die

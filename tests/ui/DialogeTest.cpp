@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <functional>
 #include <map>
@@ -1002,6 +1003,36 @@ TEST_F(Fenstertest, GesperrteSchalterSehenGesperrtAus) {
     };
     ASSERT_FALSE(a->chkSchneider->isEnabled());
     EXPECT_EQ(hell(a->chkSchneider), 0);
+    // Lesbar bleiben sie trotzdem: die Schrift hebt sich vom Grün des Dialogs
+    // ab (Kontrast wenigstens 3:1 wie die helle Schrift; das frühere helle
+    // Grau kam auf kaum 1,1:1).
+    auto leuchtdichte = [](QRgb c) {
+        auto kanal = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
+    };
+    auto kontrast = [&](QWidget* w) {
+        // Nur die Schrift rechts vom Kästchen (dessen Rahmen zählt nicht).
+        QStyleOptionButton o;
+        o.initFrom(w);
+        const int text = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w).left();
+        const QImage bild = a->grab(w->geometry().adjusted(text, 0, 0, 0)).toImage();
+        std::map<QRgb, int> zahl;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) ++zahl[bild.pixel(x, y)];
+        const QRgb grund =
+            std::max_element(zahl.begin(), zahl.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+        const double g = leuchtdichte(grund);
+        double best = 1.0;
+        for (const auto& [farbe, n] : zahl) {
+            const double l = leuchtdichte(farbe);
+            best = std::max(best, (std::max(l, g) + 0.05) / (std::min(l, g) + 0.05));
+        }
+        return best;
+    };
+    EXPECT_GE(kontrast(a->chkSchneider), 3.0);
     a->chkSchneider->setEnabled(true);
     EXPECT_GT(hell(a->chkSchneider), 0);
     a->hide();

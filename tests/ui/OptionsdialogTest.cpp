@@ -156,6 +156,26 @@ Pruefen Zeigt(QLineEdit* Optionsdialog::*l, const char* text) {
 
 }  // namespace
 
+// Ohne Tonausgabegerät sind die Tonschalter gesperrt, und die Seite "A&udio"
+// sagt daneben, warum; mit Gerät fehlt der Hinweis.
+TEST(Optionsdialog, OhneTonausgabeSagtDieAudioseiteWarumGesperrt) {
+    for (const bool geraet : {false, true}) {
+        SCOPED_TRACE(geraet);
+        Testablage a;
+        a.umgebung.Soundgeraet = geraet;
+        Einstellungen e = a.Lesen();
+        auto s = a.Speicher();
+        Offen o(e, *s, a.umgebung);
+        Optionsdialog& d = *o.d;
+        SeiteZeigen(d, d.chkSprachausgabe);
+        EXPECT_EQ(d.chkSprachausgabe->isEnabled(), geraet);
+        EXPECT_EQ(d.chkGeraeusche->isEnabled(), geraet);
+        EXPECT_EQ(d.sldLautstaerke[1]->isEnabled(), geraet);
+        EXPECT_EQ(d.labKeinTon->isVisible(), !geraet);
+        EXPECT_TRUE(d.labKeinTon->text().startsWith(QStringLiteral("Kein Tonausgabegerät gefunden")));
+    }
+}
+
 // Jedes Steuerelement: über das Element geändert, "&OK", die Datei neu
 // gelesen (Schlüssel und Text), der Dialog neu geöffnet zeigt den Wert.
 TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
