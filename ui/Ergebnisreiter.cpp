@@ -23,6 +23,7 @@
 #include "records/Protokoll.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
+#include "ui/Eingabesperre.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Infofenster.h"
@@ -116,9 +117,26 @@ QHBoxLayout* Druckreiter::Knopfzeile() {
 
 void Druckreiter::AlsPdfSpeichern() {
     const QString vorschlag = QDir::home().filePath(Dateiname());
-    QString datei = PdfDateiWaehlen ? PdfDateiWaehlen(vorschlag)
-                                    : QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), vorschlag,
-                                                                   QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (PdfDateiWaehlen) {
+        PdfSchreiben(PdfDateiWaehlen(vorschlag));
+        return;
+    }
+    // Ohne eigene Ereignisschleife und nicht modal: ein modaler Dialog nähme
+    // dem Tischfenster das Schließen über den Rahmen; die Sperre hält
+    // solange die Eingaben von den anderen Fenstern fern.
+    auto* d = new QFileDialog(this, QStringLiteral("Als PDF speichern"), QDir::homePath(),
+                              QStringLiteral("PDF-Dateien (*.pdf)"));
+    d->setObjectName(QStringLiteral("dlgPdf"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setDefaultSuffix(QStringLiteral("pdf"));
+    d->selectFile(vorschlag);
+    new Eingabesperre(d);
+    connect(d, &QFileDialog::fileSelected, this, [this](const QString& datei) { PdfSchreiben(datei); });
+    d->show();
+}
+
+void Druckreiter::PdfSchreiben(QString datei) {
     if (datei.isEmpty()) return;
     if (!datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) datei += QStringLiteral(".pdf");
     QString grund;

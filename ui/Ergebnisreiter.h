@@ -39,12 +39,15 @@ public:
     BrixButton* cmdDrucken = nullptr;
     BrixButton* cmdVorschau = nullptr;
     BrixButton* cmdPdf = nullptr;
-    // Die Wahl der PDF-Datei; ohne Eintrag der Dateidialog. Leer: abgebrochen.
+    // Die Wahl der PDF-Datei; ohne Eintrag der Dateidialog (nicht modal, mit
+    // Eingabesperre: das Tischfenster lässt sich weiter schließen). Leer: abgebrochen.
     std::function<QString(const QString& vorschlag)> PdfDateiWaehlen;
     // Meldet einen Fehler beim Schreiben; ohne Eintrag ein Meldungsfenster.
     std::function<void(const QString&)> FehlerMelden;
 
 protected:
+    // Schreibt den Ausdruck als PDF in die Datei (".pdf" kommt dazu, wenn es fehlt).
+    void PdfSchreiben(QString datei);
     // Die Knöpfe in einer Zeile (für das Layout des Reiters).
     QHBoxLayout* Knopfzeile();
     virtual QString Dateiname() const = 0;

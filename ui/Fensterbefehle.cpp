@@ -20,6 +20,7 @@
 #include "records/Spielstand.h"
 #include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
+#include "ui/Eingabesperre.h"
 #include "ui/Ergebnisfenster.h"
 #include "ui/Ergebnisreiter.h"
 #include "ui/Hauptfenster.h"
@@ -397,7 +398,10 @@ std::string Fensterbefehle::DateiWaehlen(bool speichern) {
         fertig = true;
     });
     datei_ = d;
-    d->open();
+    // Nicht modal (das Tischfenster lässt sich weiter über den Rahmen
+    // schließen); die Sperre hält die Eingaben von den anderen Fenstern fern.
+    new Eingabesperre(d);
+    d->show();
     warten_->WartenBis([&fertig] { return fertig; });
     if (!fertig) {
         // Programmende während der Dialog offen war.
@@ -428,7 +432,7 @@ void Fensterbefehle::PartieSpeichernBefehl() {
     // 1. Der Kommentar.
     auto* k = new Kommentardialog(&f_);
     k->setAttribute(Qt::WA_DeleteOnClose);
-    k->setWindowModality(Qt::ApplicationModal);
+    new Eingabesperre(k);
     kommentar_ = k;
     bool fertig = false, angenommen = false;
     QString kommentar;

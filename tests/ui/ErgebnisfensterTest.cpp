@@ -107,6 +107,8 @@ public:
     }
     bool VorschlaegeGesehen = false;
     bool Abgebrochen = false;
+    // Enter ist gedrückt und der Dialog zu (oder abgebrochen).
+    bool Erledigt() const { return Abgebrochen || (stufe_ >= 3 && !test::Sichtbar<QFileDialog>()); }
 
 private:
     void Schritt(const QString& ordner, const QString& endung) {
@@ -777,6 +779,8 @@ TEST_F(Ergebnis, DateiwahlAusDemErgebnisfensterNimmtTastenMitVorschlagsliste) {
             e->Reiter->setCurrentWidget(e->reiterSpielliste);
             Dateiwahl nutzer(ordner.path(), QStringLiteral("pdf"));
             QTest::mouseClick(e->reiterSpielliste->cmdPdf, Qt::LeftButton);
+            // Der Dialog wartet nicht in einer eigenen Schleife: erst jetzt tippt der Anwender.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return nutzer.Erledigt(); }, 60000));
             EXPECT_TRUE(nutzer.VorschlaegeGesehen);
             EXPECT_FALSE(nutzer.Abgebrochen);
             EXPECT_GT(QFileInfo(ordner.filePath(QStringLiteral("alles.pdf"))).size(), 0);
@@ -793,6 +797,33 @@ TEST_F(Ergebnis, DateiwahlAusDemErgebnisfensterNimmtTastenMitVorschlagsliste) {
             EXPECT_TRUE(nutzer.VorschlaegeGesehen);
             EXPECT_FALSE(nutzer.Abgebrochen);
             EXPECT_GT(QFileInfo(ordner.filePath(QStringLiteral("alles.brixp"))).size(), 0);
+        }
+        {
+            SCOPED_TRACE("Tischfenster schließen, während die Dateiwahl offen ist");
+            // Kein modales Fenster nimmt dem Tischfenster das Schließen; das
+            // Warten auf die Datei endet, der Dialog geht zu.
+            f->SchliessPruefungSetzen([this] {
+                t.Programmende = true;
+                return true;
+            });
+            bool geschlossen = false;
+            Skript kommentar([&] {
+                if (Kommentardialog* k = befehle->OffenerKommentar(); k && k->isVisible()) {
+                    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                    QTest::mouseClick(k->cmdWeiter, Qt::LeftButton);
+                    return;
+                }
+                if (test::Sichtbar<QFileDialog>() && !geschlossen) {
+                    geschlossen = true;
+                    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                    QTimer::singleShot(0, f.get(), [this] { f->close(); });
+                }
+            });
+            QTest::mouseClick(e->cmdSpeichern, Qt::LeftButton);
+            EXPECT_TRUE(geschlossen);
+            EXPECT_FALSE(f->isVisible());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(test::Sichtbar<QFileDialog>(), nullptr);
         }
     });
 }
