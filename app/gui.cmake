@@ -14,16 +14,6 @@ add_executable(brix-skat
 brix_include_wurzel(brix-skat app)
 target_link_libraries(brix-skat PRIVATE brix_fensterprogramm)
 
-# Die Programmversion steht nur in project(VERSION ...) der obersten CMakeLists.txt.
-set(_brix_revision "${PROJECT_VERSION_PATCH}")
-if(_brix_revision STREQUAL "")
-  set(_brix_revision 0)
-endif()
-target_compile_definitions(brix-skat PRIVATE
-  BRIX_VERSION_HAUPT=${PROJECT_VERSION_MAJOR}
-  BRIX_VERSION_NEBEN=${PROJECT_VERSION_MINOR}
-  BRIX_VERSION_REVISION=${_brix_revision})
-
 # Installation: das Programm mit seinen Stimmen und Geräuschen in einen
 # eigenen Ordner (es findet sie neben sich), dazu ein Verweis in bin/.
 set(BRIX_PROGRAMMORDNER lib/brix-skat CACHE STRING "Programmordner unter dem Installationspräfix")

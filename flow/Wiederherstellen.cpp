@@ -20,6 +20,17 @@ int SkatAugenVon(const Tisch& t) {
     return a;
 }
 
+// Die Kommentarzeile zum Zeigen: der Kommentar, darunter abgesetzt die
+// Version, mit der gespeichert wurde (in der Zeile hängt sie ohne Abstand an).
+std::string GeladenerKommentar(const std::string& meldung) {
+    const std::string zeile = Trimmen(meldung);
+    const std::size_t v = zeile.rfind("<Version: ");
+    if (v == std::string::npos) return zeile;
+    const std::string kommentar = Trimmen(zeile.substr(0, v));
+    const std::string version = zeile.substr(v);
+    return kommentar.empty() ? version : kommentar + "\n\n" + version;
+}
+
 }  // namespace
 
 Spielablauf::Spielstandzugang Spielablauf::SpeichernMoeglich() const {
@@ -95,7 +106,8 @@ void Spielablauf::PartieRekonstruieren() {
     a_.MenueSetzen(Menue::LetzterStich, true, sp.Stich >= 2 || beendet, "&Letzter Stich");
     a_.MenueSetzen(Menue::Strecken, false, false, "S&trecken");
     a_.MenueSetzen(Menue::Tipp, true, false, "&Tipp");
-    if (!Trimmen(t_.Partie.Meldung).empty()) a_.Meldung(Trimmen(t_.Partie.Meldung), "Brix-Skat", Meldungsart::Information);
+    if (const std::string m = GeladenerKommentar(t_.Partie.Meldung); !m.empty())
+        a_.Meldung(m, "Brix-Skat", Meldungsart::Information);
 
     // 3. Menüs und Titel.
     a_.MenueSetzen(Menue::Automatik, t_.Rolle == 0, t_.Rolle == 0, "Au&tomatisch weiterspielen");

@@ -20,7 +20,10 @@ std::string Kartenname(const Tisch& t, int k) {
 }
 
 void ProtokollAnsage(Tisch& t, const std::string& ansage) {
-    t.Protokoll = ansage + " bei " + std::to_string(t.Spiel.Reizwert) + kZeile + t.Protokoll;
+    // Die Spielbeschreibung der Statuszeile endet mit einem Punkt; vor " bei" fällt er weg.
+    std::string satz = ansage;
+    if (!satz.empty() && satz.back() == '.') satz.pop_back();
+    t.Protokoll = satz + " bei " + std::to_string(t.Spiel.Reizwert) + kZeile + t.Protokoll;
 }
 
 void ProtokollVerteilung(Tisch& t) {

@@ -7,7 +7,9 @@
 // Fenstern Maus und Tastatur, solange sie lebt. Sie gehört dem Fenster, das
 // die Antwort braucht, und endet mit ihm. Öffnet dieses Fenster selbst eine
 // Rückfrage, gilt deren Sperre, bis sie beantwortet ist (nur die jüngste
-// Sperre wirkt).
+// Sperre wirkt). Ein aufgeklapptes Popup (die Vorschlagsliste der Dateiwahl,
+// ein Kontextmenü) nimmt immer Eingaben an: es hält Maus und Tastatur, bis es
+// zugeht, und aufgehen kann es nur aus einem Fenster, das Eingaben annimmt.
 #pragma once
 
 #include <QApplication>
@@ -58,6 +60,10 @@ private:
     // den ein Befehl aus ihm heraus öffnet.
     bool Erlaubt(QWidget* fenster) const {
         if (fenster == frei_ || fenster == QApplication::activeModalWidget()) return true;
+        // Ein Popup hat keinen Eltern (die Vorschlagsliste des Dateinamens),
+        // bekommt aber alle Eingaben, solange es offen ist; ohne sie ginge es
+        // nie wieder zu, und das ganze Programm stünde.
+        if (fenster == QApplication::activePopupWidget()) return true;
         for (QWidget* e = fenster->parentWidget(); e; e = e->window()->parentWidget())
             if (e->window() == frei_) return true;
         return false;

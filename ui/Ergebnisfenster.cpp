@@ -30,23 +30,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Die Reiter, deren Höhe nur die vordere Seite bestimmt (die Reiterleiste
-// fragte sonst jede Seite nach ihrer Wunschgröße).
-class Reiterfeld : public QTabWidget {
-public:
-    using QTabWidget::QTabWidget;
-    QSize sizeHint() const override {
-        QSize s = QTabWidget::sizeHint();
-        const QWidget* vorn = currentWidget();
-        if (!vorn) return s;
-        int hoechste = 0;
-        for (int i = 0; i < count(); ++i) hoechste = std::max(hoechste, widget(i)->sizeHint().height());
-        const int seite = std::max(vorn->sizeHint().height(), vorn->minimumSizeHint().height());
-        s.setHeight(std::max(s.height() - hoechste + seite, minimumSizeHint().height()));
-        return s;
-    }
-};
-
 BrixButton* Hauptknopf(const QString& text, QWidget* eltern, const char* name) {
     auto* b = new BrixButton(text, eltern);
     b->setObjectName(QString::fromLatin1(name));
@@ -69,7 +52,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
     // Nicht modal, damit das Tischfenster sich jederzeit schließen lässt; die
     // Sperre hält die Eingaben vom Tisch fern.
     new Eingabesperre(this);
-    Reiter = new Reiterfeld(this);
+    Reiter = new QTabWidget(this);
     Reiter->setObjectName(QStringLiteral("Reiter"));
 
     // Die Reiter nach einem Spiel; ein eingepasstes Spiel hat weder Stiche
@@ -142,7 +125,6 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f, const std::string& kopf, const
                                                  QMessageBox::Yes;
         if (ja) Waehlen(Ergebniswahl::Beenden);
     });
-    connect(Reiter, &QTabWidget::currentChanged, this, [this] { ReiterEinpassen(); });
     GroesseAnpassen();
     DialogMitTischSkalieren(*this, f);
 }
@@ -152,7 +134,7 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f)
     setObjectName(QStringLiteral("formErgebnis"));
     setWindowTitle(QStringLiteral("Brix-Skat"));
     new Eingabesperre(this);
-    Reiter = new Reiterfeld(this);
+    Reiter = new QTabWidget(this);
     Reiter->setObjectName(QStringLiteral("Reiter"));
     reiterSpielliste = new Spiellistenreiter(t_, false);
     Reiter->addTab(reiterSpielliste, QStringLiteral("S&pielliste"));
@@ -175,7 +157,6 @@ Ergebnisfenster::Ergebnisfenster(Hauptfenster& f)
     ganz->addWidget(Reiter);
     ganz->addLayout(knoepfe);
     ganz->setSizeConstraint(QLayout::SetFixedSize);
-    connect(Reiter, &QTabWidget::currentChanged, this, [this] { ReiterEinpassen(); });
     GroesseAnpassen();
     DialogMitTischSkalieren(*this, f);
 }
@@ -307,21 +288,16 @@ void Ergebnisfenster::GroesseAnpassen() {
 }
 
 void Ergebnisfenster::ReiterEinpassen() {
-    // Nur der vordere Reiter bestimmt die Größe: der knappe Reiter "&Spiel"
-    // steht so nicht in einem Fenster, das für die Spielliste gebaut ist.
-    for (int i = 0; i < Reiter->count(); ++i) {
-        QWidget* w = Reiter->widget(i);
-        const QSizePolicy::Policy p = i == Reiter->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        w->setSizePolicy(p, p);
-    }
+    // Das Fenster ist so groß wie der größte Reiter und behält die Größe beim
+    // Wechsel der Reiter: es springt nicht auf dem Bildschirm.
     const QRect vorher = frameGeometry();
     Reiter->updateGeometry();
     layout()->invalidate();
     layout()->activate();
     adjustSize();
     if (!isVisible() || vorher.isEmpty()) return;
-    // Die Reiterleiste bleibt, wo sie war; ginge das Fenster so über das
-    // Tischfenster hinaus, steht es neu an seinem Platz über dem Tisch.
+    // Ginge das Fenster über das Tischfenster hinaus, steht es neu an seinem
+    // Platz über dem Tisch.
     const QRect tisch(f_.mapToGlobal(QPoint(0, 0)), f_.size());
     if (!tisch.contains(frameGeometry())) f_.DialogPlatzieren(this, layout::Dialogart::Sonstiger);
 }

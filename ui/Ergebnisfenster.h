@@ -86,7 +86,7 @@ private:
     // Die Größe des Fensters nach seinem Inhalt; hier passt sich das Fenster
     // auch großen Tischfenstern an.
     void GroesseAnpassen();
-    // Das Fenster nimmt die Größe des vorderen Reiters an.
+    // Das Fenster nimmt die Größe des größten Reiters an (für alle Reiter dieselbe).
     void ReiterEinpassen();
 
     Hauptfenster& f_;

@@ -23,8 +23,10 @@
 #include "records/Protokoll.h"
 #include "records/Spielliste.h"
 #include "ui/BrixButton.h"
+#include "ui/Eingabesperre.h"
 #include "ui/Fensterbefehle.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Infofenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
 
@@ -115,9 +117,26 @@ QHBoxLayout* Druckreiter::Knopfzeile() {
 
 void Druckreiter::AlsPdfSpeichern() {
     const QString vorschlag = QDir::home().filePath(Dateiname());
-    QString datei = PdfDateiWaehlen ? PdfDateiWaehlen(vorschlag)
-                                    : QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), vorschlag,
-                                                                   QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (PdfDateiWaehlen) {
+        PdfSchreiben(PdfDateiWaehlen(vorschlag));
+        return;
+    }
+    // Ohne eigene Ereignisschleife und nicht modal: ein modaler Dialog nähme
+    // dem Tischfenster das Schließen über den Rahmen; die Sperre hält
+    // solange die Eingaben von den anderen Fenstern fern.
+    auto* d = new QFileDialog(this, QStringLiteral("Als PDF speichern"), QDir::homePath(),
+                              QStringLiteral("PDF-Dateien (*.pdf)"));
+    d->setObjectName(QStringLiteral("dlgPdf"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setDefaultSuffix(QStringLiteral("pdf"));
+    d->selectFile(vorschlag);
+    new Eingabesperre(d);
+    connect(d, &QFileDialog::fileSelected, this, [this](const QString& datei) { PdfSchreiben(datei); });
+    d->show();
+}
+
+void Druckreiter::PdfSchreiben(QString datei) {
     if (datei.isEmpty()) return;
     if (!datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) datei += QStringLiteral(".pdf");
     QString grund;
@@ -165,8 +184,16 @@ Spiellistenreiter::Spiellistenreiter(Tisch& t, bool nachDemSpiel, QWidget* elter
 
 int Spiellistenreiter::Spalte(int sitz) const { return spalte_[sitz]; }
 
+int Spiellistenreiter::GebuchteSpiele(const Tisch& t, bool nachDemSpiel) {
+    // Ein Spiel, das mit der gleichen Verteilung wiederholt wird, trägt die
+    // Nummer des gebuchten Spiels, das es wiederholt: dieses steht schon in
+    // der Liste (und in ihren Summen).
+    const bool gebucht = nachDemSpiel || t.Spiel.Wiederholung;
+    return std::clamp(gebucht ? t.Partie.SpielNr : t.Partie.SpielNr - 1, 0, SpiellisteGroesse);
+}
+
 QString Spiellistenreiter::Fusstext(const Tisch& t, bool nachDemSpiel) {
-    const int gespielt = std::clamp(nachDemSpiel ? t.Partie.SpielNr : t.Partie.SpielNr - 1, 0, SpiellisteGroesse);
+    const int gespielt = GebuchteSpiele(t, nachDemSpiel);
     if (nachDemSpiel && PartieZuEnde(t) && t.Partie.SpielNr > 1) return {};
     if (t.Partie.Punktgrenze < 1)
         return QStringLiteral("Zwischenstand nach %1 von %2 Spielen").arg(gespielt).arg(t.Partie.Runden * 3);
@@ -175,7 +202,7 @@ QString Spiellistenreiter::Fusstext(const Tisch& t, bool nachDemSpiel) {
 
 void Spiellistenreiter::Fuellen() {
     const Tisch& t = t_;
-    const int letzte = std::clamp(nachDemSpiel_ ? t.Partie.SpielNr : t.Partie.SpielNr - 1, 0, SpiellisteGroesse);
+    const int letzte = GebuchteSpiele(t, nachDemSpiel_);
     const int zeilen = std::clamp(std::max(t.Partie.Runden * 3, letzte), 0, SpiellisteGroesse);
     summen_ = zeilen + 1;
     Tabelle->clearContents();
@@ -252,7 +279,8 @@ void Spiellistenreiter::Fuellen() {
 
 Druckauftrag Spiellistenreiter::Auftrag() const {
     Druckauftrag a;
-    a.Titel = QStringLiteral("Brix-Skat") + QStringLiteral(" 1.0, Spielliste");
+    // Dieselbe Version wie im Fenstertitel und im Info-Fenster.
+    a.Titel = StartTitel(Bauversion()) + QStringLiteral(", Spielliste");
     a.Kopfzeilen << QStringLiteral("Datum: ") + Druckdatum() + QStringLiteral(" Uhrzeit: ") + Druckzeit();
     const QString fuss = Fusstext(t_, nachDemSpiel_);
     a.Kopfzeilen << (nachDemSpiel_ && PartieZuEnde(t_)
@@ -371,7 +399,7 @@ const std::array<const char*, StatistikZeilen + 1> Statistiktexte = {
     "Anz. Spiele",  "Spielpunkte", "Gewonnen",     "Verloren",      "Gegner verl.", "Leistung",
     "je 36er Serie", "Spiele Gesamt", "  - Gewonnen", "  - Verloren", "  - Hand",    "Farbspiele",
     "  - Gewonnen", "  - Verloren", "  - Hand",     "Nullspiele",    "  - Gewonnen", "  - Verloren",
-    " - Hand",      "Grands",       "  - Gewonnen", "  - Verloren",  "  - Hand",     "Kreuz-Bube",
+    "  - Hand",     "Grands",       "  - Gewonnen", "  - Verloren",  "  - Hand",     "Kreuz-Bube",
 };
 
 }  // namespace
@@ -434,9 +462,9 @@ void Statistikreiter::Fuellen() {
         r[11] = r[15] + r[19] + r[23];
         r[24] = z.KreuzBube;
     }
-    // "Alle Spieler": Zeilen 1-5 der ganzzahlige Teil des Mittels, 6 und 7
-    // dieselbe Rechnung auf den Mitteln (hier auf den Summen, durch drei
-    // geteilt, damit nichts an Rundung verloren geht), ab Zeile 8 die Summen.
+    // "Alle Spieler": in jeder Zeile die drei Sitze zusammen, so dass die
+    // Zeilen zueinander passen ("Gewonnen" oben zählt dieselben Spiele wie
+    // "Spiele Gesamt - Gewonnen"); 6 und 7 dieselbe Rechnung auf den Summen.
     Feld<long long, 1, 5> summe{};
     for (int z = 1; z <= 5; ++z) summe[z] = w[1][z] + w[2][z] + w[3][z];
     const long long leistung = summe[2] + (summe[3] - summe[4]) * 50 + summe[5] * 40;
@@ -446,9 +474,9 @@ void Statistikreiter::Fuellen() {
         Zelle(Tabelle, z, 0, QString::fromUtf8(Statistiktexte[z]));
         QString alle;
         if (z <= 5)
-            alle = QString::number(summe[z] / 3);
+            alle = QString::number(summe[z]);
         else if (z == 6)
-            alle = QString::number(leistung / 3);
+            alle = QString::number(leistung);
         else if (z == 7)
             alle = summe[1] > 0 ? QString::number(leistung * 36 / summe[1]) : QString();
         else

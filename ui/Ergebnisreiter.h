@@ -39,12 +39,15 @@ public:
     BrixButton* cmdDrucken = nullptr;
     BrixButton* cmdVorschau = nullptr;
     BrixButton* cmdPdf = nullptr;
-    // Die Wahl der PDF-Datei; ohne Eintrag der Dateidialog. Leer: abgebrochen.
+    // Die Wahl der PDF-Datei; ohne Eintrag der Dateidialog (nicht modal, mit
+    // Eingabesperre: das Tischfenster lässt sich weiter schließen). Leer: abgebrochen.
     std::function<QString(const QString& vorschlag)> PdfDateiWaehlen;
     // Meldet einen Fehler beim Schreiben; ohne Eintrag ein Meldungsfenster.
     std::function<void(const QString&)> FehlerMelden;
 
 protected:
+    // Schreibt den Ausdruck als PDF in die Datei (".pdf" kommt dazu, wenn es fehlt).
+    void PdfSchreiben(QString datei);
     // Die Knöpfe in einer Zeile (für das Layout des Reiters).
     QHBoxLayout* Knopfzeile();
     virtual QString Dateiname() const = 0;
@@ -70,6 +73,8 @@ public:
     int Summenzeile() const { return summen_; }
     // Der Text der Fußzeile (leer am Ende der Serie).
     static QString Fusstext(const Tisch& t, bool nachDemSpiel);
+    // Wie viele Spiele der Serie gebucht sind (so viele Zeilen sind gefüllt).
+    static int GebuchteSpiele(const Tisch& t, bool nachDemSpiel);
 
 protected:
     QString Dateiname() const override { return QStringLiteral("Spielliste.pdf"); }

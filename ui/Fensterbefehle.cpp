@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 #include "core/Tisch.h"
@@ -19,6 +20,7 @@
 #include "records/Spielstand.h"
 #include "ui/Bockdialog.h"
 #include "ui/BrixButton.h"
+#include "ui/Eingabesperre.h"
 #include "ui/Ergebnisfenster.h"
 #include "ui/Ergebnisreiter.h"
 #include "ui/Hauptfenster.h"
@@ -168,12 +170,50 @@ Fensterbefehle::Fensterbefehle(Hauptfenster& f, const Versionsangabe& version)
     });
 }
 
+namespace {
+const QString kFolgt = QStringLiteral(" in einer der nächsten Versionen.");
+}  // namespace
+
+QString Fensterbefehle::Folgehinweis(int startoption) {
+    switch (startoption) {
+        case 6:
+            return QStringLiteral("Die Ranglisten folgen") + kFolgt;
+        case 7:
+            return QStringLiteral("Das Update über das Internet folgt") + kFolgt;
+        case 8:
+            return QStringLiteral("Die Homepage von Brix-Skat folgt") + kFolgt;
+        default:
+            return {};
+    }
+}
+
+QString Fensterbefehle::Beendenfrage(const Tisch& t, bool imInternet) {
+    const QString soll = QStringLiteral("Soll Brix-Skat wirklich beendet werden?");
+    if (t.Programmende) return {};
+    if (t.Rolle != 0) return QStringLiteral("Du sitzt an einem Tisch mit anderen Spielern.\n") + soll;
+    if (imInternet) return QStringLiteral("Du bist im Internet angemeldet.\n") + soll;
+    const bool spielLaeuft = t.Phase >= 1 && t.Phase <= 4 && !t.Spielende;
+    if (spielLaeuft) return QStringLiteral("Das laufende Spiel geht dabei verloren.\n") + soll;
+    return {};
+}
+
+bool Fensterbefehle::BeendenBestaetigen(bool imInternet) {
+    const QString text = Beendenfrage(t_, imInternet);
+    if (text.isEmpty()) return true;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Brix-Skat"), text, QMessageBox::Yes | QMessageBox::No,
+                      &f_);
+    frage.setObjectName(QStringLiteral("Beendenfrage"));
+    frage.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    frage.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    frage.setDefaultButton(QMessageBox::No);
+    return frage.exec() == QMessageBox::Yes;
+}
+
 std::vector<std::pair<QAction*, QString>> Fensterbefehle::Hinweistexte() const {
-    const QString folgt = QStringLiteral(" in einer der nächsten Versionen.");
     return {
-        {f_.mnuRangliste, QStringLiteral("Die Ranglisten folgen") + folgt},
-        {f_.mnuHomepage, QStringLiteral("Die Homepage von Brix-Skat folgt") + folgt},
-        {f_.mnuForum, QStringLiteral("Das Forum von Brix-Skat folgt") + folgt},
+        {f_.mnuRangliste, Folgehinweis(6)},
+        {f_.mnuHomepage, Folgehinweis(8)},
+        {f_.mnuForum, QStringLiteral("Das Forum von Brix-Skat folgt") + kFolgt},
     };
 }
 
@@ -238,8 +278,16 @@ void Fensterbefehle::OptionenOeffnen(int seite) {
 }
 
 void Fensterbefehle::StartfensterVerbinden(Startfensterdialog& s) {
-    connect(&s, &Startfensterdialog::Gewaehlt, this, [this](int index) {
+    connect(&s, &Startfensterdialog::Gewaehlt, this, [this, &s](int index) {
         if (index == 5) OptionenOeffnen(1);
+        const QString folgt = Folgehinweis(index);
+        if (folgt.isEmpty() || t_.Programmende) return;
+        // Nicht modal und ohne eigene Ereignisschleife; das Startfenster bleibt.
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"), folgt, QMessageBox::Ok, &s);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("Hinweis"));
+        box->setWindowModality(Qt::NonModal);
+        box->show();
     });
 }
 
@@ -281,6 +329,7 @@ void Fensterbefehle::OptionenAnwenden(bool kartensatz) {
             Anzeigeoptionen neu = f_.Optionen();
             neu.Stil = stil;
             f_.OptionenSetzen(neu);
+            for (Spieldialog* d : f_.findChildren<Spieldialog*>()) d->SymboleZeichnen();
         });
     }
     if (EinstellungenUebernommen) EinstellungenUebernommen(e);
@@ -319,10 +368,21 @@ void Fensterbefehle::SpielstandVerbinden(Spielablauf& ablauf, Wartehilfe& warten
     connect(f_.mnuLaden, &QAction::triggered, this, &Fensterbefehle::PartieLadenBefehl);
 }
 
+QString Fensterbefehle::Startordner(const QString& zuletzt) {
+    // Der zuletzt benutzte Ordner, wenn es ihn gibt; der Programmordner gilt
+    // nicht (er ist die Vorgabe der Einstellungen und nach der Installation
+    // nicht beschreibbar).
+    const QString programm = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+    const QFileInfo z(zuletzt);
+    if (!zuletzt.isEmpty() && z.isDir() && z.canonicalFilePath() != programm) return z.absoluteFilePath();
+    // Sonst die Dokumente des Anwenders, ohne sie sein Heimordner.
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!dokumente.isEmpty() && QFileInfo(dokumente).isDir()) return dokumente;
+    return QDir::homePath();
+}
+
 std::string Fensterbefehle::DateiWaehlen(bool speichern) {
-    const QString start = ordner_ != nullptr && !ordner_->empty() && QDir(QString::fromStdString(*ordner_)).exists()
-                              ? QString::fromStdString(*ordner_)
-                              : QDir::homePath();
+    const QString start = Startordner(ordner_ != nullptr ? QString::fromStdString(*ordner_) : QString());
     auto* d = new QFileDialog(&f_, speichern ? QStringLiteral("Partie speichern unter") : QStringLiteral("Partie laden"),
                               start, QStringLiteral("Skatpartie (*.brixp)"));
     d->setObjectName(speichern ? QStringLiteral("dlgSpeichern") : QStringLiteral("dlgLaden"));
@@ -338,7 +398,10 @@ std::string Fensterbefehle::DateiWaehlen(bool speichern) {
         fertig = true;
     });
     datei_ = d;
-    d->open();
+    // Nicht modal (das Tischfenster lässt sich weiter über den Rahmen
+    // schließen); die Sperre hält die Eingaben von den anderen Fenstern fern.
+    new Eingabesperre(d);
+    d->show();
     warten_->WartenBis([&fertig] { return fertig; });
     if (!fertig) {
         // Programmende während der Dialog offen war.
@@ -369,7 +432,7 @@ void Fensterbefehle::PartieSpeichernBefehl() {
     // 1. Der Kommentar.
     auto* k = new Kommentardialog(&f_);
     k->setAttribute(Qt::WA_DeleteOnClose);
-    k->setWindowModality(Qt::ApplicationModal);
+    new Eingabesperre(k);
     kommentar_ = k;
     bool fertig = false, angenommen = false;
     QString kommentar;

@@ -89,8 +89,24 @@ public:
     // Seite 1..5. Nach "&OK" gelten die Einstellungen am Tisch und im Fenster.
     void OptionenOeffnen(int seite = 1);
     // Der Knopf "Einstellungen ändern" des Startfensters öffnet den Dialog;
-    // das Startfenster bleibt offen.
+    // das Startfenster bleibt offen. Die Wahlen, die noch folgen (Ranglisten,
+    // Update, Homepage), sagen es mit denselben Worten wie das Menü.
     void StartfensterVerbinden(Startfensterdialog& s);
+    // Der Hinweis auf eine Wahl des Startfensters, die noch folgt; leer für die anderen.
+    static QString Folgehinweis(int startoption);
+
+    // Die Rückfrage vor dem Beenden über den Rahmen oder "&Beenden" im Menü:
+    // an einem Tisch mit anderen Spielern, im Internet oder mitten in einem
+    // Spiel, das sonst verloren ginge. Leer, wenn nichts verloren geht (vor
+    // dem Geben, im Ergebnisfenster: das Spiel ist gebucht).
+    static QString Beendenfrage(const Tisch& t, bool imInternet);
+    // Stellt die Rückfrage, wenn es eine gibt (Ja/Nein, "Nein" vorgewählt);
+    // true: beenden.
+    bool BeendenBestaetigen(bool imInternet);
+
+    // Wo die Dateiwahl für Partien beginnt: im zuletzt benutzten Ordner, beim
+    // ersten Mal in den Dokumenten des Anwenders (ohne sie: sein Heimordner).
+    static QString Startordner(const QString& zuletzt);
     // Was der Dialog von anderen Teilen braucht (siehe Optionsdialog).
     std::function<int(int maske)> Bockregeln;
     std::function<void(int sitz, const std::string& ordner, int kanal, std::uint32_t lautstaerke)> Hoerprobe;

@@ -45,6 +45,17 @@ Fensterlage FensterlageBerechnen(const GespeicherteLage& g, const QRect& b, bool
     return l;
 }
 
+QRect InnenflaecheEinpassen(const QRect& innen, const QMargins& rahmen, const QRect& frei) {
+    QRect aussen = innen.marginsAdded(rahmen);
+    aussen.setWidth(std::min(aussen.width(), frei.width()));
+    aussen.setHeight(std::min(aussen.height(), frei.height()));
+    if (aussen.right() > frei.right()) aussen.moveRight(frei.right());
+    if (aussen.bottom() > frei.bottom()) aussen.moveBottom(frei.bottom());
+    if (aussen.left() < frei.left()) aussen.moveLeft(frei.left());
+    if (aussen.top() < frei.top()) aussen.moveTop(frei.top());
+    return aussen.marginsRemoved(rahmen);
+}
+
 GespeicherteLage LageLesen(QSettings& s) {
     GespeicherteLage g;
     s.beginGroup(QStringLiteral("Settings"));

@@ -5,6 +5,7 @@
 // Chat.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -40,6 +41,12 @@ inline constexpr int KleinsteBreite = 200;
 inline constexpr int KleinsteHoehe = 150;
 inline constexpr int GroessteSeite = 20000;
 inline constexpr int GroessteKoordinate = 32000;  // Bildschirmkoordinaten sind 16 Bit breit
+
+// Das Fenster samt Rahmen (Titelleiste) im freien Teil des Bildschirms: ein
+// zu großes wird kleiner, ein hinausragendes rückt hinein. innen ist die
+// Innenfläche, rahmen die Breite des Rahmens je Seite; zurück kommt die neue
+// Innenfläche.
+QRect InnenflaecheEinpassen(const QRect& innen, const QMargins& rahmen, const QRect& frei);
 
 // Lage aus den Einstellungen; unsinnige oder fehlende Werte: nicht vorhanden.
 GespeicherteLage LageLesen(QSettings& s);

@@ -1327,7 +1327,31 @@ void Hauptfenster::AllesAnzeigen() {
     }
 }
 
+void Hauptfenster::RahmenEinpassenBeimZeigen() {
+    rahmenEinpassen_ = true;
+    RahmenEinpassen();
+}
+
+void Hauptfenster::RahmenEinpassen() {
+    if (!rahmenEinpassen_ || !isVisible() || isMaximized() || isFullScreen() || isMinimized() || !screen()) return;
+    const QRect innen = geometry();
+    const QRect aussen = frameGeometry();
+    // Ohne Rahmen (noch keiner gemeldet oder keine Fensterverwaltung) bleibt es dabei.
+    if (aussen == innen) return;
+    rahmenEinpassen_ = false;
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    const QRect neu = InnenflaecheEinpassen(innen, rahmen, screen()->availableGeometry());
+    if (neu != innen) setGeometry(neu);
+}
+
+void Hauptfenster::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    RahmenEinpassen();
+}
+
 void Hauptfenster::resizeEvent(QResizeEvent*) {
+    RahmenEinpassen();
     if (isMinimized()) return;
     StatusLeisteAnpassen();
     KartenAnordnen(mitSkat_, false, true);

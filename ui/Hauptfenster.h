@@ -158,6 +158,10 @@ public:
     void VorhandSetzen(int sitz) { vorhand_ = sitz; }
     // Geschwindigkeitsschalter: das Fenster wird geschlossen.
     bool Schliesst() const { return schliesst_; }
+    // Bringt das Fenster samt Rahmen in den freien Teil des Bildschirms, sobald
+    // die Fensterverwaltung den Rahmen kennt (beim ersten Zeigen; eine
+    // Titelleiste über dem oberen Rand ließe sich nicht mehr greifen).
+    void RahmenEinpassenBeimZeigen();
     // Die Schließprüfungen des Programmendes: false hält das Fenster offen.
     void SchliessPruefungSetzen(std::function<bool()> f) { schliessPruefung_ = std::move(f); }
     // Der Tonschalter wurde umgelegt: der sichtbare Tonknopf zeigt den Zustand.
@@ -234,6 +238,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -241,6 +246,7 @@ protected:
 
 private:
     void Aufbauen();
+    void RahmenEinpassen();
     void SymbolleisteAufbauen();
     void SymbolAktualisieren();
     QPixmap Vorderseite(int karte);
@@ -306,6 +312,7 @@ private:
     bool mitSkat_ = false;
     bool vorschlagHeben_ = false;
     bool schliesst_ = false;
+    bool rahmenEinpassen_ = false;  // bis der Rahmen bekannt und eingepasst ist
     bool blendet_ = false;
     Feld<bool, 1, 3> passenSichtbar_{};
     std::function<bool()> abbruch_;

@@ -8,6 +8,8 @@
 
 namespace brix {
 
+Versionsangabe Bauversion() { return {BRIX_VERSION_HAUPT, BRIX_VERSION_NEBEN, BRIX_VERSION_REVISION}; }
+
 QString Programmversion(const Versionsangabe& v) {
     return QStringLiteral("%1.%2.%3")
         .arg(v.Haupt)

@@ -12,6 +12,8 @@ struct Versionsangabe {
 };
 
 // "1.05.01" für Version 1.5.1.
+// Die Version dieses Builds (aus der Projektversion).
+Versionsangabe Bauversion();
 QString Programmversion(const Versionsangabe& v);
 // 1501 für Version 1.5.1.
 int Versionsnummer(const Versionsangabe& v);

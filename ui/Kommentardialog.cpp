@@ -28,18 +28,18 @@ Kommentardialog::Kommentardialog(QWidget* eltern) : QDialog(eltern) {
     labKommentar->setBuddy(txtKommentar);
     connect(txtKommentar, &QPlainTextEdit::textChanged, this, &Kommentardialog::Begrenzen);
 
-    cmdSchliessen = new BrixButton(QStringLiteral("&Schließen"), this);
+    cmdWeiter = new BrixButton(QStringLiteral("&Weiter"), this);
     cmdAbbrechen = new BrixButton(QStringLiteral("&Abbrechen"), this);
-    cmdSchliessen->setObjectName(QStringLiteral("cmdSchliessen"));
+    cmdWeiter->setObjectName(QStringLiteral("cmdWeiter"));
     cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
     cmdAbbrechen->AbbruchSetzen(true);
-    for (BrixButton* b : {cmdSchliessen, cmdAbbrechen}) b->setMinimumSize(100, 28);
-    connect(cmdSchliessen, &QAbstractButton::clicked, this, &QDialog::accept);
+    for (BrixButton* b : {cmdWeiter, cmdAbbrechen}) b->setMinimumSize(100, 28);
+    connect(cmdWeiter, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(cmdAbbrechen, &QAbstractButton::clicked, this, &QDialog::reject);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
-    knoepfe->addWidget(cmdSchliessen);
+    knoepfe->addWidget(cmdWeiter);
     knoepfe->addWidget(cmdAbbrechen);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(labBitte);

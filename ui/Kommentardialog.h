@@ -1,8 +1,8 @@
 // Der Kommentardialog vor dem Speichern einer Partie ("Brix-Skat
 // Spieldokumentation"): die Bitte, Partien mit taktischen Fehlern des
 // Computerspielers einzuschicken, und ein mehrzeiliges Feld für den Kommentar
-// (höchstens 219 Zeichen). "&Schließen" übernimmt den Kommentar, "&Abbrechen"
-// bricht das Speichern ab.
+// (höchstens 219 Zeichen). "&Weiter" übernimmt den Kommentar und führt zur
+// Dateiwahl, "&Abbrechen" bricht das Speichern ab.
 #pragma once
 
 #include <QDialog>
@@ -27,7 +27,7 @@ public:
     QLabel* labBitte = nullptr;
     QLabel* labKommentar = nullptr;
     QPlainTextEdit* txtKommentar = nullptr;
-    BrixButton* cmdSchliessen = nullptr;
+    BrixButton* cmdWeiter = nullptr;
     BrixButton* cmdAbbrechen = nullptr;
 
 private:

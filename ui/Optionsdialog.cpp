@@ -458,6 +458,15 @@ QWidget* Optionsdialog::SeiteAudio() {
     spl->setColumnMinimumWidth(0, 0);
     spl->setHorizontalSpacing(24);
     lay->addWidget(sprache);
+    // Ohne Tonausgabe sind die Schalter gesperrt; der Hinweis sagt, warum.
+    labKeinTon = new QLabel(QStringLiteral("Kein Tonausgabegerät gefunden: Sprachausgabe, Geräusche, "
+                                           "Lautsprecher und Lautstärke sind deshalb gesperrt."),
+                            w);
+    labKeinTon->setObjectName(QStringLiteral("labKeinTon"));
+    labKeinTon->setWordWrap(true);
+    labKeinTon->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    labKeinTon->hide();
+    lay->addWidget(labKeinTon);
     connect(chkSprachausgabe, &QCheckBox::toggled, this, &Optionsdialog::SprachausgabeGeschaltet);
 
     auto* raster = new QGridLayout;
@@ -638,6 +647,7 @@ void Optionsdialog::OptionenLaden() {
     }
     chkSprachausgabe->setEnabled(geraet);
     chkGeraeusche->setEnabled(geraet);
+    labKeinTon->setVisible(!geraet);
     // Internet
     chkIPerfragen->setChecked(e.IPerfragen);
     chkAutoAdapter->setChecked(e.AutoAdapter);

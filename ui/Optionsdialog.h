@@ -163,6 +163,7 @@ public:
     QCheckBox* chkAuchFuer = nullptr;
     QCheckBox* chkKurz = nullptr;
     QCheckBox* chkGeraeusche = nullptr;
+    QLabel* labKeinTon = nullptr;  // warum die Tonschalter gesperrt sind
     Feld<QLabel*, 1, 3> labStimmeName{};
     Feld<QLabel*, 1, 3> labStimme{};
     Feld<QComboBox*, 1, 3> cboKanal{};

@@ -57,9 +57,11 @@ QPixmap TippBild(int kante = 22) {
 }
 
 // Helle Schrift auf dem Tisch; gesperrt gedämpft, damit man es sieht.
+// Gesperrt dunkel auf dem Grün (so gut lesbar wie hell, aber sichtbar
+// gesperrt); das helle Grau von früher verschwand fast im Tisch.
 QString SchalterStil(bool fett = true) {
     return QStringLiteral("QCheckBox { color: #fff8e0; font-weight: %1; }"
-                          " QCheckBox:disabled { color: #8c9a84; }")
+                          " QCheckBox:disabled { color: #24402a; }")
         .arg(fett ? QStringLiteral("bold") : QStringLiteral("normal"));
 }
 
@@ -129,12 +131,19 @@ void Spieldialog::MassAnpassen() {
         }
         if (stil != c->styleSheet()) c->setStyleSheet(stil);
     }
+    SymboleZeichnen();
+    TexteEinpassen();
+}
+
+void Spieldialog::SymboleZeichnen() {
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
         const int kante = b->iconSize().width();
-        if (const int art = b->property(kSpielart).toInt(); art > 0)
+        if (const int art = b->property(kSpielart).toInt(); art > 0) {
             b->setIcon(QIcon(Spielartbild(art, kante)));
-        else if (b->property(kTippBild).toBool())
+            b->setToolTip(SymbolTipp(t_, art));
+        } else if (b->property(kTippBild).toBool()) {
             b->setIcon(QIcon(TippBild(kante)));
+        }
     }
     for (QLabel* l : findChildren<QLabel*>()) {
         if (const int art = l->property(kSpielart).toInt(); art > 0)
@@ -142,7 +151,6 @@ void Spieldialog::MassAnpassen() {
         else if (l->property(kTippBild).toBool())
             l->setPixmap(TippBild(l->width()));
     }
-    TexteEinpassen();
 }
 
 void Spieldialog::showEvent(QShowEvent* e) {
@@ -813,7 +821,13 @@ void Drueckdialog::Vorschlagen() {
     if (!aktiv_ || beantwortet_) return;
     ablage_->Rueckgaengig(t_);
     // Die Karten der Skatsuche für die Spielart, nach der das Blatt sortiert ist.
+    // Mit dem Vorschlag gilt diese Spielart als gewählt: ihr Symbol ist
+    // gedrückt, und die Spielansage nimmt sie ohne weiteren Klick an.
     const int art = t_.LetzteSpielwahl;
+    if (art >= 1 && art <= 10 && imgTSymbole[art] && imgTSymbole[art]->isEnabled()) {
+        SymbolDruecken(imgTSymbole, art);
+        sortiert_ = art;
+    }
     if (art >= 1 && art <= 10 && art != t_.Ansichtsspielart) {
         t_.Ansichtsspielart = art;
         f_.KartenSpieler1Sortieren(art);

@@ -47,6 +47,9 @@ public:
     // Die Spielhilfen (Rat, Vorschlag, Tipp) folgen dem Anfängermodus des
     // Tisches, auch während der Dialog offen ist (nach "&OK" der Optionen).
     virtual void HilfenAnpassen() {}
+    // Zeichnet die Spielartsymbole (Bild und Tooltip) im Kartensatz, der
+    // gerade gilt (nach dem Wechsel des Kartensatzes).
+    void SymboleZeichnen();
     // Wo der Dialog steht: über dem Schild von Sitz 1 oder mittig.
     layout::Dialogart Art() const { return art_; }
 

@@ -64,7 +64,6 @@ void Tischansicht::AblaufSetzen(Spielablauf* ablauf) {
     connect(f_.cmdRest, &QAbstractButton::clicked, this, [this] { ablauf_->RestKlick(); });
     connect(f_.cmdKontra, &QAbstractButton::clicked, this, [this] { ablauf_->KontraKlick(); });
     connect(f_.cmdRe, &QAbstractButton::clicked, this, [this] { ablauf_->ReKlick(); });
-    connect(f_.mnuFileExit, &QAction::triggered, &f_, &QWidget::close);
 }
 
 void Tischansicht::KarteGeklickt(int slot) {

@@ -204,10 +204,12 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
     }
     const Fensterlage lage = FensterlageBerechnen(gespeichert, bildschirm, e.Vollbild);
     fenster.setGeometry(lage.Rechteck);
-    if (lage.Maximiert)
+    if (lage.Maximiert) {
         fenster.showMaximized();
-    else
+    } else {
         fenster.show();
+        fenster.RahmenEinpassenBeimZeigen();
+    }
 
     // Der Spielablauf mit der einen Uhr, dem einen Warten und dem Tischfenster als Ansicht.
     // Mit --selbst entfallen die Pausen (Sprechblasen, Stiche zeigen); auf die
@@ -262,24 +264,13 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
         if (!p->tisch->TonAn) p->ton->Verstummen();
     });
 
-    // Das Schließen des Fensters (Rahmen, "&Beenden"): offline ohne Rückfrage;
-    // an einem Tisch mit anderen Spielern oder in der Lobby erst nach der Frage
-    // (die anderen verlieren sonst ohne Warnung ihren Mitspieler). Danach endet
-    // jedes Warten sofort.
+    // Das Schließen des Fensters (Rahmen, "&Beenden"): erst nach der Frage,
+    // wenn etwas verloren ginge (ein laufendes Spiel; an einem Tisch mit
+    // anderen Spielern oder in der Lobby verlieren die anderen sonst ohne
+    // Warnung ihren Mitspieler). Danach endet jedes Warten sofort.
     fenster.SchliessPruefungSetzen([p] {
         Tisch& t = *p->tisch;
-        if (!t.Programmende && (t.Rolle != 0 || p->internet->Verbunden())) {
-            QMessageBox frage(QMessageBox::Question, QStringLiteral("Brix-Skat"),
-                              t.Rolle != 0 ? QStringLiteral("Du sitzt an einem Tisch mit anderen Spielern.\n"
-                                                            "Soll Brix-Skat wirklich beendet werden?")
-                                           : QStringLiteral("Du bist im Internet angemeldet.\n"
-                                                            "Soll Brix-Skat wirklich beendet werden?"),
-                              QMessageBox::Yes | QMessageBox::No, p->fenster.get());
-            frage.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-            frage.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-            frage.setDefaultButton(QMessageBox::No);
-            if (frage.exec() != QMessageBox::Yes) return false;
-        }
+        if (!t.Programmende && !p->befehle->BeendenBestaetigen(p->internet->Verbunden())) return false;
         t.Programmende = true;
         return true;
     });
@@ -378,15 +369,6 @@ Fensterprogramm::Fensterprogramm(const Programmwahl& wahl, const Versionsangabe&
             if (index == 3) {
                 if (p->internet->Anmelden(&s)) s.WahlAbschliessen(3);
                 return;
-            }
-            if (index >= 3 && index != 5) {
-                auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Brix-Skat"),
-                                            QStringLiteral("Diese Wahl steht in dieser Version noch nicht zur "
-                                                           "Verfügung. Bitte spiele offline gegen den Computer."),
-                                            QMessageBox::Ok, &s);
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->setWindowModality(Qt::NonModal);
-                box->show();
             }
         });
     };

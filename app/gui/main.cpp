@@ -44,7 +44,7 @@ using namespace brix;
 namespace {
 
 // Aus der Projektversion des Builds (CMake project VERSION).
-const Versionsangabe Version{BRIX_VERSION_HAUPT, BRIX_VERSION_NEBEN, BRIX_VERSION_REVISION};
+const Versionsangabe Version = Bauversion();
 
 // Ohne Anzeige bricht Qt beim Laden des Fenstersystems hart ab; vorher auf
 // Deutsch sagen, was fehlt und wie man zu einer Anzeige kommt.

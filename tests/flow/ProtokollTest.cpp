@@ -133,7 +133,7 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
              tt.t.KeineSpielabkuerzungen = true;
          },
          [](Testtisch& tt) {
-             return kVerteilungGrand + "Du spielst Grand-Hand. bei 18" + Z + "Vorhand: Du" + Z + Z +
+             return kVerteilungGrand + "Du spielst Grand-Hand bei 18" + Z + "Vorhand: Du" + Z + Z +
                     "Stichfolge: " + Stichzeilen(tt.t, false, 10) + Ausgang(tt.ablauf) + AugenUndStiche(tt.t);
          }},
         {"Deutscher Kartensatz",
@@ -143,7 +143,7 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
              tt.t.Kartensatz = 1;
          },
          [](Testtisch& tt) {
-             return kVerteilungGrandDeutsch + "Du spielst Grand-Hand. bei 18" + Z + "Vorhand: Du" + Z + Z +
+             return kVerteilungGrandDeutsch + "Du spielst Grand-Hand bei 18" + Z + "Vorhand: Du" + Z + Z +
                     "Stichfolge: " + Stichzeilen(tt.t, true, 10) + Ausgang(tt.ablauf) + AugenUndStiche(tt.t);
          }},
         {"Farbspiel mit gedrückten Karten",
@@ -152,7 +152,7 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
              tt.t.KeineSpielabkuerzungen = true;
          },
          [](Testtisch& tt) {
-             return kVerteilungKreuz + "Du spielst Kreuz. bei 18" + Z + Z + "Gedrückt: Karo-Sieben, Karo-Acht" +
+             return kVerteilungKreuz + "Du spielst Kreuz bei 18" + Z + Z + "Gedrückt: Karo-Sieben, Karo-Acht" +
                     Z + "Vorhand: Du" + Z + Z + "Stichfolge: " + Stichzeilen(tt.t, false, 10) +
                     Ausgang(tt.ablauf) + AugenUndStiche(120, 0, 10, 0);
          }},
@@ -169,7 +169,7 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
          },
          [](Testtisch& tt) {
              // Im ersten Stich liegen die drei Buben fest: Computer1 und Computer2 haben je nur einen.
-             return kVerteilungGrand + "Du spielst Grand-Hand. bei 18" + Z + "Vorhand: Du" + Z + Z +
+             return kVerteilungGrand + "Du spielst Grand-Hand bei 18" + Z + "Vorhand: Du" + Z + Z +
                     "Stichfolge: " + Z + "01: Kreuz-Bube, Herz-Bube, Karo-Bube" +
                     Stichzeilen(tt.t, false, 2).substr(Stichzeilen(tt.t, false, 1).size()) + Z +
                     "-->Alleinsp. schenkt Rest!" + Z + Ausgang(tt.ablauf) + AugenUndStiche(tt.t) + Z + Z +
@@ -188,7 +188,7 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
          },
          [](Testtisch& tt) {
              const int ende = tt.t.Spiel.StichBeiEnde;
-             return kVerteilungKreuz + "Du spielst Kreuz. bei 18" + Z + Z + "Gedrückt: Karo-Sieben, Karo-Acht" +
+             return kVerteilungKreuz + "Du spielst Kreuz bei 18" + Z + Z + "Gedrückt: Karo-Sieben, Karo-Acht" +
                     Z + "Vorhand: Du" + Z + Z + "Stichfolge: " + Stichzeilen(tt.t, false, 2) + Z +
                     "-->Alleinsp. legt sein Blatt auf!" + Z + Stichzeilen(tt.t, false, ende).substr(
                                                                    Stichzeilen(tt.t, false, 2).size()) +
@@ -208,7 +208,7 @@ TEST(Spielprotokoll, GanzeSpieleErgebenDenErwartetenText) {
          },
          [](Testtisch& tt) {
              const int ende = tt.t.Spiel.StichBeiEnde;
-             return kVerteilungGrand + "Du spielst Grand-Hand. bei 18" + Z + "Vorhand: Du" + Z + Z +
+             return kVerteilungGrand + "Du spielst Grand-Hand bei 18" + Z + "Vorhand: Du" + Z + Z +
                     "Stichfolge: " + Stichzeilen(tt.t, false, 2) + Z + "-->Alleinsp. legt sein Blatt auf!" + Z +
                     Stichzeilen(tt.t, false, ende).substr(Stichzeilen(tt.t, false, 2).size()) + Z +
                     "---> Stich der Gegenspieler nach Auflegen des Alleinspielers!" + Z + Ausgang(tt.ablauf) +

@@ -133,7 +133,7 @@ TEST_F(SpielstandAblaufTest, JederZugGespeichertGeladenUndWeitergespieltGibtDass
         GleicherAusgang(AusgangVon(*b), original);
         // Die Kommentarzeile wird einmal gezeigt.
         const auto& m = b->ansicht.Meldungen;
-        EXPECT_EQ(std::count(m.begin(), m.end(), "Erster Zug<Version: 0.01.00>"), i == 0 ? 1 : 0);
+        EXPECT_EQ(std::count(m.begin(), m.end(), "Erster Zug\n\n<Version: 0.01.00>"), i == 0 ? 1 : 0);
     }
 }
 

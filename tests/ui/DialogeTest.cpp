@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <functional>
 #include <map>
@@ -259,6 +260,103 @@ protected:
 };
 
 }  // namespace
+
+// "&Beenden" im Menü und das Schließen über den Rahmen fragen, wo etwas
+// verloren ginge: mitten in einem Spiel, an einem Tisch mit anderen Spielern,
+// im Internet; vor dem Geben und im Ergebnisfenster (das Spiel ist gebucht)
+// nicht. "&Nein" lässt das Fenster offen, "&Ja" beendet.
+TEST_F(Fenstertest, BeendenFragtWoEinSpielVerlorenGinge) {
+    struct Fall {
+        const char* was;
+        int phase;
+        bool spielende;
+        int rolle;
+        bool internet;
+        const char* frage;  // nullptr: keine Frage
+    };
+    const Fall faelle[] = {
+        {"vor dem Geben", 0, false, 0, false, nullptr},
+        {"im Reizen", 1, false, 0, false, "Das laufende Spiel geht dabei verloren."},
+        {"beim Drücken", 2, false, 0, false, "Das laufende Spiel geht dabei verloren."},
+        {"im Kartenspiel", 4, false, 0, false, "Das laufende Spiel geht dabei verloren."},
+        {"im Ergebnisfenster", 4, true, 0, false, nullptr},
+        {"am Tisch", 0, false, 2, false, "Du sitzt an einem Tisch mit anderen Spielern."},
+        {"im Internet", 0, false, 0, true, "Du bist im Internet angemeldet."},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        Tisch x = t;
+        x.Phase = c.phase;
+        x.Spielende = c.spielende;
+        x.Rolle = c.rolle;
+        const QString frage = Fensterbefehle::Beendenfrage(x, c.internet);
+        if (!c.frage) {
+            EXPECT_TRUE(frage.isEmpty()) << frage.toStdString();
+        } else {
+            EXPECT_EQ(frage, QString::fromUtf8(c.frage) + QStringLiteral("\nSoll Brix-Skat wirklich beendet werden?"));
+        }
+    }
+
+    // Im Fenster, mitten im Spiel: erst "&Nein", dann "&Ja".
+    ImZweitenStich();
+    f->SchliessPruefungSetzen([this] {
+        if (!befehle->BeendenBestaetigen(false)) return false;
+        t.Programmende = true;
+        return true;
+    });
+    for (const bool ja : {false, true}) {
+        QString gefragt;
+        Skript nutzer([&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible() || !gefragt.isEmpty()) return;
+            gefragt = m->text();
+            EXPECT_EQ(m->defaultButton(), m->button(QMessageBox::No));
+            EXPECT_EQ(m->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+            QTest::mouseClick(m->button(ja ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        f->mnuFileExit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(gefragt.startsWith(QStringLiteral("Das laufende Spiel geht dabei verloren."))) << gefragt.toStdString();
+        EXPECT_EQ(f->isVisible(), !ja);
+        EXPECT_EQ(t.Programmende, ja);
+    }
+}
+
+// Die Wahlen des Startfensters, die noch folgen, sagen es mit denselben
+// Worten wie die Befehle des Menüs; das Startfenster bleibt offen.
+TEST_F(Fenstertest, StartfensterSagtWasFolgtWieDasMenue) {
+    Startfensterdialog start(f.get());
+    befehle->StartfensterVerbinden(start);
+    start.show();
+    QCoreApplication::processEvents();
+    auto hinweisDesStartfensters = [&start]() -> QString {
+        for (QMessageBox* m : start.findChildren<QMessageBox*>())
+            if (m->isVisible()) {
+                const QString text = m->text();
+                m->close();
+                QCoreApplication::processEvents();
+                return text;
+            }
+        return {};
+    };
+    const std::pair<int, QAction*> faelle[] = {{6, f->mnuRangliste}, {8, f->mnuHomepage}};
+    for (const auto& [wahl, befehl] : faelle) {
+        SCOPED_TRACE(wahl);
+        befehl->setEnabled(true);
+        befehl->trigger();
+        QMessageBox* h = befehle->OffenerHinweis();
+        ASSERT_TRUE(h && h->isVisible());
+        const QString menue = h->text();
+        h->close();
+        QTest::mouseClick(start.Knopf(wahl), Qt::LeftButton);
+        EXPECT_EQ(hinweisDesStartfensters(), menue);
+        EXPECT_TRUE(start.isVisible());
+    }
+    QTest::mouseClick(start.Knopf(7), Qt::LeftButton);
+    EXPECT_EQ(hinweisDesStartfensters(),
+              QStringLiteral("Das Update über das Internet folgt in einer der nächsten Versionen."));
+    EXPECT_TRUE(start.isVisible());
+}
 
 // Jeder Eintrag des Menüpanels und jeder Knopf der Symbolleiste, mitten im
 // Spiel geklickt: er öffnet sein Fenster, schaltet, oder zeigt den Hinweis,
@@ -905,6 +1003,36 @@ TEST_F(Fenstertest, GesperrteSchalterSehenGesperrtAus) {
     };
     ASSERT_FALSE(a->chkSchneider->isEnabled());
     EXPECT_EQ(hell(a->chkSchneider), 0);
+    // Lesbar bleiben sie trotzdem: die Schrift hebt sich vom Grün des Dialogs
+    // ab (Kontrast wenigstens 3:1 wie die helle Schrift; das frühere helle
+    // Grau kam auf kaum 1,1:1).
+    auto leuchtdichte = [](QRgb c) {
+        auto kanal = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
+    };
+    auto kontrast = [&](QWidget* w) {
+        // Nur die Schrift rechts vom Kästchen (dessen Rahmen zählt nicht).
+        QStyleOptionButton o;
+        o.initFrom(w);
+        const int text = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w).left();
+        const QImage bild = a->grab(w->geometry().adjusted(text, 0, 0, 0)).toImage();
+        std::map<QRgb, int> zahl;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) ++zahl[bild.pixel(x, y)];
+        const QRgb grund =
+            std::max_element(zahl.begin(), zahl.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+        const double g = leuchtdichte(grund);
+        double best = 1.0;
+        for (const auto& [farbe, n] : zahl) {
+            const double l = leuchtdichte(farbe);
+            best = std::max(best, (std::max(l, g) + 0.05) / (std::min(l, g) + 0.05));
+        }
+        return best;
+    };
+    EXPECT_GE(kontrast(a->chkSchneider), 3.0);
     a->chkSchneider->setEnabled(true);
     EXPECT_GT(hell(a->chkSchneider), 0);
     a->hide();

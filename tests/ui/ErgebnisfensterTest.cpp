@@ -6,6 +6,10 @@
 // pdftotext zurückliest.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -70,6 +74,81 @@ QString AlsPdfGelesen(Druckreiter* r, const QString& datei) {
     EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     return PdfText(datei);
 }
+
+// Tippt wie eine echte Tastatur: jede Taste geht an das aufgeklappte Popup
+// (die Vorschlagsliste hält die Tastatur, solange sie offen ist), sonst an das
+// Element mit dem Fokus.
+void Tippen(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* ziel = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                          : QApplication::focusWidget();
+        ASSERT_NE(ziel, nullptr);
+        QTest::keyClick(ziel, c.toLatin1());
+    }
+}
+
+void Taste(Qt::Key k) {
+    QWidget* ziel =
+        QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    ASSERT_NE(ziel, nullptr);
+    QTest::keyClick(ziel, k);
+}
+
+// Bedient die Dateiwahl, die gerade offen ist, nur mit der Tastatur: im
+// Ordner mit "alt.<endung>" und "andere.<endung>" klappt "a" die
+// Vorschlagsliste auf, dann geht der Name "alles.<endung>" weiter und Enter
+// nimmt ihn. Gibt es nach einer halben Minute noch keine Datei, schließt
+// der Dialog (der Test scheitert dann, statt zu hängen).
+class Dateiwahl : public Skript {
+public:
+    Dateiwahl(const QString& ordner, const QString& endung)
+        : Skript([this, ordner, endung] { Schritt(ordner, endung); }) {
+        uhr_.start();
+    }
+    bool VorschlaegeGesehen = false;
+    bool Abgebrochen = false;
+    // Enter ist gedrückt und der Dialog zu (oder abgebrochen).
+    bool Erledigt() const { return Abgebrochen || (stufe_ >= 3 && !test::Sichtbar<QFileDialog>()); }
+
+private:
+    void Schritt(const QString& ordner, const QString& endung) {
+        auto* d = test::Sichtbar<QFileDialog>();
+        if (!d) return;
+        if (uhr_.elapsed() > 30000) {
+            Abgebrochen = true;
+            d->reject();
+            return;
+        }
+        auto* liste = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!liste || !name) return;
+        switch (stufe_) {
+            case 0:  // In den Ordner, bis seine Dateien zu sehen sind.
+                d->setDirectory(ordner);
+                stufe_ = 1;
+                return;
+            case 1:
+                if (!liste->model() || liste->model()->rowCount(liste->rootIndex()) < 2) return;
+                name->setFocus();
+                name->clear();
+                Tippen(QStringLiteral("a"));
+                stufe_ = 2;
+                return;
+            case 2:  // Die Vorschlagsliste ist offen: weiter tippen, dann Enter.
+                if (!QApplication::activePopupWidget()) return;
+                VorschlaegeGesehen = true;
+                Tippen(QStringLiteral("lles.") + endung);
+                Taste(Qt::Key_Return);
+                stufe_ = 3;
+                return;
+            default:
+                if (QApplication::activePopupWidget() || d->isVisible()) Taste(Qt::Key_Return);
+                return;
+        }
+    }
+    QElapsedTimer uhr_;
+    int stufe_ = 0;
+};
 
 class Ergebnis : public brix::test::Fenstertisch {
 protected:
@@ -397,15 +476,17 @@ TEST_F(Ergebnis, StatistikZeigtUndLeertNachRueckfrage) {
             QString text, alle, anwender, links, rechts;
         };
         const Zeile zeilen[] = {
-            {1, "Anz. Spiele", "8", "12", "12", "0"},
-            {2, "Spielpunkte", "63", "290", "-100", "0"},
-            {6, "Leistung", "110", "430", "-100", "0"},
+            {1, "Anz. Spiele", "24", "12", "12", "0"},
+            {2, "Spielpunkte", "190", "290", "-100", "0"},
+            {3, "Gewonnen", "4", "4", "0", "0"},
+            {4, "Verloren", "2", "2", "0", "0"},
+            {6, "Leistung", "330", "430", "-100", "0"},
             {7, "je 36er Serie", "495", "1290", "-300", ""},
             {8, "Spiele Gesamt", "7", "7", "0", "0"},
             {9, "  - Gewonnen", "4", "4", "0", "0"},
             {10, "  - Verloren", "3", "3", "0", "0"},
             {13, "  - Gewonnen", "3", "3", "0", "0"},
-            {19, " - Hand", "0", "0", "0", "0"},
+            {19, "  - Hand", "0", "0", "0", "0"},
             {22, "  - Verloren", "1", "1", "0", "0"},
             {24, "Kreuz-Bube", "8", "5", "3", "0"},
         };
@@ -416,6 +497,15 @@ TEST_F(Ergebnis, StatistikZeigtUndLeertNachRueckfrage) {
             EXPECT_EQ(Zellentext(g, c.z, 2), c.anwender);
             EXPECT_EQ(Zellentext(g, c.z, 3), c.links);
             EXPECT_EQ(Zellentext(g, c.z, 4), c.rechts);
+        }
+        // "Alle Spieler" zählt oben dieselben gewonnenen Spiele wie unter
+        // "Spiele Gesamt"; jede Unterzeile ist gleich eingerückt.
+        EXPECT_EQ(Zellentext(g, 3, 1), Zellentext(g, 9, 1));
+        for (int z = 1; z < g->rowCount(); ++z) {
+            const QString text = Zellentext(g, z, 0);
+            if (text.contains(QStringLiteral("- "))) {
+                EXPECT_TRUE(text.startsWith(QStringLiteral("  - "))) << text.toStdString();
+            }
         }
         EXPECT_TRUE(g->item(7, 2)->font().bold());
         EXPECT_FLOAT_EQ(t.Spieler[1].Statistik.Gesamtschnitt, 430.0f / 12.0f);
@@ -557,7 +647,11 @@ TEST_F(Ergebnis, DruckeAlsPdfMitNamenSummenUndStichen) {
         [&](Ergebnisfenster* e) {
             // Die Spielliste.
             const QString liste = AlsPdfGelesen(e->reiterSpielliste, ordner.filePath(QStringLiteral("liste.pdf")));
-            for (const char* s : {"Brix-Skat 1.0, Spielliste", "Anwender: Spieler1", "Computer1", "Computer2",
+            // Dieselbe Version wie im Fenstertitel (aus dem Build).
+            const QString listentitel = StartTitel(Bauversion()) + QStringLiteral(", Spielliste");
+            EXPECT_TRUE(liste.contains(listentitel)) << liste.toStdString();
+            EXPECT_TRUE(listentitel.startsWith(QStringLiteral("Brix-Skat Version "))) << listentitel.toStdString();
+            for (const char* s : {"Anwender: Spieler1", "Computer1", "Computer2",
                                   "Zwischenstand nach 2 von", "Leistung nach SkWO",
                                   "Pik mit zwei, Spiel drei"})
                 EXPECT_TRUE(liste.contains(QString::fromUtf8(s))) << s << "\n" << liste.toStdString();
@@ -638,26 +732,98 @@ TEST_F(Ergebnis, SpielSpeichernRuftDenBefehlDesTischfensters) {
     });
 }
 
-// Jeder Reiter vorn, im kleinen und im großen Tischfenster: das Fenster hat
-// die Größe dieses Reiters, kein großes leeres Feld bleibt (der knappe Reiter
-// "&Spiel" stand einst im Fenster der Spielliste); es bleibt im Tischfenster.
-TEST_F(Ergebnis, JederReiterOhneGrossesLeeresFeld) {
+// Jeder Reiter vorn, im kleinen und im großen Tischfenster: das Fenster
+// behält eine Größe (es sprang mit jedem Reiter auf eine andere Höhe), jeder
+// Reiter hat darin Platz, und es bleibt im Tischfenster.
+TEST_F(Ergebnis, EineGroesseFuerJedenReiter) {
     GrandKreuzDameAusgespielt();
     t.Partie.SpielNr = 1;
     for (const QSize groesse : {QSize(800, 600), QSize(1920, 1080)}) {
         f->resize(groesse);
         QCoreApplication::processEvents();
         Oeffnen([&](Ergebnisfenster* e) {
+            const QRect anfang = e->frameGeometry();
             for (int i = 0; i < e->Reiter->count(); ++i) {
                 e->Reiter->setCurrentIndex(i);
                 QCoreApplication::processEvents();
                 QWidget* w = e->Reiter->currentWidget();
-                const QSize soll = w->minimumSizeHint().expandedTo(w->sizeHint());
                 SCOPED_TRACE(e->Reiter->tabText(i).toStdString() + " bei " + std::to_string(groesse.width()));
-                EXPECT_LE(w->height(), soll.height() + 40) << soll.height();
+                EXPECT_EQ(e->frameGeometry(), anfang);
                 EXPECT_GE(w->height(), w->minimumSizeHint().height());
                 EXPECT_LE(e->frameGeometry().height(), f->height());
             }
         });
     }
+}
+
+// Die Dateiwahl aus dem Ergebnisfenster heraus ("Als PD&F speichern..." und
+// "Spiel spe&ichern...") nimmt trotz der Eingabesperre jede Taste an, auch
+// wenn die Vorschlagsliste des Dateinamens aufgeklappt ist (sie hat kein
+// Elternfenster und hielt sonst Tastatur und Maus fest, ohne je etwas
+// anzunehmen). Die Dateien sind danach geschrieben.
+TEST_F(Ergebnis, DateiwahlAusDemErgebnisfensterNimmtTastenMitVorschlagsliste) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const char* n : {"alt.pdf", "andere.pdf", "alt.brixp", "andere.brixp"}) {
+        QFile f(ordner.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto* befehle = new Fensterbefehle(*f, Versionsangabe{0, 1, 0});
+    std::string zuletzt = ordner.path().toStdString();
+    befehle->SpielstandVerbinden(*ablauf, warten, zuletzt);
+    GrandKreuzDameAusgespielt();
+    t.Partie.SpielNr = 1;
+    Oeffnen([&](Ergebnisfenster* e) {
+        {
+            SCOPED_TRACE("Als PDF speichern");
+            e->Reiter->setCurrentWidget(e->reiterSpielliste);
+            Dateiwahl nutzer(ordner.path(), QStringLiteral("pdf"));
+            QTest::mouseClick(e->reiterSpielliste->cmdPdf, Qt::LeftButton);
+            // Der Dialog wartet nicht in einer eigenen Schleife: erst jetzt tippt der Anwender.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return nutzer.Erledigt(); }, 60000));
+            EXPECT_TRUE(nutzer.VorschlaegeGesehen);
+            EXPECT_FALSE(nutzer.Abgebrochen);
+            EXPECT_GT(QFileInfo(ordner.filePath(QStringLiteral("alles.pdf"))).size(), 0);
+        }
+        {
+            SCOPED_TRACE("Spiel speichern");
+            // Erst der Kommentar, dann die Dateiwahl.
+            Skript kommentar([&] {
+                Kommentardialog* k = befehle->OffenerKommentar();
+                if (k && k->isVisible()) QTest::mouseClick(k->cmdWeiter, Qt::LeftButton);
+            });
+            Dateiwahl nutzer(ordner.path(), QStringLiteral("brixp"));
+            QTest::mouseClick(e->cmdSpeichern, Qt::LeftButton);
+            EXPECT_TRUE(nutzer.VorschlaegeGesehen);
+            EXPECT_FALSE(nutzer.Abgebrochen);
+            EXPECT_GT(QFileInfo(ordner.filePath(QStringLiteral("alles.brixp"))).size(), 0);
+        }
+        {
+            SCOPED_TRACE("Tischfenster schließen, während die Dateiwahl offen ist");
+            // Kein modales Fenster nimmt dem Tischfenster das Schließen; das
+            // Warten auf die Datei endet, der Dialog geht zu.
+            f->SchliessPruefungSetzen([this] {
+                t.Programmende = true;
+                return true;
+            });
+            bool geschlossen = false;
+            Skript kommentar([&] {
+                if (Kommentardialog* k = befehle->OffenerKommentar(); k && k->isVisible()) {
+                    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                    QTest::mouseClick(k->cmdWeiter, Qt::LeftButton);
+                    return;
+                }
+                if (test::Sichtbar<QFileDialog>() && !geschlossen) {
+                    geschlossen = true;
+                    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                    QTimer::singleShot(0, f.get(), [this] { f->close(); });
+                }
+            });
+            QTest::mouseClick(e->cmdSpeichern, Qt::LeftButton);
+            EXPECT_TRUE(geschlossen);
+            EXPECT_FALSE(f->isVisible());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(test::Sichtbar<QFileDialog>(), nullptr);
+        }
+    });
 }

@@ -84,6 +84,30 @@ TEST(Fensterplatz, GroesseDerBefehlszeile) {
     for (const Fall& f : faelle) EXPECT_EQ(GroesseLesen(QString::fromUtf8(f.text)), f.groesse) << f.text;
 }
 
+// Das Fenster samt Rahmen im freien Teil des Bildschirms: 800 x 600 innen
+// auf einem Bildschirm von 800 x 600 wird so klein, dass Titelleiste und
+// Rahmen passen (die Titelleiste stand sonst über dem oberen Rand); ein
+// hinausragendes rückt hinein, ein passendes bleibt.
+TEST(Fensterplatz, RahmenPasstAufDenBildschirm) {
+    const QMargins rahmen(4, 28, 4, 4);
+    struct Fall {
+        const char* was;
+        QRect innen, frei, erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"so groß wie der Bildschirm", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), QRect(4, 28, 792, 568)},
+        {"mit Leiste oben", QRect(0, 0, 800, 600), QRect(0, 24, 800, 576), QRect(4, 52, 792, 544)},
+        {"ragt unten hinaus", QRect(100, 700, 600, 400), QRect(0, 0, 1280, 1024), QRect(100, 620, 600, 400)},
+        {"Titelleiste über dem Rand", QRect(100, 10, 600, 400), QRect(0, 0, 1280, 1024), QRect(100, 28, 600, 400)},
+        {"passt", QRect(100, 100, 600, 400), QRect(0, 0, 1280, 1024), QRect(100, 100, 600, 400)},
+    };
+    for (const Fall& f : faelle) {
+        const QRect r = InnenflaecheEinpassen(f.innen, rahmen, f.frei);
+        EXPECT_EQ(r, f.erwartet) << f.was;
+        EXPECT_TRUE(f.frei.contains(r.marginsAdded(rahmen))) << f.was;
+    }
+}
+
 // Das Programm selbst: falsche Befehlszeile und keine Anzeige enden mit
 // einer deutschen Meldung und dem dokumentierten Rückgabewert, nie mit
 // einem Abbruch in Qt.

@@ -156,6 +156,26 @@ Pruefen Zeigt(QLineEdit* Optionsdialog::*l, const char* text) {
 
 }  // namespace
 
+// Ohne Tonausgabegerät sind die Tonschalter gesperrt, und die Seite "A&udio"
+// sagt daneben, warum; mit Gerät fehlt der Hinweis.
+TEST(Optionsdialog, OhneTonausgabeSagtDieAudioseiteWarumGesperrt) {
+    for (const bool geraet : {false, true}) {
+        SCOPED_TRACE(geraet);
+        Testablage a;
+        a.umgebung.Soundgeraet = geraet;
+        Einstellungen e = a.Lesen();
+        auto s = a.Speicher();
+        Offen o(e, *s, a.umgebung);
+        Optionsdialog& d = *o.d;
+        SeiteZeigen(d, d.chkSprachausgabe);
+        EXPECT_EQ(d.chkSprachausgabe->isEnabled(), geraet);
+        EXPECT_EQ(d.chkGeraeusche->isEnabled(), geraet);
+        EXPECT_EQ(d.sldLautstaerke[1]->isEnabled(), geraet);
+        EXPECT_EQ(d.labKeinTon->isVisible(), !geraet);
+        EXPECT_TRUE(d.labKeinTon->text().startsWith(QStringLiteral("Kein Tonausgabegerät gefunden")));
+    }
+}
+
 // Jedes Steuerelement: über das Element geändert, "&OK", die Datei neu
 // gelesen (Schlüssel und Text), der Dialog neu geöffnet zeigt den Wert.
 TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
@@ -606,6 +626,11 @@ TEST_F(OptionenImFenster, MenueSymbolleisteUndNameOeffnenDenDialog) {
     // Ändern und bestätigen: Tisch, Fenster und Speicher folgen; der
     // Kartensatz erst, wenn der Tisch für das nächste Spiel abgeräumt wird.
     const Kartenstil stilVorher = f->Optionen().Stil;
+    Reizdialog* reiz = ansicht->Reizfenster();
+    ASSERT_TRUE(reiz);
+    BrixButton* kreuz = reiz->imgTSymbole[SpielKreuz];
+    auto bild = [](const QAbstractButton* b) { return b->icon().pixmap(b->iconSize()).toImage(); };
+    const QImage kreuzVorher = bild(kreuz);
     Tippen(*d, d->txtName[2], QStringLiteral("Erna"));
     Klick(*d, d->chkFaechern);
     Klick(*d, d->chkAnfaenger);
@@ -626,6 +651,11 @@ TEST_F(OptionenImFenster, MenueSymbolleisteUndNameOeffnenDenDialog) {
     ansicht->TischLeeren();
     EXPECT_EQ(f->Optionen().Stil, Kartenstil::Deutsch);
     EXPECT_EQ(t.Kartensatz, 1);
+    // Die Symbole des Reizdialogs folgen dem Kartensatz gleich (nicht erst
+    // nach einem Neustart): Bild und Tooltip des neuen Satzes.
+    EXPECT_NE(bild(kreuz), kreuzVorher);
+    EXPECT_EQ(bild(kreuz), f->Motive().Trumpfsymbol(Kartenstil::Deutsch, SpielKreuz, kreuz->iconSize().width()).toImage());
+    EXPECT_EQ(kreuz->toolTip(), QStringLiteral("Eichel"));
 }
 
 // Die Spielhilfen gelten sofort: ein offener Reiz-, Skat- oder Drückdialog

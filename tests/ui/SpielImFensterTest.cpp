@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "tests/core/TischFixture.h"
 #include "ui/BrixButton.h"
 #include "ui/Ergebnisfenster.h"
+#include "ui/Ergebnisreiter.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kartenbild.h"
 #include "ui/Kartenmotive.h"
@@ -634,6 +636,129 @@ TEST_F(SpielImFenster, TippsNachDerSkataufnahme) {
     EXPECT_TRUE(ansagenVorTipp);
     EXPECT_EQ(herzNachTipp, 1);
     EXPECT_TRUE(ansagenNachTipp);
+}
+
+// Nur der Kartenvorschlag des Drückdialogs (ohne Spieltipp, ohne Symbolklick):
+// das Spiel, für das er die Karten wählte, ist in der Spielansage gedrückt,
+// und "&Spiel ansagen" nimmt es an, ohne dass es noch einmal geklickt wird.
+TEST_F(SpielImFenster, KartenvorschlagGiltAlsSpielwahl) {
+    t.Anfaengermodus = true;
+    t.Spiel.Wertung = false;
+    t.Partie.ZufallGeber = false;
+    t.Partie.ErsterGeber = 3;
+    ablauf->Geben = [](Tisch& x) {
+        const char* const namen[3][10] = {
+            {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
+             "Karo-10", "Karo-König"},
+            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8",
+             "Herz-As", "Pik-As"},
+            {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
+             "Karo-7"}};
+        std::array<std::array<int, 10>, 3> b{};
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
+        KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
+        x.Spieler[2].AufgezeichneteReizgrenze = 17;
+        x.Spieler[3].AufgezeichneteReizgrenze = 17;
+    };
+    int vorgeschlagenFuer = 0, gedruecktInDerAnsage = 0;
+    bool ansagenFrei = false, fertig = false;
+    Skript nutzer([&] {
+        if (fertig) return;
+        if (Reizdialog* r = ansicht->Reizfenster(); r->isVisible() && !r->Beantwortet()) {
+            Klicken(r->cmdReizen);
+            return;
+        }
+        if (Skatfrage* q = ansicht->Skatfenster(); q->isVisible() && !q->Beantwortet()) {
+            Klicken(q->cmdAnsehen);
+            return;
+        }
+        if (Drueckdialog* d = ansicht->Drueckfenster(); d->isVisible() && d->Aktiv()) {
+            QTest::mouseClick(d->cmdVorschlag, Qt::LeftButton);
+            for (int art = 1; art <= 10; ++art)
+                if (d->imgTSymbole[art] && d->imgTSymbole[art]->Wert() == 1) vorgeschlagenFuer = art;
+            Klicken(d->cmdDruecken);
+            return;
+        }
+        if (Ansagedialog* a = ansicht->Ansagefenster(); a->isVisible() && !a->Beantwortet()) {
+            for (int art = 1; art <= 10; ++art)
+                if (a->imgTSymbole[art] && a->imgTSymbole[art]->Wert() == 1) gedruecktInDerAnsage = art;
+            ansagenFrei = a->cmdAnsagen->isEnabled();
+            fertig = true;
+            Spaeter(f.get(), [this] { t.Programmende = true; });
+        }
+    });
+    ablauf->Lauf();
+    nutzer.Anhalten();
+    ASSERT_TRUE(fertig);
+    EXPECT_NE(vorgeschlagenFuer, 0);
+    EXPECT_EQ(gedruecktInDerAnsage, vorgeschlagenFuer);
+    EXPECT_TRUE(ansagenFrei);
+}
+
+// "N&ochmals mit der gleichen Verteilung spielen": während des Spiels, das
+// wiederholt wird, zeigt die Spielliste das gebuchte erste Spiel, ihre
+// Fußzeile zählt es, und die Summen passen zu den Zeilen darüber.
+TEST_F(SpielImFenster, SpiellisteImWiederholtenSpielStimmtMitDenSummen) {
+    t.Partie.ZufallGeber = false;
+    t.Partie.ErsterGeber = 3;
+    ablauf->Geben = [](Tisch& x) {
+        const char* const namen[3][10] = {
+            {"Herz-7", "Herz-8", "Herz-9", "Pik-7", "Pik-8", "Pik-9", "Karo-7", "Karo-8", "Karo-9", "Herz-Dame"},
+            {"Kreuz-Bube", "Pik-Bube", "Herz-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9",
+             "Herz-As", "Pik-As"},
+            {"Karo-Bube", "Pik-Dame", "Pik-König", "Pik-10", "Karo-As", "Herz-10", "Karo-Dame", "Karo-10",
+             "Karo-König", "Herz-König"}};
+        std::array<std::array<int, 10>, 3> b{};
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
+        KartenZuteilen(x, b, {K("Kreuz-7"), K("Kreuz-8")});
+    };
+    int ergebnisse = 0;
+    bool geprueft = false;
+    QString fuss, zeile1;
+    Feld<QString, 1, 3> summe{}, zeilenwert{};
+    Skript nutzer([&] {
+        if (geprueft) return;
+        if (Ergebnisfenster* e = ansicht->OffenesErgebnis(); e && e->isVisible() && !e->Entschieden()) {
+            ++ergebnisse;
+            Klicken(e->cmdNochmals);
+            return;
+        }
+        if (Reizdialog* r = ansicht->Reizfenster(); r->isVisible() && !r->Beantwortet()) {
+            if (ergebnisse == 0) {
+                Klicken(r->cmdAbbrechen);  // "&Passen"
+                return;
+            }
+            // Das wiederholte Spiel läuft: der Spielstand.
+            Ergebnisfenster stand(*f);
+            const Spiellistenreiter* l = stand.reiterSpielliste;
+            fuss = l->labFuss->text();
+            zeile1 = l->Tabelle->item(1, 0) ? l->Tabelle->item(1, 0)->text() : QString();
+            for (int s = 1; s <= 3; ++s) {
+                const int spalte = l->Spalte(s);
+                const QTableWidgetItem* z = l->Tabelle->item(1, spalte);
+                zeilenwert[s] = z ? z->text().trimmed() : QString();
+                summe[s] = l->Tabelle->item(l->Summenzeile(), spalte)->text();
+            }
+            geprueft = true;
+            Spaeter(f.get(), [this] { t.Programmende = true; });
+            return;
+        }
+        if (t.Phase == 4 && t.AmSpiel == 1 && !t.KarteLaeuft) ErlaubteKarteKlicken();
+    });
+    ablauf->Lauf();
+    nutzer.Anhalten();
+    ASSERT_TRUE(geprueft);
+    EXPECT_EQ(ergebnisse, 1);
+    EXPECT_EQ(fuss, QStringLiteral("Zwischenstand nach 1 von 36 Spielen"));
+    EXPECT_EQ(zeile1, QStringLiteral("1"));
+    // Die Spielpunkte je Sitz: der Wert des Alleinspielers, sonst 0.
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(summe[s], zeilenwert[s] == QStringLiteral("-") ? QStringLiteral("0") : zeilenwert[s]);
+    }
+    EXPECT_NE(summe[2], QStringLiteral("0"));
 }
 
 // Das Fenster während eines Wartens schließen: jedes Warten endet, der Ablauf

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -93,7 +95,9 @@ TEST_F(SpielstandImFenster, LadenUeberDasMenueZeichnetDenTischNeu) {
     f->mnuLaden->trigger();
 
     EXPECT_EQ(gezeigterTitel, QStringLiteral("Partie laden"));
-    EXPECT_EQ(kommentar, QStringLiteral("Sitz 2 spielt falsch aus<Version: 1.02.03>"));
+    // Der Kommentar, die Version abgesetzt darunter.
+    EXPECT_EQ(kommentar, QStringLiteral("Sitz 2 spielt falsch aus\n\n<Version: 1.02.03>"));
+
     EXPECT_EQ(gemerkt, ordner);
     EXPECT_EQ(t.Spiel.Stich, 1);
     EXPECT_EQ(t.Stiche[1].Naechste, 3);
@@ -114,6 +118,59 @@ TEST_F(SpielstandImFenster, LadenUeberDasMenueZeichnetDenTischNeu) {
     EXPECT_EQ(t.Spiel.Stich, 2);
 }
 
+// Wo die Dateiwahl beginnt: im zuletzt benutzten Ordner; beim ersten Mal (oder
+// wenn der gemerkte Ordner der Programmordner ist, die Vorgabe der
+// Einstellungen, oder fehlt) in den Dokumenten des Anwenders, ohne sie in
+// seinem Heimordner. Der offene Dialog steht dort.
+TEST_F(SpielstandImFenster, DateiwahlBeginntInDenDokumentenOderImLetztenOrdner) {
+    const QByteArray heimVorher = qgetenv("HOME");
+    const QByteArray xdgVorher = qgetenv("XDG_CONFIG_HOME");
+    const QString heim = QString::fromStdString(ordner) + QStringLiteral("/heim");
+    const QString dokumente = heim + QStringLiteral("/Documents");
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+    qputenv("HOME", QFile::encodeName(heim));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim + QStringLiteral("/.config")));
+    const QString programm = QCoreApplication::applicationDirPath();
+    struct Fall {
+        const char* was;
+        QString zuletzt, erwartet;
+    };
+    const Fall faelle[] = {
+        {"neu", QString(), dokumente},
+        {"Programmordner", programm, dokumente},
+        {"fehlt", heim + QStringLiteral("/weg"), dokumente},
+        {"zuletzt benutzt", QString::fromStdString(ordner), QString::fromStdString(ordner)},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        EXPECT_EQ(QDir(Fensterbefehle::Startordner(c.zuletzt)).canonicalPath(), QDir(c.erwartet).canonicalPath());
+    }
+    // Ohne Dokumentenordner: der Heimordner.
+    ASSERT_TRUE(QDir(dokumente).removeRecursively());
+    EXPECT_EQ(QDir(Fensterbefehle::Startordner(QString())).canonicalPath(), QDir(heim).canonicalPath());
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+
+    // Der Dialog selbst beginnt beim ersten Mal in den Dokumenten.
+    GrandKreuzDameAusgespielt();
+    f->AllesAnzeigen();
+    ansicht->AnwenderAmZug();
+    gemerkt = programm.toStdString();
+    QString begonnen;
+    Skript nutzer([&] {
+        auto* d = qobject_cast<QFileDialog*>(befehle->OffenerDateidialog());
+        if (!d || !d->isVisible()) return;
+        begonnen = d->directory().absolutePath();
+        d->reject();
+    });
+    f->mnuLaden->trigger();
+    EXPECT_EQ(QDir(begonnen).canonicalPath(), QDir(dokumente).canonicalPath());
+    qputenv("HOME", heimVorher);
+    if (xdgVorher.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdgVorher);
+}
+
 // "Partie speichern unter...": Kommentar, Dateidialog, Datei mit Kommentarzeile;
 // im Reizen, beim Skat und bei der Ansage öffnet sich nichts.
 TEST_F(SpielstandImFenster, SpeichernMitKommentarUndAblehnungImReizen) {
@@ -127,9 +184,11 @@ TEST_F(SpielstandImFenster, SpeichernMitKommentarUndAblehnungImReizen) {
             kommentiert = true;
             EXPECT_EQ(k->windowTitle(), QStringLiteral("Brix-Skat Spieldokumentation"));
             EXPECT_EQ(k->labKommentar->text(), QStringLiteral("Dein Kommentar zum Spiel:"));
+            // Der Knopf führt weiter zur Dateiwahl (er schließt nicht bloß).
+            EXPECT_EQ(k->cmdWeiter->text(), QStringLiteral("&Weiter"));
             // Mehr als 219 Zeichen werden abgeschnitten.
             k->txtKommentar->setPlainText(QStringLiteral("Grand verloren ") + QString(300, QLatin1Char('!')));
-            QTimer::singleShot(0, k, [k] { QTest::mouseClick(k->cmdSchliessen, Qt::LeftButton); });
+            QTimer::singleShot(0, k, [k] { QTest::mouseClick(k->cmdWeiter, Qt::LeftButton); });
             return;
         }
         DateiWaehlen(pfad);
