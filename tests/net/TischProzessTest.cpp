@@ -484,7 +484,7 @@ TEST_F(TischProzess, OhneAnmeldungHaeltNiemandEinenPlatzUndEinVollerTischSagtEs)
     EXPECT_TRUE(c.Abwarten(":SP100TISCHVOLL:")) << c.empfangen;
     EXPECT_TRUE(c.TrennungAbwarten());
     Programm dritter(Gast(port_, 18));
-    EXPECT_EQ(dritter.Ende(), 1);
+    EXPECT_EQ(dritter.Ende(), 4);  // keine Verbindung
     const std::string fd = dritter.Fehler();
     EXPECT_NE(fd.find("Der Tisch ist schon voll besetzt."), std::string::npos) << fd;
     EXPECT_EQ(fd.find("konnte nicht erreicht werden"), std::string::npos) << fd;

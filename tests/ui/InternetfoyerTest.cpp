@@ -806,7 +806,6 @@ struct Rohclient : test::RoherIrcClient {
 // Ereignis für Anna geändert hat (Bert hat still die Tischliste betreten).
 TEST_F(Foyer, ListeAktualisierenSchliesstDasWartefensterVonSelbst) {
     FoyerFenster anna(t, netz, warten, zufall, e);
-    Chatfenster& chat = anna.chat;
     Internetfoyer& foyer = *anna.foyer;
     std::string fehler;
     ASSERT_TRUE(foyer.Anmelden("Anna", false, fehler)) << fehler;
