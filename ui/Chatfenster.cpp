@@ -422,6 +422,7 @@ void Chatfenster::EmpfaengerSetzen(const QString& name) {
     empfaenger_ = name;
     const Chatlage l = AktuelleLage();
     cmdSenden->setText(SendeAufschrift(name, l.Internet && !l.AmTisch));
+    if (knapp_) txtEingabe->setPlaceholderText(cmdSenden->text().remove(QLatin1Char('&')));
 }
 
 void Chatfenster::StatusSetzen(const QString& text) {
@@ -436,6 +437,9 @@ void Chatfenster::KnappSetzen(bool knapp) {
     // Von der Werkzeugleiste bleibt das Menü (mit den Floskeln); Schrift und
     // Bilder gibt es im breiten Chat.
     for (QWidget* w : werkzeuge_) w->setVisible(!knapp);
+    // Die Eingabe bekommt die ganze Breite: Enter sendet, der Empfänger steht in ihr.
+    cmdSenden->setVisible(!knapp);
+    txtEingabe->setPlaceholderText(knapp ? cmdSenden->text().remove(QLatin1Char('&')) : QString());
     lblStatus->setVisible(!knapp || !status_.isEmpty());
     // Drei Zeilen Verlauf bleiben immer sichtbar.
     txtVerlauf->setMinimumHeight(knapp ? txtVerlauf->fontMetrics().lineSpacing() * 3 + 8 : 0);
@@ -573,18 +577,22 @@ void Chatfenster::RegelplatzSetzen() {
     KnappSetzen(false);
     if (liste) liste->UntenFreihalten(0);
     QRect r = platz();
-    if (r.intersects(tisch->frameGeometry()) && liste && liste->isVisible() && !liste->EigenerPlatz()) {
+    if (r.intersects(tisch->frameGeometry())) {
         // Kein Platz neben dem Tischfenster (kleiner Bildschirm): der Chat in
-        // knapper Form unten in der Spalte der Liste, die darüber endet. So
-        // verdeckt er weder Stich noch Hand noch einen Dialog.
+        // knapper Form, unten in der Spalte der Liste, die darüber endet, oder
+        // ohne Liste links oben, über dem Stich. So verdeckt er weder Stich
+        // noch Hand noch einen Dialog.
         KnappSetzen(true);
         const QSize knapp = minimumSizeHint() + rahmen;
-        if (auto unten = ChatUnterDerListe(bildschirm, QRect(tisch->mapToGlobal(QPoint(0, 0)), tisch->size()),
-                                           liste->frameGeometry(), knapp)) {
+        std::optional<QRect> unten;
+        if (liste && liste->isVisible() && !liste->EigenerPlatz())
+            unten = ChatUnterDerListe(bildschirm, QRect(tisch->mapToGlobal(QPoint(0, 0)), tisch->size()),
+                                      liste->frameGeometry(), knapp);
+        if (unten) {
             r = *unten;
             liste->UntenFreihalten(r.height());
         } else {
-            KnappSetzen(false);
+            r = platz();
         }
     }
     resize(r.size() - rahmen);

@@ -213,9 +213,10 @@ QRect ChatPlatz(const QRect& b, const QRect& tisch, const QRect& innen, const QR
     const int platzH = innen.height() - layout::StatusleisteHoehe;
     const int w = std::max(minimum.width(), std::min(groesse.width(), platzB));
     int h = std::max(minimum.height(), std::min(groesse.height(), platzH));
-    if (w > platzB) {
-        // Er ragt in die Mitte: dann nur oberhalb des Stichs (und damit auch
-        // der Hand, des Schildes und der Spieldialoge).
+    {
+        // Nur oberhalb des Stichs (und damit auch der Hand, des Schildes und
+        // der Spieldialoge); von der Kartenspalte links bleibt der untere Teil
+        // sichtbar, mit ihm die Zahl der Karten.
         const double k = layout::Kartenfaktor(innen.width(), innen.height());
         const int stichOben =
             layout::StichPlatz(2, innen.width(), innen.height(), 0, layout::Kartengroesse(k), b.width()).y();

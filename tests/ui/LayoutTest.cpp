@@ -368,6 +368,10 @@ TEST(Fensterlage, ListeUndChatNebenDemTischfenster) {
         if (f.bildschirm.width() >= 1280) {
             EXPECT_FALSE(c.intersects(untereMitte));
         }
+        // Im Tischfenster endet er über dem Stich, wo seine Mindesthöhe es zulässt.
+        if (f.chatOrt == ImTisch) {
+            EXPECT_LE(c.bottom(), std::max(innen.y() + chatMin.height() - 1, stichOben - 9));
+        }
     }
 }
 
