@@ -89,23 +89,21 @@ struct RoherGast {
     }
 };
 
-TEST(Gastgeber, LehntUngueltigeZuegeAbUndGibtDenPlatzNachDreiVerstoessenDemComputer) {
-    Gastgeberseite g;
+// Der rohe Gast auf Platz 2, angemeldet und für Spielbeginn, Reizen und Skat
+// bereit; eine feste Verteilung: Sitz 2 gibt, Sitz 3 spielt aus. Der Gastgeber
+// hält alle Buben, der Gast Kreuz und Pik unter der Neun und Herz, Sitz 3 Kreuz
+// und Pik von oben. Ein Spiel, dann ist Schluss; gebucht zählt die Buchungen.
+void RoherGastAmFestenTisch(Gastgeberseite& g, RoherGast& gast, int& gebucht) {
     std::string fehler;
     ASSERT_TRUE(g.netz.Eroeffnen(g.port, fehler)) << fehler;
-    RoherGast gast;
     ASSERT_TRUE(gast.Verbinden(g.port));
     gast.Senden("MITSPIELEN", "Roh");
     gast.Senden("NAME", "Roh");
     ASSERT_TRUE(g.netz.AufGaesteWarten(1));
-    // Bereit für Spielbeginn, Reizen und Skat: der Gast meldet es gleich.
     gast.Senden("CLIENTBEREIT", "");
     gast.Senden("CLIENTBEREITREIZEN", "");
     gast.Senden("CLIENTBEREITSKATTAUSCH", "x");
-
-    // Sitz 2 (der Gast) gibt, Sitz 3 (Computer) spielt aus, der Gast sitzt hinten und
-    // hält Kreuz und Pik (was Sitz 3 allein hat) und Herz: er muss bedienen, Herz ist falsch.
-    const std::array<std::array<int, 10>, 3> blaetter = {{
+    static const std::array<std::array<int, 10>, 3> blaetter = {{
         {K("Kreuz-Bube"), K("Pik-Bube"), K("Herz-Bube"), K("Karo-Bube"), K("Herz-As"), K("Herz-10"),
          K("Karo-As"), K("Karo-10"), K("Herz-König"), K("Karo-König")},
         {K("Kreuz-8"), K("Kreuz-7"), K("Pik-8"), K("Pik-7"), K("Herz-Dame"), K("Herz-9"), K("Herz-8"),
@@ -113,15 +111,23 @@ TEST(Gastgeber, LehntUngueltigeZuegeAbUndGibtDenPlatzNachDreiVerstoessenDemCompu
         {K("Kreuz-As"), K("Kreuz-10"), K("Kreuz-König"), K("Kreuz-Dame"), K("Pik-As"), K("Pik-10"),
          K("Pik-König"), K("Pik-Dame"), K("Kreuz-9"), K("Pik-9")},
     }};
-    g.ablauf.Geben = [&](Tisch& x) {
+    g.ablauf.Geben = [](Tisch& x) {
         KartenZuteilen(x, blaetter, {K("Karo-8"), K("Karo-7")});
         x.Spiel.Geber = 2;
         x.Stiche[1].Ausspieler = 3;
         PositionenSetzen(x);
     };
-    int gebucht = 0;
-    g.ablauf.NachDemSpiel = [&](const Tisch&) { ++gebucht; };
+    g.ablauf.NachDemSpiel = [&gebucht](const Tisch&) { ++gebucht; };
     g.ansicht.Ergebnis = [](const std::string&, const std::string&) { return Ergebniswahl::Beenden; };
+}
+
+TEST(Gastgeber, LehntUngueltigeZuegeAbUndGibtDenPlatzNachDreiVerstoessenDemComputer) {
+    Gastgeberseite g;
+    RoherGast gast;
+    int gebucht = 0;
+    // Sitz 2 (der Gast) gibt, Sitz 3 (Computer) spielt aus, der Gast sitzt hinten und
+    // hält Kreuz und Pik (was Sitz 3 allein hat) und Herz: er muss bedienen, Herz ist falsch.
+    ASSERT_NO_FATAL_FAILURE(RoherGastAmFestenTisch(g, gast, gebucht));
 
     // Das Skript des Gastes, nach dem Stand des Gastgebers: passen, sobald er gefragt
     // wird; danach nacheinander drei ungültige Züge, jeder erst nach der Ablehnung des vorigen.
@@ -183,35 +189,11 @@ TEST(Gastgeber, LehntUngueltigeZuegeAbUndGibtDenPlatzNachDreiVerstoessenDemCompu
 // andere Verstoß. Beim dritten spielt der Computer den Platz, das Spiel wird gebucht.
 TEST(Gastgeber, GeboteUndPassenAusserDerReiheWerdenAbgelehnt) {
     Gastgeberseite g;
-    std::string fehler;
-    ASSERT_TRUE(g.netz.Eroeffnen(g.port, fehler)) << fehler;
     RoherGast gast;
-    ASSERT_TRUE(gast.Verbinden(g.port));
-    gast.Senden("MITSPIELEN", "Roh");
-    gast.Senden("NAME", "Roh");
-    ASSERT_TRUE(g.netz.AufGaesteWarten(1));
-    gast.Senden("CLIENTBEREIT", "");
-    gast.Senden("CLIENTBEREITREIZEN", "");
-    gast.Senden("CLIENTBEREITSKATTAUSCH", "x");
+    int gebucht = 0;
     // Sitz 2 (der Gast) gibt und sitzt hinten; der Gastgeber (Mittelhand) hält alle
     // Buben und reizt, Sitz 3 (Vorhand) hält Kreuz und Pik und hält mit.
-    const std::array<std::array<int, 10>, 3> blaetter = {{
-        {K("Kreuz-Bube"), K("Pik-Bube"), K("Herz-Bube"), K("Karo-Bube"), K("Herz-As"), K("Herz-10"),
-         K("Karo-As"), K("Karo-10"), K("Herz-König"), K("Karo-König")},
-        {K("Kreuz-8"), K("Kreuz-7"), K("Pik-8"), K("Pik-7"), K("Herz-Dame"), K("Herz-9"), K("Herz-8"),
-         K("Herz-7"), K("Karo-Dame"), K("Karo-9")},
-        {K("Kreuz-As"), K("Kreuz-10"), K("Kreuz-König"), K("Kreuz-Dame"), K("Pik-As"), K("Pik-10"),
-         K("Pik-König"), K("Pik-Dame"), K("Kreuz-9"), K("Pik-9")},
-    }};
-    g.ablauf.Geben = [&](Tisch& x) {
-        KartenZuteilen(x, blaetter, {K("Karo-8"), K("Karo-7")});
-        x.Spiel.Geber = 2;
-        x.Stiche[1].Ausspieler = 3;
-        PositionenSetzen(x);
-    };
-    int gebucht = 0;
-    g.ablauf.NachDemSpiel = [&](const Tisch&) { ++gebucht; };
-    g.ansicht.Ergebnis = [](const std::string&, const std::string&) { return Ergebniswahl::Beenden; };
+    ASSERT_NO_FATAL_FAILURE(RoherGastAmFestenTisch(g, gast, gebucht));
 
     Tisch& t = g.t;
     int schritt = 0;
