@@ -59,6 +59,30 @@ protected:
         f->AllesAnzeigen();
         ansicht->AnwenderAmZug();
     }
+    // Der Anwender (Sitz 1) hält Herz mit Herz-Bube; Sitz 3 gibt, Sitz 2 und 3
+    // passen bei 18 (Reizgrenze 17): der Anwender reizt, nimmt den Skat
+    // (Kreuz-7, Pik-7) auf und sagt an. Ohne Wertung, im Anfängermodus.
+    void HerzblattNachDemSkat() {
+        t.Anfaengermodus = true;
+        t.Spiel.Wertung = false;
+        t.Partie.ZufallGeber = false;
+        t.Partie.ErsterGeber = 3;
+        ablauf->Geben = [](Tisch& x) {
+            const char* const namen[3][10] = {
+                {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
+                 "Karo-10", "Karo-König"},
+                {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9",
+                 "Kreuz-8", "Herz-As", "Pik-As"},
+                {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
+                 "Karo-7"}};
+            std::array<std::array<int, 10>, 3> b{};
+            for (std::size_t s = 0; s < 3; ++s)
+                for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
+            KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
+            x.Spieler[2].AufgezeichneteReizgrenze = 17;
+            x.Spieler[3].AufgezeichneteReizgrenze = 17;
+        };
+    }
 };
 
 }  // namespace
@@ -568,25 +592,7 @@ TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
 // Spieltipp (Herz, nicht Grand), dann Vorauswahl und Tippknopf der Spielansage.
 // Jeder Dialog zeigt, was die Funktion des Tisches in dem Moment liefert.
 TEST_F(SpielImFenster, TippsNachDerSkataufnahme) {
-    t.Anfaengermodus = true;
-    t.Spiel.Wertung = false;
-    t.Partie.ZufallGeber = false;
-    t.Partie.ErsterGeber = 3;
-    ablauf->Geben = [](Tisch& x) {
-        const char* const namen[3][10] = {
-            {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
-             "Karo-10", "Karo-König"},
-            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8",
-             "Herz-As", "Pik-As"},
-            {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
-             "Karo-7"}};
-        std::array<std::array<int, 10>, 3> b{};
-        for (std::size_t s = 0; s < 3; ++s)
-            for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
-        KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
-        x.Spieler[2].AufgezeichneteReizgrenze = 17;
-        x.Spieler[3].AufgezeichneteReizgrenze = 17;
-    };
+    HerzblattNachDemSkat();
     std::string skatrat, skatratErwartet;
     std::array<int, 2> vorgeschlagen{}, vorschlagErwartet{};
     int herzNachSpieltipp = -1, herzVorausgewaehlt = -1, herzNachTipp = -1;
@@ -642,25 +648,7 @@ TEST_F(SpielImFenster, TippsNachDerSkataufnahme) {
 // das Spiel, für das er die Karten wählte, ist in der Spielansage gedrückt,
 // und "&Spiel ansagen" nimmt es an, ohne dass es noch einmal geklickt wird.
 TEST_F(SpielImFenster, KartenvorschlagGiltAlsSpielwahl) {
-    t.Anfaengermodus = true;
-    t.Spiel.Wertung = false;
-    t.Partie.ZufallGeber = false;
-    t.Partie.ErsterGeber = 3;
-    ablauf->Geben = [](Tisch& x) {
-        const char* const namen[3][10] = {
-            {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
-             "Karo-10", "Karo-König"},
-            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8",
-             "Herz-As", "Pik-As"},
-            {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
-             "Karo-7"}};
-        std::array<std::array<int, 10>, 3> b{};
-        for (std::size_t s = 0; s < 3; ++s)
-            for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
-        KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
-        x.Spieler[2].AufgezeichneteReizgrenze = 17;
-        x.Spieler[3].AufgezeichneteReizgrenze = 17;
-    };
+    HerzblattNachDemSkat();
     int vorgeschlagenFuer = 0, gedruecktInDerAnsage = 0;
     bool ansagenFrei = false, fertig = false;
     Skript nutzer([&] {
