@@ -911,8 +911,9 @@ void Optionsdialog::OptionenUebernehmen() {
     // 5. Namen (ohne Leerzeichen; ein leeres Feld lässt den Namen) und Geschlecht.
     if (!netz) {
         for (int s = 1; s <= 3; ++s) {
-            const QString n = txtName[s]->text().trimmed();
-            if (!n.isEmpty()) e.Name[s] = n.left(NameLaenge).toStdString();
+            // Wie beim Lesen der Einstellungen: ohne Steuerzeichen, gekürzt, dann getrimmt.
+            const std::string n = SpielernameBereinigen(txtName[s]->text().toStdString());
+            if (!n.empty()) e.Name[s] = n;
             e.Maennlich[s] = cboGeschlecht[s]->currentIndex() == 0;
         }
     }

@@ -220,6 +220,10 @@ TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
         {"Name Anwender", [](Optionsdialog& d) { Tippen(d, d.txtName[1], QStringLiteral("  Hans")); },
          {{"brixName1", QStringLiteral("Hans           ")}},
          [](Optionsdialog& d) { return d.txtName[1]->text() == QStringLiteral("Hans"); }},
+        // Ein eingefügtes Steuerzeichen kommt nicht in den Namen.
+        {"Name links mit Steuerzeichen", [](Optionsdialog& d) { d.txtName[2]->setText(U("Er\u0007na")); },
+         {{"brixName2", QStringLiteral("Erna           ")}},
+         [](Optionsdialog& d) { return d.txtName[2]->text() == QStringLiteral("Erna"); }},
         {"Name rechts", [](Optionsdialog& d) { Tippen(d, d.txtName[3], U("Jürgen")); },
          {{"brixName3", U("Jürgen         ")}},
          [](Optionsdialog& d) { return d.txtName[3]->text() == U("Jürgen"); }},
@@ -320,6 +324,9 @@ TEST(Optionsdialog, JedesSteuerelementUeberlebtSpeichernUndNeuesOeffnen) {
             Klick(*o.d, o.d->cmdOk);
             EXPECT_FALSE(o.d->isVisible());
             EXPECT_TRUE(o.d->Uebernommen());
+            // Im Speicher steht jeder Name so, wie ihn das Lesen der Einstellungen ergäbe.
+            for (int sitz = 1; sitz <= 3; ++sitz)
+                EXPECT_EQ(e.Name[sitz], SpielernameBereinigen(e.Name[sitz])) << sitz;
         }
         for (const auto& [schluessel, text] : f.gespeichert) {
             if (QString::fromUtf8(schluessel) == QStringLiteral("brixWav1"))
