@@ -347,7 +347,10 @@ TEST_F(Internetspiel, VomStartfensterAnDenTischUndZurueckInsFoyer) {
                 AmTischKlicken(prog, karten);
                 return;
             case ZurueckVonAnna:
-                if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !dora) {
+                // Zurück im Foyer, wenn der Titel es sagt: ab da liegt nichts mehr vom
+                // Tisch da (die Liste ist auch am Tisch zu sehen).
+                if (t.Rolle == 0 && foyer.Liste() != nullptr && foyer.Liste()->isVisible() && !dora &&
+                    prog.Fenster().windowTitle() == QStringLiteral("Brix-Skat - Foyer")) {
                     foto("7b-zurueck-im-foyer");
                     imFoyer += prog.Chat().cmdVerlassen->isVisible() ? "Chat-Knopf danach " : "";
                     // Vom letzten Tisch liegt nichts mehr da.
