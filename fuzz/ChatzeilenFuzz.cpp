@@ -18,15 +18,14 @@
 #include <string>
 #include <string_view>
 
+#include "Fuzzhilfen.h"
 #include "core/Zeichensatz.h"
 #include "net/Chatzeilen.h"
 #include "net/Irczeilen.h"
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
+using brix::fuzz::Pruefen;
 
 bool GueltigOhneSteuerzeichen(const std::string& s) {
     const QString q = QString::fromStdString(s);

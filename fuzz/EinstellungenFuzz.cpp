@@ -18,13 +18,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Fuzzanwendung.h"
+#include "Fuzzhilfen.h"
 #include "settings/Einstellungen.h"
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
+using brix::fuzz::Pruefen;
 
 // Ein eigener Ordner für die Dateien dieses Laufs; er verschwindet am Ende.
 struct Arbeitsordner {
@@ -80,10 +80,7 @@ void BereichePruefen(const brix::Einstellungen& e) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    static int argc = 1;
-    static char name[] = "einstellungen_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    brix::fuzz::AnwendungAnlegen("einstellungen_fuzz");
     const QString datei = Ordner() + QStringLiteral("/Brix-Skat.ini");
     {
         QFile f(datei);

@@ -15,21 +15,14 @@
 #include <string>
 #include <string_view>
 
+#include "Fuzzhilfen.h"
 #include "core/Zeichensatz.h"
 #include "net/Irczeilen.h"
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
-
-bool OhneSteuerzeichen(std::string_view s) {
-    return std::none_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F;
-    });
-}
+using brix::fuzz::Pruefen;
+using brix::fuzz::OhneSteuerzeichen;
 
 void ZeilePruefen(std::string_view zeile) {
     const std::string utf8 = brix::AusCp1252(zeile);

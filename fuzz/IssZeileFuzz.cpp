@@ -12,13 +12,12 @@
 #include <string_view>
 #include <variant>
 
+#include "Fuzzhilfen.h"
 #include "records/IssProtokoll.h"
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
+using brix::fuzz::Pruefen;
 
 void PartiePruefen(const brix::IssPartie& p) {
     bool gesehen[33] = {};

@@ -15,30 +15,21 @@
 #include <string>
 #include <string_view>
 
+#include "Fuzzanwendung.h"
+#include "Fuzzhilfen.h"
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
 #include "net/Lobby.h"
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
-
-bool OhneSteuerzeichen(std::string_view s) {
-    return std::none_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F;
-    });
-}
+using brix::fuzz::Pruefen;
+using brix::fuzz::OhneSteuerzeichen;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    static int argc = 1;
-    static char name[] = "lobby_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    brix::fuzz::AnwendungAnlegen("lobby_fuzz");
     if (groesse == 0) return 0;
     const std::uint8_t schalter = daten[0];
 

@@ -9,13 +9,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Fuzzhilfen.h"
 #include "records/Spielstand.h"
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
+using brix::fuzz::Pruefen;
 
 }  // namespace
 

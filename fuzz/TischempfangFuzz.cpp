@@ -13,6 +13,8 @@
 #include <memory>
 #include <string_view>
 
+#include "Fuzzanwendung.h"
+#include "Fuzzhilfen.h"
 #include "core/Tisch.h"
 #include "kontext/Warten.h"
 #include "kontext/Zufall.h"
@@ -20,22 +22,12 @@
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "tischempfang_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
+using brix::fuzz::Pruefen;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    App();
+    brix::fuzz::AnwendungAnlegen("tischempfang_fuzz");
     if (groesse == 0) return 0;
     const std::uint8_t wahl = daten[0];
     auto tisch = std::make_unique<brix::Tisch>();

@@ -15,14 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "Fuzzhilfen.h"
 #include "core/Spielwert.h"
 #include "net/Tischnachrichten.h"
 
 namespace {
 
-void Pruefen(bool gilt) {
-    if (!gilt) std::abort();
-}
+using brix::fuzz::Pruefen;
 
 void ParameterPruefen(std::string_view p) {
     if (const auto k = brix::KarteLesen(p)) {

@@ -59,15 +59,16 @@ protected:
         f->AllesAnzeigen();
         ansicht->AnwenderAmZug();
     }
-    // Der Anwender (Sitz 1) hält Herz mit Herz-Bube; Sitz 3 gibt, Sitz 2 und 3
-    // passen bei 18 (Reizgrenze 17): der Anwender reizt, nimmt den Skat
-    // (Kreuz-7, Pik-7) auf und sagt an. Ohne Wertung, im Anfängermodus.
-    void HerzblattNachDemSkat() {
+    // Der Anwender (Sitz 1) hält Herz mit Herz-Bube; Sitz 3 gibt, der Skat ist
+    // Kreuz-7, Pik-7. Sitz 3 reizt bis 17, Sitz 2 bis reizgrenzeLinks (17: beide
+    // passen bei 18, der Anwender nimmt den Skat auf und sagt an). Ohne Wertung,
+    // im Anfängermodus.
+    void HerzblattNachDemSkat(int reizgrenzeLinks = 17) {
         t.Anfaengermodus = true;
         t.Spiel.Wertung = false;
         t.Partie.ZufallGeber = false;
         t.Partie.ErsterGeber = 3;
-        ablauf->Geben = [](Tisch& x) {
+        ablauf->Geben = [reizgrenzeLinks](Tisch& x) {
             const char* const namen[3][10] = {
                 {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
                  "Karo-10", "Karo-König"},
@@ -79,7 +80,7 @@ protected:
             for (std::size_t s = 0; s < 3; ++s)
                 for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
             KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
-            x.Spieler[2].AufgezeichneteReizgrenze = 17;
+            x.Spieler[2].AufgezeichneteReizgrenze = reizgrenzeLinks;
             x.Spieler[3].AufgezeichneteReizgrenze = 17;
         };
     }
@@ -546,25 +547,8 @@ TEST_F(SpielImFenster, GanzesSpielMitKlicks) {
 // einem Herzblatt (ein Bube, kein As); der Ratknopf zeigt den Rat, den das
 // Reizen beim Öffnen auf dem Tisch berechnet hat, und wählt das Herz-Symbol.
 TEST_F(SpielImFenster, ReizratImDialogEinesEchtenSpiels) {
-    t.Anfaengermodus = true;
-    t.Spiel.Wertung = false;
-    t.Partie.ZufallGeber = false;
-    t.Partie.ErsterGeber = 3;  // Vorhand ist der Anwender, Computer1 reizt ihm
-    ablauf->Geben = [](Tisch& x) {
-        const char* const namen[3][10] = {
-            {"Herz-Bube", "Herz-10", "Herz-König", "Herz-Dame", "Herz-9", "Herz-8", "Pik-10", "Pik-König",
-             "Karo-10", "Karo-König"},
-            {"Kreuz-Bube", "Pik-Bube", "Kreuz-As", "Kreuz-10", "Kreuz-König", "Kreuz-Dame", "Kreuz-9", "Kreuz-8",
-             "Herz-As", "Pik-As"},
-            {"Karo-Bube", "Pik-Dame", "Pik-9", "Pik-8", "Karo-As", "Herz-7", "Karo-Dame", "Karo-9", "Karo-8",
-             "Karo-7"}};
-        std::array<std::array<int, 10>, 3> b{};
-        for (std::size_t s = 0; s < 3; ++s)
-            for (std::size_t i = 0; i < 10; ++i) b[s][i] = K(namen[s][i]);
-        KartenZuteilen(x, b, {K("Kreuz-7"), K("Pik-7")});
-        x.Spieler[2].AufgezeichneteReizgrenze = 30;
-        x.Spieler[3].AufgezeichneteReizgrenze = 17;
-    };
+    // Vorhand ist der Anwender, Computer1 reizt ihm bis 30.
+    HerzblattNachDemSkat(30);
     QString gezeigt;
     std::string erwartet;
     int herz = -1;
